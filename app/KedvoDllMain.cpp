@@ -1,0 +1,1 @@
+extern "C" int pxrxGetApiVersion() { return 0; }
