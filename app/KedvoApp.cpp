@@ -1,1 +1,100 @@
-namespace {}
+#include "app/KedvoApp.h"
+
+#include "PxEdCommandStack.h"
+#include "PxEdInput.h"
+#include "PxRxClass.h"
+#include "PxRxDictionary.h"
+#include "PxRxDynamicLinker.h"
+#include "PxRxService.h"
+#include "PxUtPrintf.h"
+#include "app/KedvoClassRegistration.h"
+#include "app/KedvoCmdReactors.h"
+#include "app/KedvoCmdSnoop.h"
+#include "app/KedvoCmdTests.h"
+#include "app/KedvoCmdVemtaLogo.h"
+
+#include <sys/stat.h>
+
+namespace {
+
+// The host's dynamic linker, if the registry holds one of the right class.
+PxRxDynamicLinker* dynamicLinker() {
+    return PxRxDynamicLinker::cast(pxrxSysRegistry()->at("DynamicLinker"));
+}
+
+PxEdCommandStack* commandStack() {
+    return PxEdCommandStack::cast(pxrxSysRegistry()->at("VSTL_REGISTERED_COMMANDS"));
+}
+
+bool fileExists(const CString& path) {
+    struct stat status = {};
+    return stat(path, &status) == 0 && S_ISREG(status.st_mode);
+}
+
+} // namespace
+
+KedvoApp::KedvoApp() : appName("Kedvo"), version("2.0") { appFileName = appName; }
+
+KedvoApp::~KedvoApp() {
+    commandGroups.RemoveAll();
+}
+
+PxRx::AppRetCode KedvoApp::onInitApp() {
+    pxrxUnlockApplication(appId);
+    if (PxRxDynamicLinker* linker = dynamicLinker())
+        linker->registerAppMDIAware(appId);
+    computeModuleDir();
+
+    CString splashPath = moduleDir + "support/KedvoSplash.bmp";
+    if (!fileExists(splashPath)) {
+        splashPath = moduleDir + "../support/KedvoSplash.bmp";
+        if (!fileExists(splashPath))
+            pxutPrintf("\nCould not find splash box image: \"%s\"", splashPath.GetString());
+    }
+
+    kedvoRegisterClasses();
+    registerCommands();
+    pxrxBuildClassHierarchy();
+    serviceObject = pxrxRegisterService("KedvoServices");
+
+    didInit = true;
+    return PxRx::kRetOK;
+}
+
+PxRx::AppRetCode KedvoApp::onUnloadApp() {
+    if (didInit) {
+        removeCommands();
+        kedvoUnregisterClasses();
+        pxutPrintf("\n%s has been unloaded ... ", appName.GetString());
+    }
+    return PxRx::kRetOK;
+}
+
+PxRx::AppRetCode KedvoApp::onInitDialog(void*) { return PxRx::kRetOK; }
+
+PxRx::AppRetCode KedvoApp::onEndDialog(void*) { return PxRx::kRetOK; }
+
+// Drive and folder of the running module's path, with the trailing separator.
+void KedvoApp::computeModuleDir() {
+    CString path = pxedGetAppName();
+    int separator = path.ReverseFind('/');
+    moduleDir = separator < 0 ? CString() : path.Left(separator + 1);
+}
+
+void KedvoApp::registerCommands() {
+    commandGroups.Add(new KedvoCmdVemtaLogo());
+    commandGroups.Add(new KedvoCmdSnoop());
+    commandGroups.Add(new KedvoCmdReactors());
+    commandGroups.Add(new KedvoCmdTests());
+    PxEdCommandStack* commands = commandStack();
+    for (INT_PTR i = 0; i < commandGroups.GetSize(); ++i)
+        static_cast<KedvoCmd*>(commandGroups[i])->registerCommands(commands, appName);
+}
+
+void KedvoApp::removeCommands() {
+    for (INT_PTR i = 0; i < commandGroups.GetSize(); ++i)
+        delete static_cast<KedvoCmd*>(commandGroups[i]);
+    commandGroups.RemoveAll();
+    if (PxEdCommandStack* commands = commandStack())
+        commands->removeGroup(appName);
+}

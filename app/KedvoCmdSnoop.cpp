@@ -1,0 +1,12 @@
+#include "app/KedvoCmdSnoop.h"
+
+#include <array>
+
+namespace {
+// Registration order.
+constexpr std::array<KedvoCommandEntry, 0> kCommands{};
+} // namespace
+
+void KedvoCmdSnoop::registerCommands(PxEdCommandStack* commandStack, const char* groupName) {
+    kedvoAddCommands(commandStack, groupName, kCommands);
+}

@@ -1,0 +1,31 @@
+#include "app/KedvoModuleState.h"
+
+#include "app/KedvoApp.h"
+
+KedvoModuleState& kedvoModuleState() {
+    static KedvoModuleState state;
+    return state;
+}
+
+KedvoApp* kedvoApp() { return kedvoModuleState().app; }
+
+HINSTANCE kedvoInstance() { return kedvoModuleState().instance; }
+
+void kedvoProcessAttach(HINSTANCE instance) {
+    KedvoModuleState& state = kedvoModuleState();
+    if (!state.extensionModule.bInitialized) {
+        if (AfxInitExtensionModule(state.extensionModule, instance)) {
+            state.instance = instance;
+            new CDynLinkLibrary(state.extensionModule);
+        }
+    }
+    state.app = new KedvoApp();
+}
+
+void kedvoProcessDetach() {
+    KedvoModuleState& state = kedvoModuleState();
+    if (state.extensionModule.bInitialized)
+        AfxTermExtensionModule(state.extensionModule);
+    delete state.app;
+    state.app = nullptr;
+}

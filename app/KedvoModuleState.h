@@ -1,0 +1,20 @@
+// Module-wide state outside the application object: the module's instance handle, its
+// extension-module state and the application object itself, set up at process attach.
+#pragma once
+
+#include "afxdll.h"
+
+class KedvoApp;
+
+struct KedvoModuleState {
+    AFX_EXTENSION_MODULE extensionModule;
+    HINSTANCE instance = nullptr;
+    KedvoApp* app = nullptr;
+};
+
+KedvoModuleState& kedvoModuleState();
+
+// Process attach: links the module's resources into the host's search chain and
+// constructs the application object. Process detach undoes both.
+void kedvoProcessAttach(HINSTANCE instance);
+void kedvoProcessDetach();

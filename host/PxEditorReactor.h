@@ -1,0 +1,42 @@
+// The editor ("PxEditor" in the system registry) and its reactors: the notifications of the
+// command line and of the documents' editing.
+#pragma once
+
+#include "PxRxEventReactor.h"
+
+class PxEditorReactor : public PxRxEventReactor {
+    PXRX_DECLARE_MEMBERS(PxEditorReactor)
+
+    virtual void unknownCommand(const char* commandName);
+    virtual void commandWillStart(const char* commandName);
+    virtual void commandEnded(const char* commandName);
+    virtual void commandCancelled(const char* commandName);
+    virtual void commandFailed(const char* commandName);
+    virtual void beginQuit();
+    virtual void quitAborted();
+    virtual void quitWillStart();
+};
+
+class PxEditor : public PxRxObject {
+    PXRX_DECLARE_MEMBERS(PxEditor)
+
+    virtual void addReactor(PxEditorReactor* reactor);
+    virtual void removeReactor(PxEditorReactor* reactor);
+
+    // Calls notification on every reactor, in the order they were added; a reactor removed
+    // meanwhile is skipped.
+    template <typename Notification> void notify(Notification notification) {
+        std::vector<PxEditorReactor*> snapshot = reactors_;
+        for (PxEditorReactor* reactor : snapshot) {
+            if (isAttached(reactor))
+                notification(*reactor);
+        }
+    }
+
+private:
+    bool isAttached(const PxEditorReactor* reactor) const;
+
+    std::vector<PxEditorReactor*> reactors_;
+};
+
+PxEditor* pxedEditor();

@@ -1,0 +1,44 @@
+// The host's event source ("PxRxEvent" in the system registry) and its reactors.
+#pragma once
+
+#include "PxRxObject.h"
+
+#include <vector>
+
+class PxDbDatabase;
+
+class PxRxEventReactor : public PxRxObject {
+    PXRX_DECLARE_MEMBERS(PxRxEventReactor)
+
+    virtual void dwgFileOpened(PxDbDatabase* database, const char* fileName);
+    virtual void initialDwgFileOpenComplete(PxDbDatabase* database);
+    virtual void databaseConstructed(PxDbDatabase* database);
+    virtual void databaseToBeDestroyed(PxDbDatabase* database);
+    virtual void beginSave(PxDbDatabase* database, const char* intendedName);
+    virtual void saveComplete(PxDbDatabase* database, const char* actualName);
+    virtual void abortSave(PxDbDatabase* database);
+};
+
+class PxRxEvent : public PxRxObject {
+    PXRX_DECLARE_MEMBERS(PxRxEvent)
+
+    virtual void addReactor(PxRxEventReactor* reactor);
+    virtual void removeReactor(PxRxEventReactor* reactor);
+
+    // Calls notification on every reactor, in the order they were added; a reactor removed
+    // meanwhile is skipped.
+    template <typename Notification> void notify(Notification notification) {
+        std::vector<PxRxEventReactor*> snapshot = reactors_;
+        for (PxRxEventReactor* reactor : snapshot) {
+            if (isAttached(reactor))
+                notification(*reactor);
+        }
+    }
+
+private:
+    bool isAttached(const PxRxEventReactor* reactor) const;
+
+    std::vector<PxRxEventReactor*> reactors_;
+};
+
+PxRxEvent* pxrxEvent();

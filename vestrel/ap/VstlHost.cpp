@@ -1,0 +1,73 @@
+#include "ap/VstlHost.h"
+
+#include "PxRxApp.h"
+#include "PxRxDictionary.h"
+#include "PxUtPrintf.h"
+#include "ed/VstlCommandLine.h"
+#include "ed/VstlCommandProcessor.h"
+#include "ed/VstlHostCommands.h"
+#include "rx/VstlDynamicLinker.h"
+#include "rx/VstlRuntime.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <system_error>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string& executablePath() {
+    static std::string path;
+    if (path.empty()) {
+        std::error_code error;
+        path = fs::read_symlink("/proc/self/exe", error).string();
+    }
+    return path;
+}
+
+std::string& profileFolder() {
+    static std::string folder;
+    return folder;
+}
+
+std::string defaultProfileFolder() {
+    if (const char* config = std::getenv("XDG_CONFIG_HOME"); config != nullptr && *config != '\0')
+        return (fs::path(config) / "vestrel").string();
+    if (const char* home = std::getenv("HOME"); home != nullptr && *home != '\0')
+        return (fs::path(home) / ".config" / "vestrel").string();
+    return (fs::temp_directory_path() / "vestrel").string();
+}
+
+} // namespace
+
+const char* vstlHostExecutablePath() { return executablePath().c_str(); }
+
+const std::string& vstlProfileFolder() {
+    if (profileFolder().empty())
+        profileFolder() = defaultProfileFolder();
+    return profileFolder();
+}
+
+VstlHost::VstlHost(VstlFrontEnd& frontEnd, VstlHostOptions options)
+    : frontEnd_(frontEnd), options_(std::move(options)) {}
+
+int VstlHost::run() {
+    vstlCommandLine().setFrontEnd(&frontEnd_);
+    profileFolder() = options_.profileFolder;
+    pxrxSysRegistry();
+    vstlRegisterHostCommands();
+    VstlDynamicLinker& linker = vstlDynamicLinker();
+    linker.addSearchFolder(fs::path(vstlHostExecutablePath()).parent_path().string());
+    if (options_.showLogo) {
+        pxutPrintf("Vestrel CAD host, interface version %d.%d. Type QUIT to leave.",
+                   PXRX_API_VERSION_MAJOR, PXRX_API_VERSION_MINOR);
+    }
+    for (const std::string& module : options_.modules)
+        linker.loadModule(module.c_str(), false);
+    vstlCommandProcessor().run();
+    vstlRuntime().shutdown();
+    frontEnd_.finish();
+    vstlCommandLine().setFrontEnd(nullptr);
+    return 0;
+}

@@ -1,0 +1,29 @@
+// The host session: brings the runtime up, loads the modules the user named, runs the
+// command line until QUIT and takes everything down again.
+#pragma once
+
+#include <string>
+#include <vector>
+
+class VstlFrontEnd;
+
+struct VstlHostOptions {
+    std::vector<std::string> modules;  // loaded at start, in order
+    std::string profileFolder;         // empty: the user's configuration folder
+    bool showLogo = true;
+};
+
+class VstlHost {
+public:
+    VstlHost(VstlFrontEnd& frontEnd, VstlHostOptions options);
+    // Returns the process exit status.
+    int run();
+
+private:
+    VstlFrontEnd& frontEnd_;
+    VstlHostOptions options_;
+};
+
+// The running host executable's path, and the folder of the host profile.
+const char* vstlHostExecutablePath();
+const std::string& vstlProfileFolder();

@@ -1,0 +1,81 @@
+// The members of VstlMapOf; included only where a map class is instantiated.
+#pragma once
+
+#include "VstlMapOf.h"
+
+#include <cassert>
+
+template <typename KeyTraits, typename Value>
+VstlMapOf<KeyTraits, Value>::VstlMapOf(INT_PTR blockSize) : pool_(blockSize) {}
+
+template <typename KeyTraits, typename Value> VstlMapOf<KeyTraits, Value>::~VstlMapOf() = default;
+
+template <typename KeyTraits, typename Value>
+typename VstlMapOf<KeyTraits, Value>::Node* VstlMapOf<KeyTraits, Value>::find(Arg key) const {
+    const auto found = index_.find(KeyTraits::ofArg(key));
+    return found == index_.end() ? nullptr : found->second;
+}
+
+template <typename KeyTraits, typename Value>
+typename VstlMapOf<KeyTraits, Value>::Node* VstlMapOf<KeyTraits, Value>::insert(Arg key) {
+    Node* node = pool_.acquire();
+    node->key = Key(key);
+    node->prev = tail_;
+    (tail_ ? tail_->next : head_) = node;
+    tail_ = node;
+    index_.emplace(KeyTraits::ofKey(node->key), node);
+    return node;
+}
+
+template <typename KeyTraits, typename Value>
+BOOL VstlMapOf<KeyTraits, Value>::Lookup(Arg key, Value& value) const {
+    const Node* node = find(key);
+    if (!node)
+        return FALSE;
+    value = node->value;
+    return TRUE;
+}
+
+template <typename KeyTraits, typename Value>
+Value& VstlMapOf<KeyTraits, Value>::operator[](Arg key) {
+    Node* node = find(key);
+    return (node ? node : insert(key))->value;
+}
+
+template <typename KeyTraits, typename Value>
+void VstlMapOf<KeyTraits, Value>::SetAt(Arg key, const Value& value) {
+    (*this)[key] = value;
+}
+
+template <typename KeyTraits, typename Value> BOOL VstlMapOf<KeyTraits, Value>::RemoveKey(Arg key) {
+    Node* node = find(key);
+    if (!node)
+        return FALSE;
+    index_.erase(KeyTraits::ofKey(node->key));
+    (node->prev ? node->prev->next : head_) = node->next;
+    (node->next ? node->next->prev : tail_) = node->prev;
+    pool_.release(node);
+    return TRUE;
+}
+
+template <typename KeyTraits, typename Value> void VstlMapOf<KeyTraits, Value>::RemoveAll() {
+    index_.clear();
+    pool_.clear();
+    head_ = tail_ = nullptr;
+}
+
+template <typename KeyTraits, typename Value>
+void VstlMapOf<KeyTraits, Value>::GetNextAssoc(POSITION& position, Key& key, Value& value) const {
+    assert(position && "GetNextAssoc past the last pair");
+    const Node* node = reinterpret_cast<const Node*>(position);
+    key = node->key;
+    value = node->value;
+    position = positionOf(node->next);
+}
+
+template <typename KeyTraits, typename Value>
+void VstlMapOf<KeyTraits, Value>::InitHashTable(UINT hashSize, BOOL allocateNow) {
+    // The table is always allocated at once; `allocateNow` only keeps the familiar signature.
+    static_cast<void>(allocateNow);
+    index_.rehash(hashSize);
+}

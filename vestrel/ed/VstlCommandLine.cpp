@@ -1,0 +1,61 @@
+#include "ed/VstlCommandLine.h"
+
+#include "PxUtPrintf.h"
+#include "base/VstlText.h"
+
+#include <cstdarg>
+#include <cstdio>
+
+VstlCommandLine& vstlCommandLine() {
+    static VstlCommandLine commandLine;
+    return commandLine;
+}
+
+void VstlCommandLine::write(std::string_view text) {
+    if (frontEnd_ != nullptr) {
+        frontEnd_->write(text);
+        return;
+    }
+    std::fwrite(text.data(), 1, text.size(), stdout);
+}
+
+bool VstlCommandLine::nextLine(std::string_view prompt, std::string& line) {
+    if (!queued_.empty()) {
+        line = std::move(queued_.front());
+        queued_.pop_front();
+        write(prompt);
+        write(line);
+        return true;
+    }
+    if (endOfInput_ || frontEnd_ == nullptr || !frontEnd_->readLine(prompt, line)) {
+        if (!endOfInput_ && frontEnd_ == nullptr)
+            write(prompt);
+        endOfInput_ = true;
+        return false;
+    }
+    return true;
+}
+
+VstlCommandLine::Reply VstlCommandLine::read(std::string_view prompt, std::string& text) {
+    std::string line;
+    if (!nextLine(prompt, line)) {
+        ++requestsAfterEnd_;
+        return Reply::kCancel;
+    }
+    std::string trimmed = vstlTrim(line);
+    if (trimmed == "^C") {
+        write("\n*Cancel*");
+        return Reply::kCancel;
+    }
+    text = trimmed;
+    return trimmed.empty() ? Reply::kEmpty : Reply::kText;
+}
+
+int pxutPrintf(const char* format, ...) {
+    va_list args;
+    va_start(args, format);
+    std::string text = vstlFormatV(format, args);
+    va_end(args);
+    vstlCommandLine().write(text);
+    return static_cast<int>(text.size());
+}

@@ -1,0 +1,41 @@
+// The command line: output of every kind goes through it to the front end, and every input
+// request reads through it. Internal to the host.
+#pragma once
+
+#include "ed/VstlFrontEnd.h"
+
+#include <deque>
+#include <memory>
+#include <string>
+#include <string_view>
+
+class VstlCommandLine {
+public:
+    enum class Reply { kText, kEmpty, kCancel };
+
+    // Without a front end output goes to standard output and input is at its end.
+    void setFrontEnd(VstlFrontEnd* frontEnd) { frontEnd_ = frontEnd; }
+    VstlFrontEnd* frontEnd() const { return frontEnd_; }
+
+    void write(std::string_view text);
+
+    // Shows prompt and reads one reply, trimmed; "^C" cancels. At the end of the input every
+    // request is cancelled.
+    Reply read(std::string_view prompt, std::string& text);
+    bool atEndOfInput() const { return endOfInput_; }
+    // How many requests were cancelled because the input had ended.
+    int requestsAfterEnd() const { return requestsAfterEnd_; }
+
+    // Input that is read before the front end's, in order (commands sent to execute).
+    void queueInput(std::string line) { queued_.push_back(std::move(line)); }
+
+private:
+    bool nextLine(std::string_view prompt, std::string& line);
+
+    VstlFrontEnd* frontEnd_ = nullptr;
+    std::deque<std::string> queued_;
+    bool endOfInput_ = false;
+    int requestsAfterEnd_ = 0;
+};
+
+VstlCommandLine& vstlCommandLine();

@@ -1,0 +1,36 @@
+// The command processor: the "Command: " prompt, command lookup and the notifications around
+// every command. Internal to the host.
+#pragma once
+
+#include <string>
+
+class VstlCommandProcessor {
+public:
+    // Prompts for commands until the host quits; the end of the input quits.
+    void run();
+    // Runs a command by the name the user typed ("_LINE", ".ERASE", "SnoopEnts"); false when
+    // no command has that name.
+    bool execute(const std::string& typedName);
+
+    // Input functions report a cancelled request; host commands report a failure. Either
+    // decides how the running command ends.
+    void noteCancelled() { cancelled_ = true; }
+    void noteFailed() { failed_ = true; }
+    bool isCommandActive() const { return depth_ > 0; }
+
+    // Ends the session as the QUIT command does: quit notifications and messages, modules
+    // unloaded.
+    void quit();
+    bool isQuitting() const { return quitting_; }
+
+private:
+    void runLine(const std::string& line);
+
+    std::string lastCommand_;
+    bool cancelled_ = false;
+    bool failed_ = false;
+    bool quitting_ = false;
+    int depth_ = 0;
+};
+
+VstlCommandProcessor& vstlCommandProcessor();

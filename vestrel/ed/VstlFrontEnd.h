@@ -1,0 +1,18 @@
+// What the host needs of whatever shows its command line to a user: a console, a script or
+// a test. The front end only shows and reads; every decision stays in the host.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+class VstlFrontEnd {
+public:
+    virtual ~VstlFrontEnd() = default;
+    // Shows command-line output.
+    virtual void write(std::string_view text) = 0;
+    // Shows prompt (which may start with "\n") and reads one line of input without its line
+    // end. Returns false at the end of the input.
+    virtual bool readLine(std::string_view prompt, std::string& line) = 0;
+    // Called at the end of the session, after the last output.
+    virtual void finish() {}
+};

@@ -1,0 +1,56 @@
+#include "shell/VstlConsoleFrontEnd.h"
+
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <editline/readline.h>
+#include <string>
+
+namespace {
+
+volatile std::sig_atomic_t gInterrupted = 0;
+
+void onInterrupt(int) { gInterrupted = 1; }
+
+} // namespace
+
+VstlConsoleFrontEnd::VstlConsoleFrontEnd() {
+    struct sigaction action = {};
+    action.sa_handler = onInterrupt;
+    sigemptyset(&action.sa_mask);
+    sigaction(SIGINT, &action, nullptr);
+}
+
+VstlConsoleFrontEnd::~VstlConsoleFrontEnd() { std::signal(SIGINT, SIG_DFL); }
+
+void VstlConsoleFrontEnd::write(std::string_view text) {
+    std::fwrite(text.data(), 1, text.size(), stdout);
+    std::fflush(stdout);
+}
+
+bool VstlConsoleFrontEnd::readLine(std::string_view prompt, std::string& line) {
+    // Line editing works on the prompt's last line; the lines before it are plain output.
+    size_t lastBreak = prompt.rfind('\n');
+    std::string editPrompt(prompt);
+    if (lastBreak != std::string_view::npos) {
+        write(prompt.substr(0, lastBreak + 1));
+        editPrompt = std::string(prompt.substr(lastBreak + 1));
+    }
+    gInterrupted = 0;
+    char* typed = readline(editPrompt.c_str());
+    if (typed == nullptr) {
+        if (gInterrupted) {
+            // Ctrl+C cancels the request, as "^C" typed in a script does.
+            line = "^C";
+            return true;
+        }
+        return false;
+    }
+    line = typed;
+    std::free(typed);
+    if (!line.empty())
+        add_history(line.c_str());
+    return true;
+}
+
+void VstlConsoleFrontEnd::finish() { write("\n"); }

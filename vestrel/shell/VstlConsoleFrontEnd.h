@@ -1,0 +1,16 @@
+// The interactive front end on a terminal: line editing and history.
+#pragma once
+
+#include "ed/VstlFrontEnd.h"
+
+class VstlConsoleFrontEnd : public VstlFrontEnd {
+public:
+    VstlConsoleFrontEnd();
+    ~VstlConsoleFrontEnd() override;
+    VstlConsoleFrontEnd(const VstlConsoleFrontEnd&) = delete;
+    VstlConsoleFrontEnd& operator=(const VstlConsoleFrontEnd&) = delete;
+
+    void write(std::string_view text) override;
+    bool readLine(std::string_view prompt, std::string& line) override;
+    void finish() override;
+};
