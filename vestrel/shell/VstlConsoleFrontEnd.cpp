@@ -23,9 +23,16 @@ VstlConsoleFrontEnd::VstlConsoleFrontEnd() {
 
 VstlConsoleFrontEnd::~VstlConsoleFrontEnd() { std::signal(SIGINT, SIG_DFL); }
 
+// The terminal is at the start of a line after the user pressed RETURN, so the line break
+// with which the next output starts would leave an empty line.
 void VstlConsoleFrontEnd::write(std::string_view text) {
+    if (atLineStart_ && !text.empty() && text.front() == '\n')
+        text.remove_prefix(1);
+    if (text.empty())
+        return;
     std::fwrite(text.data(), 1, text.size(), stdout);
     std::fflush(stdout);
+    atLineStart_ = text.back() == '\n';
 }
 
 bool VstlConsoleFrontEnd::readLine(std::string_view prompt, std::string& line) {
@@ -42,12 +49,14 @@ bool VstlConsoleFrontEnd::readLine(std::string_view prompt, std::string& line) {
         if (gInterrupted) {
             // Ctrl+C cancels the request, as "^C" typed in a script does.
             line = "^C";
+            atLineStart_ = false;
             return true;
         }
         return false;
     }
     line = typed;
     std::free(typed);
+    atLineStart_ = true;
     if (!line.empty())
         add_history(line.c_str());
     return true;
