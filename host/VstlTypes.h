@@ -50,5 +50,5 @@ using Vstl32 = std::int32_t;
 
 // A legacy entity name (what the command-line input functions return for an entity) and a
 // point of the input functions, x, y and z.
-using VstlName = Vstl32[2];
+using VstlName = long[2];
 using VstlPoint = double[3];

@@ -392,6 +392,6 @@ CString CString::Tokenize(const char* delimiters, int& start) const {
     }
     const std::size_t until =
         set.empty() ? text_.size() : std::min(text_.find_first_of(set, from), text_.size());
-    start = toInt(until);
+    start = toInt(until) + 1;
     return CString(text_.substr(from, until - from));
 }
