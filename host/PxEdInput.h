@@ -1,5 +1,7 @@
-// Replies of the host's input functions, and the input functions themselves.
+// The host's command-line input functions and their replies.
 #pragma once
+
+#include "VstlTypes.h"
 
 #include <cstddef>
 
@@ -12,13 +14,49 @@ enum ReplyCode : int {
     kRtCancel = -5002,  // the user cancelled
     kRtReject = -5003,  // the request was invalid
     kRtFail = -5004,    // the host could not carry it out
-    kRtKeyword = -5005, // a keyword was given
+    kRtKeyword = -5005, // a keyword (or, with kInitArbitrary, any text) was given
     kRtDirect = -5999,  // direct input into a modeless context
+};
+
+// Control bits of pxedInitGet; they apply to the next request only.
+enum InitGetBits : int {
+    kInitNoNull = 1,       // RETURN is not accepted
+    kInitNoZero = 2,       // zero is not accepted
+    kInitNoNegative = 4,   // negative values are not accepted
+    kInitNoLimits = 8,     // points outside the drawing limits are accepted
+    kInitDashed = 32,      // rubber band drawn dashed
+    kInitTwoD = 64,        // distances ignore z
+    kInitArbitrary = 128,  // any text is accepted and returned as a keyword reply
 };
 } // namespace PxEd
 
-// Asks for a text. With allowSpaces 0 the text ends at its first blank. result receives at
-// most bufferLength - 1 characters.
+// Sets the control bits and the keyword list ("Local1 Local2 _ Global1 Global2", or just the
+// names when local and global names are equal) for the next request. Upper-case letters at
+// the start of a local name are its shortest abbreviation; a reply starting with "_" is
+// matched against the global names.
+int pxedInitGet(int controlBits, const char* keywordList);
+
+// Each returns PxEd::kRtNorm with the value, kRtNone for RETURN (where allowed), kRtKeyword
+// for a keyword (read it with pxedGetInput), kRtCancel. Invalid replies are answered on the
+// command line and asked again.
+int pxedGetInt(const char* prompt, int* result);
+int pxedGetReal(const char* prompt, double* result);
+// A distance: a number, a point (distance from basePoint) or, without basePoint, two points.
+int pxedGetDist(const VstlPoint basePoint, const char* prompt, double* result);
+// An angle in radians, typed in degrees or shown by points; pxedGetAngle measures from the
+// base angle of the drawing, pxedGetOrient from the zero direction.
+int pxedGetAngle(const VstlPoint basePoint, const char* prompt, double* result);
+int pxedGetOrient(const VstlPoint basePoint, const char* prompt, double* result);
+// A point: "x,y", "x,y,z", "@dx,dy" (from the last point), "@d<angle" or "d<angle".
+int pxedGetPoint(const VstlPoint basePoint, const char* prompt, VstlPoint result);
+// The opposite corner of a rectangle from basePoint.
+int pxedGetCorner(const VstlPoint basePoint, const char* prompt, VstlPoint result);
+// A keyword of the list set by pxedInitGet; result receives its global name.
+int pxedGetKword(const char* prompt, char* result, size_t bufferLength);
+// The keyword (or arbitrary text) of the last kRtKeyword reply.
+int pxedGetInput(char* result, size_t bufferLength);
+// A text. With allowSpaces 0 the text ends at its first blank. result receives at most
+// bufferLength - 1 characters.
 int pxedGetString(int allowSpaces, const char* prompt, char* result, size_t bufferLength);
 
 // The full path of the module whose entry function or command is running; the host

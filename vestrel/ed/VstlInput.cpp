@@ -1,15 +1,273 @@
 #include "PxEdInput.h"
 
+#include "ap/VstlHost.h"
 #include "ed/VstlCommandLine.h"
 #include "ed/VstlCommandProcessor.h"
+#include "ed/VstlInputState.h"
+#include "ed/VstlKeywordList.h"
 #include "rx/VstlDynamicLinker.h"
-#include "ap/VstlHost.h"
 
+#include <cmath>
 #include <cstring>
+#include <functional>
+#include <numbers>
+#include <optional>
+#include <string>
+
+namespace {
+
+// What an interpreter makes of a reply that is neither empty nor a keyword.
+struct Interpretation {
+    bool accepted = false;
+    std::string complaint; // printed when not accepted; the request is repeated
+};
+
+Interpretation accept() { return {true, {}}; }
+Interpretation refuse(std::string complaint) { return {false, std::move(complaint)}; }
+
+using Interpreter = std::function<Interpretation(const std::string& reply)>;
+
+// Takes the control bits and keywords of pxedInitGet: they apply to one request.
+struct RequestSettings {
+    int bits;
+    VstlKeywordList keywords;
+    static RequestSettings take() {
+        VstlInputState& state = vstlInputState();
+        RequestSettings settings{state.nextBits, VstlKeywordList(state.nextKeywords)};
+        state.nextBits = 0;
+        state.nextKeywords.clear();
+        return settings;
+    }
+};
+
+// The common loop of every request: RETURN, cancel, keywords, then the interpreter.
+int runRequest(const char* prompt, const RequestSettings& settings, const Interpreter& interpret,
+               bool mentionKeywords = true) {
+    VstlCommandLine& commandLine = vstlCommandLine();
+    for (;;) {
+        std::string reply;
+        switch (commandLine.read(prompt == nullptr ? "" : prompt, reply)) {
+        case VstlCommandLine::Reply::kCancel:
+            vstlCommandProcessor().noteCancelled();
+            return PxEd::kRtCancel;
+        case VstlCommandLine::Reply::kEmpty:
+            if ((settings.bits & PxEd::kInitNoNull) != 0)
+                continue;
+            return PxEd::kRtNone;
+        case VstlCommandLine::Reply::kText:
+            break;
+        }
+        if (std::optional<std::string> keyword = settings.keywords.match(reply)) {
+            vstlInputState().lastKeyword = *keyword;
+            return PxEd::kRtKeyword;
+        }
+        Interpretation interpretation = interpret(reply);
+        if (interpretation.accepted)
+            return PxEd::kRtNorm;
+        if ((settings.bits & PxEd::kInitArbitrary) != 0) {
+            vstlInputState().lastKeyword = reply;
+            return PxEd::kRtKeyword;
+        }
+        std::string complaint = interpretation.complaint;
+        if (mentionKeywords && !settings.keywords.isEmpty())
+            complaint += " or option keyword";
+        commandLine.write("\n" + complaint + ".");
+    }
+}
+
+// Zero and sign checks of numeric replies; an empty text means the value passes.
+std::string signComplaint(double value, int bits) {
+    bool noZero = (bits & PxEd::kInitNoZero) != 0;
+    bool noNegative = (bits & PxEd::kInitNoNegative) != 0;
+    if (noZero && noNegative && value <= 0)
+        return "Value must be positive and nonzero";
+    if (noZero && value == 0)
+        return "Value must be nonzero";
+    if (noNegative && value < 0)
+        return "Value must be positive";
+    return {};
+}
+
+Interpretation checkedNumber(double value, int bits) {
+    std::string complaint = signComplaint(value, bits);
+    return complaint.empty() ? accept() : refuse(complaint);
+}
+
+std::optional<VstlPoint3> pointOf(const std::string& reply) {
+    return vstlParsePoint(reply, vstlInputState().lastPoint);
+}
+
+VstlPoint3 toPoint3(const VstlPoint point) { return {point[0], point[1], point[2]}; }
+
+double distanceBetween(const VstlPoint3& a, const VstlPoint3& b, int bits) {
+    double dx = b[0] - a[0];
+    double dy = b[1] - a[1];
+    double dz = (bits & PxEd::kInitTwoD) != 0 ? 0 : b[2] - a[2];
+    return std::sqrt(dx * dx + dy * dy + dz * dz);
+}
+
+double angleBetween(const VstlPoint3& from, const VstlPoint3& to) {
+    double angle = std::atan2(to[1] - from[1], to[0] - from[0]);
+    return angle < 0 ? angle + 2 * std::numbers::pi : angle;
+}
+
+// Asks for the second point of a distance or angle shown by two points.
+std::optional<VstlPoint3> secondPoint() {
+    VstlPoint second = {0, 0, 0};
+    if (pxedGetPoint(nullptr, "\nSpecify second point: ", second) != PxEd::kRtNorm)
+        return std::nullopt;
+    return toPoint3(second);
+}
+
+void copyOut(const std::string& text, char* result, size_t bufferLength) {
+    size_t length = std::min(text.size(), bufferLength - 1);
+    std::memcpy(result, text.data(), length);
+    result[length] = '\0';
+}
+
+// Distances and angles shown by points: from the base point, or between two points.
+int requestByPoints(const VstlPoint basePoint, const char* prompt, double* result,
+                    const char* complaint,
+                    const std::function<std::optional<double>(const std::string&)>& typed,
+                    const std::function<double(const VstlPoint3&, const VstlPoint3&)>& measure) {
+    RequestSettings settings = RequestSettings::take();
+    std::optional<VstlPoint3> firstPoint;
+    int reply = runRequest(prompt, settings, [&](const std::string& text) {
+        if (std::optional<double> value = typed(text)) {
+            *result = *value;
+            return checkedNumber(*value, settings.bits);
+        }
+        if (std::optional<VstlPoint3> point = pointOf(text)) {
+            if (basePoint != nullptr) {
+                *result = measure(toPoint3(basePoint), *point);
+                return checkedNumber(*result, settings.bits);
+            }
+            firstPoint = point;
+            return accept();
+        }
+        return refuse(complaint);
+    });
+    if (reply != PxEd::kRtNorm || !firstPoint)
+        return reply;
+    vstlInputState().lastPoint = *firstPoint;
+    std::optional<VstlPoint3> second = secondPoint();
+    if (!second)
+        return PxEd::kRtCancel;
+    *result = measure(*firstPoint, *second);
+    return PxEd::kRtNorm;
+}
+
+} // namespace
+
+VstlInputState& vstlInputState() {
+    static VstlInputState state;
+    return state;
+}
+
+int pxedInitGet(int controlBits, const char* keywordList) {
+    VstlInputState& state = vstlInputState();
+    state.nextBits = controlBits;
+    state.nextKeywords = keywordList == nullptr ? "" : keywordList;
+    return PxEd::kRtNorm;
+}
+
+int pxedGetInt(const char* prompt, int* result) {
+    if (result == nullptr)
+        return PxEd::kRtReject;
+    RequestSettings settings = RequestSettings::take();
+    return runRequest(prompt, settings, [&](const std::string& text) {
+        std::optional<int> value = vstlParseInt(text);
+        if (!value)
+            return refuse("Requires an integer value");
+        *result = *value;
+        return checkedNumber(*value, settings.bits);
+    });
+}
+
+int pxedGetReal(const char* prompt, double* result) {
+    if (result == nullptr)
+        return PxEd::kRtReject;
+    RequestSettings settings = RequestSettings::take();
+    return runRequest(prompt, settings, [&](const std::string& text) {
+        std::optional<double> value = vstlParseReal(text);
+        if (!value)
+            return refuse("Requires a real value");
+        *result = *value;
+        return checkedNumber(*value, settings.bits);
+    });
+}
+
+int pxedGetDist(const VstlPoint basePoint, const char* prompt, double* result) {
+    if (result == nullptr)
+        return PxEd::kRtReject;
+    int bits = vstlInputState().nextBits;
+    return requestByPoints(basePoint, prompt, result, "Requires numeric distance or two points",
+                           vstlParseReal, [bits](const VstlPoint3& a, const VstlPoint3& b) {
+                               return distanceBetween(a, b, bits);
+                           });
+}
+
+int pxedGetOrient(const VstlPoint basePoint, const char* prompt, double* result) {
+    if (result == nullptr)
+        return PxEd::kRtReject;
+    return requestByPoints(basePoint, prompt, result, "Requires valid numeric angle or second point",
+                           vstlParseAngle, angleBetween);
+}
+
+// The drawing's base angle is east until the drawing settings say otherwise, so both
+// measures agree.
+int pxedGetAngle(const VstlPoint basePoint, const char* prompt, double* result) {
+    return pxedGetOrient(basePoint, prompt, result);
+}
+
+int pxedGetPoint(const VstlPoint, const char* prompt, VstlPoint result) {
+    if (result == nullptr)
+        return PxEd::kRtReject;
+    RequestSettings settings = RequestSettings::take();
+    return runRequest(prompt, settings, [&](const std::string& text) {
+        std::optional<VstlPoint3> point = pointOf(text);
+        if (!point)
+            return refuse("Invalid point");
+        for (int i = 0; i < 3; ++i)
+            result[i] = (*point)[static_cast<size_t>(i)];
+        vstlInputState().lastPoint = *point;
+        return accept();
+    });
+}
+
+int pxedGetCorner(const VstlPoint basePoint, const char* prompt, VstlPoint result) {
+    if (basePoint == nullptr)
+        return PxEd::kRtReject;
+    return pxedGetPoint(basePoint, prompt, result);
+}
+
+int pxedGetKword(const char* prompt, char* result, size_t bufferLength) {
+    if (result == nullptr || bufferLength == 0)
+        return PxEd::kRtReject;
+    RequestSettings settings = RequestSettings::take();
+    int reply = runRequest(
+        prompt, settings, [](const std::string&) { return refuse("Invalid option keyword"); },
+        false);
+    if (reply == PxEd::kRtKeyword) {
+        copyOut(vstlInputState().lastKeyword, result, bufferLength);
+        return PxEd::kRtNorm;
+    }
+    if (reply == PxEd::kRtNone)
+        *result = '\0';
+    return reply;
+}
+
+int pxedGetInput(char* result, size_t bufferLength) {
+    if (result == nullptr || bufferLength == 0)
+        return PxEd::kRtReject;
+    copyOut(vstlInputState().lastKeyword, result, bufferLength);
+    return PxEd::kRtNorm;
+}
 
 int pxedGetString(int allowSpaces, const char* prompt, char* result, size_t bufferLength) {
     if (result == nullptr || bufferLength == 0)
         return PxEd::kRtReject;
+    RequestSettings::take();
     std::string text;
     VstlCommandLine::Reply reply = vstlCommandLine().read(prompt == nullptr ? "" : prompt, text);
     if (reply == VstlCommandLine::Reply::kCancel) {
