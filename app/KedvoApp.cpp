@@ -33,7 +33,9 @@ bool fileExists(const CString& path) {
 
 } // namespace
 
-KedvoApp::KedvoApp() : appName("Kedvo"), version("2.0") { appFileName = appName; }
+KedvoApp::KedvoApp() : appName("Kedvo"), version("2.0") {
+    appFileName = appName;
+}
 
 KedvoApp::~KedvoApp() {
     commandGroups.RemoveAll();
@@ -70,9 +72,13 @@ PxRx::AppRetCode KedvoApp::onUnloadApp() {
     return PxRx::kRetOK;
 }
 
-PxRx::AppRetCode KedvoApp::onInitDialog(void*) { return PxRx::kRetOK; }
+PxRx::AppRetCode KedvoApp::onInitDialog(void*) {
+    return PxRx::kRetOK;
+}
 
-PxRx::AppRetCode KedvoApp::onEndDialog(void*) { return PxRx::kRetOK; }
+PxRx::AppRetCode KedvoApp::onEndDialog(void*) {
+    return PxRx::kRetOK;
+}
 
 // Drive and folder of the running module's path, with the trailing separator.
 void KedvoApp::computeModuleDir() {

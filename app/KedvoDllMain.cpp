@@ -9,6 +9,8 @@ __attribute__((constructor)) void onProcessAttach() {
     kedvoProcessAttach(pxrxGetModuleInstance(reinterpret_cast<const void*>(&onProcessAttach)));
 }
 
-__attribute__((destructor)) void onProcessDetach() { kedvoProcessDetach(); }
+__attribute__((destructor)) void onProcessDetach() {
+    kedvoProcessDetach();
+}
 
 } // namespace

@@ -10,7 +10,9 @@
 
 namespace {
 
-PxRx::AppRetCode traceOnly(KedvoApp&, void*) { return PxRx::kRetOK; }
+PxRx::AppRetCode traceOnly(KedvoApp&, void*) {
+    return PxRx::kRetOK;
+}
 
 PxRx::AppRetCode initApp(KedvoApp& app, void* pkt) {
     app.appId = pkt;
@@ -66,7 +68,9 @@ const MessageEntry kMessages[] = {
 
 } // namespace
 
-PXRX_EXPORT int pxrxGetApiVersion() { return PXRX_API_VERSION; }
+PXRX_EXPORT int pxrxGetApiVersion() {
+    return PXRX_API_VERSION;
+}
 
 PXRX_EXPORT PxRx::AppRetCode pxrxEntryPoint(PxRx::AppMsgCode msg, void* pkt) {
     KedvoApp* app = kedvoApp();

@@ -7,9 +7,13 @@ KedvoModuleState& kedvoModuleState() {
     return state;
 }
 
-KedvoApp* kedvoApp() { return kedvoModuleState().app; }
+KedvoApp* kedvoApp() {
+    return kedvoModuleState().app;
+}
 
-HINSTANCE kedvoInstance() { return kedvoModuleState().instance; }
+HINSTANCE kedvoInstance() {
+    return kedvoModuleState().instance;
+}
 
 void kedvoProcessAttach(HINSTANCE instance) {
     KedvoModuleState& state = kedvoModuleState();

@@ -20,13 +20,13 @@ enum ReplyCode : int {
 
 // Control bits of pxedInitGet; they apply to the next request only.
 enum InitGetBits : int {
-    kInitNoNull = 1,       // RETURN is not accepted
-    kInitNoZero = 2,       // zero is not accepted
-    kInitNoNegative = 4,   // negative values are not accepted
-    kInitNoLimits = 8,     // points outside the drawing limits are accepted
-    kInitDashed = 32,      // rubber band drawn dashed
-    kInitTwoD = 64,        // distances ignore z
-    kInitArbitrary = 128,  // any text is accepted and returned as a keyword reply
+    kInitNoNull = 1,      // RETURN is not accepted
+    kInitNoZero = 2,      // zero is not accepted
+    kInitNoNegative = 4,  // negative values are not accepted
+    kInitNoLimits = 8,    // points outside the drawing limits are accepted
+    kInitDashed = 32,     // rubber band drawn dashed
+    kInitTwoD = 64,       // distances ignore z
+    kInitArbitrary = 128, // any text is accepted and returned as a keyword reply
 };
 } // namespace PxEd
 

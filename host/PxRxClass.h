@@ -85,8 +85,12 @@ void pxrxBuildClassHierarchy();
             gpDesc = pxrxClassNamed(#CLASS_NAME);                                                  \
         return gpDesc;                                                                             \
     }                                                                                              \
-    PxRxClass* CLASS_NAME::isA() const { return CLASS_NAME::desc(); }                              \
-    void CLASS_NAME::rxUninit() { pxrxUnregisterClass(gpDesc, #CLASS_NAME); }
+    PxRxClass* CLASS_NAME::isA() const {                                                           \
+        return CLASS_NAME::desc();                                                                 \
+    }                                                                                              \
+    void CLASS_NAME::rxUninit() {                                                                  \
+        pxrxUnregisterClass(gpDesc, #CLASS_NAME);                                                  \
+    }
 
 // A class whose objects the host never constructs by name (no DXF name, no constructor).
 #define PXRX_NO_CONS_DEFINE_MEMBERS(CLASS_NAME, PARENT_CLASS)                                      \
@@ -103,8 +107,9 @@ void pxrxBuildClassHierarchy();
     void CLASS_NAME::rxInit() {                                                                    \
         if (pxrxIsRegistered(gpDesc, #CLASS_NAME))                                                 \
             return;                                                                                \
-        gpDesc = newPxRxClass(#CLASS_NAME, #PARENT_CLASS, PROXY_FLAGS,                             \
-                              []() -> PxRxObject* { return new CLASS_NAME(); }, nullptr, nullptr); \
+        gpDesc = newPxRxClass(                                                                     \
+            #CLASS_NAME, #PARENT_CLASS, PROXY_FLAGS,                                               \
+            []() -> PxRxObject* { return new CLASS_NAME(); }, nullptr, nullptr);                   \
     }
 
 // A class the host files into drawings under its DXF name (DXF_NAME and APP_NAME are texts).
@@ -116,5 +121,5 @@ void pxrxBuildClassHierarchy();
             return;                                                                                \
         gpDesc = newPxRxClass(                                                                     \
             #CLASS_NAME, #PARENT_CLASS, DWG_VERSION, MAINT_VERSION, PROXY_FLAGS,                   \
-            []() -> PxRxObject* { return new CLASS_NAME(); }, DXF_NAME, APP_NAME);               \
+            []() -> PxRxObject* { return new CLASS_NAME(); }, DXF_NAME, APP_NAME);                 \
     }

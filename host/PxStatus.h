@@ -75,7 +75,7 @@
     X(eLockChangeInProgress, 69)                                                                   \
     X(eNotInGroup, 70)                                                                             \
     X(eNoInputFiler, 71)                                                                           \
-    X(eUnsupportedFileFormat, 72)                                                              \
+    X(eUnsupportedFileFormat, 72)                                                                  \
     X(eBadFileHeader, 73)                                                                          \
     X(eTruncatedFile, 74)                                                                          \
     X(eFileExists, 75)                                                                             \
@@ -116,7 +116,7 @@
     X(eInvalidLayout, 110)                                                                         \
     X(eLayoutNotFound, 111)                                                                        \
     X(eCannotNestBlockRefs, 112)                                                                   \
-    X(eGeneralModelingFailure, 113)                                                            \
+    X(eGeneralModelingFailure, 113)                                                                \
     X(eDegenerateGeometry, 114)                                                                    \
     X(eNotPlanar, 115)                                                                             \
     X(eNonCoplanarGeometry, 116)                                                                   \
@@ -129,7 +129,7 @@
     X(eServiceNotFound, 123)                                                                       \
     X(eNoCurrentDocument, 124)                                                                     \
     X(eDocumentBusy, 125)                                                                          \
-    X(eDictionaryIsReadOnly, 126)                                                              \
+    X(eDictionaryIsReadOnly, 126)                                                                  \
     X(eNotAnXrecord, 127)                                                                          \
     X(eRegappIdNotFound, 128)                                                                      \
     X(eXdataSizeExceeded, 129)                                                                     \

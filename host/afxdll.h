@@ -41,8 +41,7 @@ HINSTANCE AfxResourceChainAt(int index);
 // Makes a module's resources current for a scope and restores the previous handle.
 class CPxModuleResourceOverride {
 public:
-    explicit CPxModuleResourceOverride(HINSTANCE hInstance)
-        : previous_(AfxGetResourceHandle()) {
+    explicit CPxModuleResourceOverride(HINSTANCE hInstance) : previous_(AfxGetResourceHandle()) {
         AfxSetResourceHandle(hInstance);
     }
     ~CPxModuleResourceOverride() { AfxSetResourceHandle(previous_); }

@@ -7,7 +7,8 @@ namespace {
 std::string replaceAll(std::string text, const std::string& what, const std::string& with) {
     if (what.empty())
         return text;
-    for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + with.size()))
+    for (size_t at = text.find(what); at != std::string::npos;
+         at = text.find(what, at + with.size()))
         text.replace(at, what.size(), with);
     return text;
 }

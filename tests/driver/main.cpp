@@ -59,9 +59,8 @@ std::string readFile(const fs::path& path) {
 int runHost(const Arguments& arguments, const fs::path& folder) {
     fs::path profile = folder / "profile";
     fs::create_directories(profile);
-    std::vector<std::string> command = {arguments.host,    "--no-logo", "--profile",
-                                        profile.string(),  "--load",    "Kedvo.zev",
-                                        "--script",        arguments.script};
+    std::vector<std::string> command = {arguments.host, "--no-logo", "--profile", profile.string(),
+                                        "--load",       "Kedvo.zev", "--script",  arguments.script};
     pid_t child = fork();
     if (child < 0)
         return -1;
@@ -132,7 +131,8 @@ int main(int argc, char** argv) {
     fs::remove_all(folder, ignored);
 
     if (status != 0) {
-        std::cerr << "The host exited with status " << status << ".\n" << errors << "\n"
+        std::cerr << "The host exited with status " << status << ".\n"
+                  << errors << "\n"
                   << masked << "\n";
         return 1;
     }
@@ -142,8 +142,8 @@ int main(int argc, char** argv) {
         return 0;
     }
     if (!fs::exists(expectedPath)) {
-        std::cerr << "No expected transcript " << expectedPath.string()
-                  << "; the host printed:\n" << masked;
+        std::cerr << "No expected transcript " << expectedPath.string() << "; the host printed:\n"
+                  << masked;
         return 1;
     }
     std::string expected = readFile(expectedPath);

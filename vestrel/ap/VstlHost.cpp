@@ -41,7 +41,9 @@ std::string defaultProfileFolder() {
 
 } // namespace
 
-const char* vstlHostExecutablePath() { return executablePath().c_str(); }
+const char* vstlHostExecutablePath() {
+    return executablePath().c_str();
+}
 
 const std::string& vstlProfileFolder() {
     if (profileFolder().empty())

@@ -8,8 +8,8 @@
 class VstlFrontEnd;
 
 struct VstlHostOptions {
-    std::vector<std::string> modules;  // loaded at start, in order
-    std::string profileFolder;         // empty: the user's configuration folder
+    std::vector<std::string> modules; // loaded at start, in order
+    std::string profileFolder;        // empty: the user's configuration folder
     bool showLogo = true;
 };
 

@@ -1,5 +1,5 @@
-#include "PxRxClass.h"
 #include "PxEditorReactor.h"
+#include "PxRxClass.h"
 
 #include "PxRxDictionary.h"
 
@@ -29,23 +29,36 @@ void PxEditorReactor::quitWillStart() {}
 
 namespace {
 template <typename Reactor> void addOnce(std::vector<Reactor*>& reactors, Reactor* reactor) {
-    if (reactor != nullptr && std::find(reactors.begin(), reactors.end(), reactor) == reactors.end())
+    if (reactor != nullptr &&
+        std::find(reactors.begin(), reactors.end(), reactor) == reactors.end())
         reactors.push_back(reactor);
 }
 } // namespace
 
-void PxRxEvent::addReactor(PxRxEventReactor* reactor) { addOnce(reactors_, reactor); }
-void PxRxEvent::removeReactor(PxRxEventReactor* reactor) { std::erase(reactors_, reactor); }
+void PxRxEvent::addReactor(PxRxEventReactor* reactor) {
+    addOnce(reactors_, reactor);
+}
+void PxRxEvent::removeReactor(PxRxEventReactor* reactor) {
+    std::erase(reactors_, reactor);
+}
 bool PxRxEvent::isAttached(const PxRxEventReactor* reactor) const {
     return std::find(reactors_.begin(), reactors_.end(), reactor) != reactors_.end();
 }
 
-void PxEditor::addReactor(PxEditorReactor* reactor) { addOnce(reactors_, reactor); }
-void PxEditor::removeReactor(PxEditorReactor* reactor) { std::erase(reactors_, reactor); }
+void PxEditor::addReactor(PxEditorReactor* reactor) {
+    addOnce(reactors_, reactor);
+}
+void PxEditor::removeReactor(PxEditorReactor* reactor) {
+    std::erase(reactors_, reactor);
+}
 bool PxEditor::isAttached(const PxEditorReactor* reactor) const {
     return std::find(reactors_.begin(), reactors_.end(), reactor) != reactors_.end();
 }
 
-PxRxEvent* pxrxEvent() { return PxRxEvent::cast(pxrxSysRegistry()->at("PxRxEvent")); }
+PxRxEvent* pxrxEvent() {
+    return PxRxEvent::cast(pxrxSysRegistry()->at("PxRxEvent"));
+}
 
-PxEditor* pxedEditor() { return PxEditor::cast(pxrxSysRegistry()->at("PxEditor")); }
+PxEditor* pxedEditor() {
+    return PxEditor::cast(pxrxSysRegistry()->at("PxEditor"));
+}

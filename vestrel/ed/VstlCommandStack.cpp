@@ -1,5 +1,5 @@
-#include "PxRxClass.h"
 #include "ed/VstlCommandStack.h"
+#include "PxRxClass.h"
 
 #include "PxRxDictionary.h"
 #include "base/VstlText.h"
@@ -87,8 +87,8 @@ Vstl::ErrorStatus VstlCommandStack::addCommand(const char* groupName, const char
     if (group->commands.count(key) != 0)
         return Vstl::eDuplicateKey;
     auto command = std::make_unique<VstlCommand>(group->name, globalName, localName, commandFlags,
-                                                 function, uiContext, functionCode,
-                                                 resourceHandle, vstlRuntime().registeringAppId());
+                                                 function, uiContext, functionCode, resourceHandle,
+                                                 vstlRuntime().registeringAppId());
     if (commandReturned != nullptr)
         *commandReturned = command.get();
     group->commands.emplace(key, std::move(command));
@@ -182,8 +182,9 @@ const char* VstlCommandStack::groupNameAt(int index) const {
 int VstlCommandStack::removeCommandsOf(void* appId) {
     int removed = 0;
     for (auto& group : groups_) {
-        removed += static_cast<int>(std::erase_if(
-            group->commands, [&](const auto& entry) { return entry.second->commandApp() == appId; }));
+        removed += static_cast<int>(std::erase_if(group->commands, [&](const auto& entry) {
+            return entry.second->commandApp() == appId;
+        }));
     }
     std::erase_if(groups_, [](const auto& group) { return group->commands.empty(); });
     return removed;

@@ -21,13 +21,16 @@ void zevLoad() {
 
 void zevUnload() {
     char name[kPathLength];
-    if (pxedGetString(1, "\nModule to unload: ", name, sizeof name) != PxEd::kRtNorm || *name == '\0')
+    if (pxedGetString(1, "\nModule to unload: ", name, sizeof name) != PxEd::kRtNorm ||
+        *name == '\0')
         return;
     if (!pxrxDynamicLinker()->unloadModule(name, true))
         vstlCommandProcessor().noteFailed();
 }
 
-void quit() { vstlCommandProcessor().quit(); }
+void quit() {
+    vstlCommandProcessor().quit();
+}
 
 const VstlHostCommandEntry kRuntimeCommands[] = {
     {"ZEVLOAD", PxRx::kCmdModal, zevLoad},

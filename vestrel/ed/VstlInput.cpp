@@ -22,8 +22,12 @@ struct Interpretation {
     std::string complaint; // printed when not accepted; the request is repeated
 };
 
-Interpretation accept() { return {true, {}}; }
-Interpretation refuse(std::string complaint) { return {false, std::move(complaint)}; }
+Interpretation accept() {
+    return {true, {}};
+}
+Interpretation refuse(std::string complaint) {
+    return {false, std::move(complaint)};
+}
 
 using Interpreter = std::function<Interpretation(const std::string& reply)>;
 
@@ -97,7 +101,9 @@ std::optional<VstlPoint3> pointOf(const std::string& reply) {
     return vstlParsePoint(reply, vstlInputState().lastPoint);
 }
 
-VstlPoint3 toPoint3(const VstlPoint point) { return {point[0], point[1], point[2]}; }
+VstlPoint3 toPoint3(const VstlPoint point) {
+    return {point[0], point[1], point[2]};
+}
 
 double distanceBetween(const VstlPoint3& a, const VstlPoint3& b, int bits) {
     double dx = b[0] - a[0];
@@ -201,17 +207,17 @@ int pxedGetDist(const VstlPoint basePoint, const char* prompt, double* result) {
     if (result == nullptr)
         return PxEd::kRtReject;
     int bits = vstlInputState().nextBits;
-    return requestByPoints(basePoint, prompt, result, "Requires numeric distance or two points",
-                           vstlParseReal, [bits](const VstlPoint3& a, const VstlPoint3& b) {
-                               return distanceBetween(a, b, bits);
-                           });
+    return requestByPoints(
+        basePoint, prompt, result, "Requires numeric distance or two points", vstlParseReal,
+        [bits](const VstlPoint3& a, const VstlPoint3& b) { return distanceBetween(a, b, bits); });
 }
 
 int pxedGetOrient(const VstlPoint basePoint, const char* prompt, double* result) {
     if (result == nullptr)
         return PxEd::kRtReject;
-    return requestByPoints(basePoint, prompt, result, "Requires valid numeric angle or second point",
-                           vstlParseAngle, angleBetween);
+    return requestByPoints(basePoint, prompt, result,
+                           "Requires valid numeric angle or second point", vstlParseAngle,
+                           angleBetween);
 }
 
 // The drawing's base angle is east until the drawing settings say otherwise, so both

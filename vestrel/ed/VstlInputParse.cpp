@@ -23,7 +23,9 @@ std::optional<double> parseWhole(std::string_view text) {
 
 } // namespace
 
-std::optional<double> vstlParseReal(std::string_view text) { return parseWhole(text); }
+std::optional<double> vstlParseReal(std::string_view text) {
+    return parseWhole(text);
+}
 
 std::optional<int> vstlParseInt(std::string_view text) {
     if (!text.empty() && text.front() == '+')

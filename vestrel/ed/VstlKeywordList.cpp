@@ -19,9 +19,8 @@ std::vector<std::string> words(std::string_view text) {
 // name when it has none or is all capitals.
 size_t requiredLength(const std::string& keyword) {
     size_t length = 0;
-    while (length < keyword.size() &&
-           (std::isupper(static_cast<unsigned char>(keyword[length])) ||
-            std::isdigit(static_cast<unsigned char>(keyword[length]))))
+    while (length < keyword.size() && (std::isupper(static_cast<unsigned char>(keyword[length])) ||
+                                       std::isdigit(static_cast<unsigned char>(keyword[length]))))
         ++length;
     return length == 0 ? keyword.size() : length;
 }

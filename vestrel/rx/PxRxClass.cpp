@@ -11,7 +11,9 @@
 PXRX_NO_CONS_DEFINE_MEMBERS(PxRxClass, PxRxObject)
 
 namespace {
-std::string textOrEmpty(const char* text) { return text == nullptr ? std::string() : text; }
+std::string textOrEmpty(const char* text) {
+    return text == nullptr ? std::string() : text;
+}
 } // namespace
 
 PxRxClass::PxRxClass(const char* className, const char* parentName, int dwgVersion,
@@ -40,7 +42,9 @@ Vstl::ErrorStatus PxRxClass::getClassVersion(int& dwgVersion, int& maintVersion)
     return Vstl::eOk;
 }
 
-PxRxObject* PxRxClass::create() const { return constructor_ == nullptr ? nullptr : constructor_(); }
+PxRxObject* PxRxClass::create() const {
+    return constructor_ == nullptr ? nullptr : constructor_();
+}
 
 PxRxObject* PxRxClass::addX(PxRxClass* protocolClass, PxRxObject* protocolObject) {
     if (protocolClass == nullptr)
@@ -88,8 +92,8 @@ PxRxClass* newPxRxClass(const char* className, const char* parentClassName, int 
     PxRxDictionary* classes = pxrxClassDictionary();
     if (classes->has(className))
         pxrx_abort("Class mismatch");
-    auto* created = new PxRxClass(className, parentClassName, dwgVersion, maintVersion,
-                                  proxyFlags, constructor, dxfName, appName);
+    auto* created = new PxRxClass(className, parentClassName, dwgVersion, maintVersion, proxyFlags,
+                                  constructor, dxfName, appName);
     created->setAppId(vstlRuntime().registeringAppId());
     created->setParent(pxrxClassNamed(parentClassName));
     classes->atPut(className, created);

@@ -1,5 +1,5 @@
-#include "PxRxClass.h"
 #include "PxRxDictionary.h"
+#include "PxRxClass.h"
 
 #include "rx/VstlRuntime.h"
 
@@ -152,7 +152,9 @@ bool PxRxDictionary::has(const char* key) const {
     return key != nullptr && idsByKey_.find(key) != idsByKey_.end();
 }
 
-bool PxRxDictionary::has(UINT id) const { return entryAt(id) != nullptr; }
+bool PxRxDictionary::has(UINT id) const {
+    return entryAt(id) != nullptr;
+}
 
 UINT PxRxDictionary::idAt(const char* key) const {
     if (key == nullptr)
@@ -166,14 +168,22 @@ const char* PxRxDictionary::keyAt(UINT id) const {
     return entry == nullptr ? nullptr : entry->key.c_str();
 }
 
-UINT PxRxDictionary::numEntries() const { return count_; }
+UINT PxRxDictionary::numEntries() const {
+    return count_;
+}
 
 PxRxDictionaryIterator* PxRxDictionary::newIterator(PxRx::DictIterType type) const {
     return new Iterator(*this, type);
 }
 
-PxRxDictionary* pxrxSysRegistry() { return vstlRuntime().sysRegistry(); }
+PxRxDictionary* pxrxSysRegistry() {
+    return vstlRuntime().sysRegistry();
+}
 
-PxRxDictionary* pxrxClassDictionary() { return vstlRuntime().classDictionary(); }
+PxRxDictionary* pxrxClassDictionary() {
+    return vstlRuntime().classDictionary();
+}
 
-PxRxDictionary* pxrxServiceDictionary() { return vstlRuntime().serviceDictionary(); }
+PxRxDictionary* pxrxServiceDictionary() {
+    return vstlRuntime().serviceDictionary();
+}

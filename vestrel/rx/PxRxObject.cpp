@@ -21,9 +21,13 @@ void vstlRegisterRootClass() {
         gRootDesc = newPxRxClass("PxRxObject", "", 0, nullptr, nullptr, nullptr);
 }
 
-void vstlUnregisterRootClass() { pxrxUnregisterClass(gRootDesc, "PxRxObject"); }
+void vstlUnregisterRootClass() {
+    pxrxUnregisterClass(gRootDesc, "PxRxObject");
+}
 
-PxRxClass* PxRxObject::isA() const { return PxRxObject::desc(); }
+PxRxClass* PxRxObject::isA() const {
+    return PxRxObject::desc();
+}
 
 bool PxRxObject::isKindOf(const PxRxClass* aClass) const {
     const PxRxClass* mine = isA();
@@ -35,13 +39,17 @@ PxRxObject* PxRxObject::queryX(const PxRxClass* protocolClass) const {
     return mine == nullptr ? nullptr : mine->queryX(protocolClass);
 }
 
-PxRxObject* PxRxObject::clone() const { return nullptr; }
+PxRxObject* PxRxObject::clone() const {
+    return nullptr;
+}
 
 Vstl::ErrorStatus PxRxObject::copyFrom(const PxRxObject* other) {
     return other == nullptr ? Vstl::eNullObjectPointer : Vstl::eNotApplicable;
 }
 
-bool PxRxObject::isEqualTo(const PxRxObject* other) const { return other == this; }
+bool PxRxObject::isEqualTo(const PxRxObject* other) const {
+    return other == this;
+}
 
 PxRxClass* pxrxClassNamed(const char* className) {
     if (className == nullptr)
@@ -62,7 +70,8 @@ bool pxrxIsRegistered(PxRxClass* cachedDescriptor, const char* className) {
 }
 
 void pxrxUnregisterClass(PxRxClass*& cachedDescriptor, const char* className) {
-    PxRxClass* registered = cachedDescriptor != nullptr ? cachedDescriptor : pxrxClassNamed(className);
+    PxRxClass* registered =
+        cachedDescriptor != nullptr ? cachedDescriptor : pxrxClassNamed(className);
     if (registered != nullptr)
         deletePxRxClass(registered);
     cachedDescriptor = nullptr;

@@ -1,5 +1,5 @@
-#include "PxRxClass.h"
 #include "PxRxService.h"
+#include "PxRxClass.h"
 
 #include "PxRxDictionary.h"
 #include "PxRxDynamicLinker.h"

@@ -1,5 +1,5 @@
-#include "PxRxClass.h"
 #include "rx/VstlDynamicLinker.h"
+#include "PxRxClass.h"
 
 #include "PxRxDLinkerReactor.h"
 #include "PxRxDictionary.h"
@@ -50,7 +50,9 @@ private:
     VstlRegisteringAppScope registering_;
 };
 
-std::string moduleNameOf(const std::string& path) { return fs::path(path).filename().string(); }
+std::string moduleNameOf(const std::string& path) {
+    return fs::path(path).filename().string();
+}
 
 std::string withExtension(const std::string& name) {
     return fs::path(name).has_extension() ? name : name + kModuleExtension;
@@ -66,7 +68,9 @@ PxRxDynamicLinker* pxrxDynamicLinker() {
     return PxRxDynamicLinker::cast(pxrxSysRegistry()->at("DynamicLinker"));
 }
 
-VstlDynamicLinker::~VstlDynamicLinker() { unloadAll(); }
+VstlDynamicLinker::~VstlDynamicLinker() {
+    unloadAll();
+}
 
 template <typename Notification> void VstlDynamicLinker::notifyReactors(Notification notification) {
     std::vector<PxRxDLinkerReactor*> snapshot = reactors_;
@@ -138,7 +142,8 @@ bool VstlDynamicLinker::loadModule(const char* fileName, bool printIt) {
     }
     notifyReactors([&](PxRxDLinkerReactor& reactor) { reactor.rxAppWillBeLoaded(name.c_str()); });
     auto abort = [&]() {
-        notifyReactors([&](PxRxDLinkerReactor& reactor) { reactor.rxAppLoadAborted(name.c_str()); });
+        notifyReactors(
+            [&](PxRxDLinkerReactor& reactor) { reactor.rxAppLoadAborted(name.c_str()); });
         return false;
     };
 
@@ -360,11 +365,14 @@ PxRx::AppRetCode VstlDynamicLinker::sendAppMessage(void* appId, PxRx::AppMsgCode
 }
 
 void VstlDynamicLinker::addReactor(PxRxDLinkerReactor* reactor) {
-    if (reactor != nullptr && std::find(reactors_.begin(), reactors_.end(), reactor) == reactors_.end())
+    if (reactor != nullptr &&
+        std::find(reactors_.begin(), reactors_.end(), reactor) == reactors_.end())
         reactors_.push_back(reactor);
 }
 
-void VstlDynamicLinker::removeReactor(PxRxDLinkerReactor* reactor) { std::erase(reactors_, reactor); }
+void VstlDynamicLinker::removeReactor(PxRxDLinkerReactor* reactor) {
+    std::erase(reactors_, reactor);
+}
 
 const char* VstlDynamicLinker::runningModulePath() const {
     return running_.empty() || running_.back() == nullptr ? "" : running_.back()->path.c_str();
@@ -381,9 +389,13 @@ void VstlDynamicLinker::leaveModule() {
     running_.pop_back();
 }
 
-bool pxrxUnlockApplication(void* appId) { return pxrxDynamicLinker()->unlockApplication(appId); }
+bool pxrxUnlockApplication(void* appId) {
+    return pxrxDynamicLinker()->unlockApplication(appId);
+}
 
-bool pxrxLockApplication(void* appId) { return pxrxDynamicLinker()->lockApplication(appId); }
+bool pxrxLockApplication(void* appId) {
+    return pxrxDynamicLinker()->lockApplication(appId);
+}
 
 bool pxrxApplicationIsLocked(const char* moduleName) {
     return pxrxDynamicLinker()->isApplicationLocked(moduleName);

@@ -20,7 +20,9 @@ public:
 
     // The application id of the module whose entry function is running (classes, services
     // and commands created meanwhile belong to it); null while the host itself runs.
-    void* registeringAppId() const { return registeringAppIds_.empty() ? nullptr : registeringAppIds_.back(); }
+    void* registeringAppId() const {
+        return registeringAppIds_.empty() ? nullptr : registeringAppIds_.back();
+    }
     void pushRegisteringApp(void* appId) { registeringAppIds_.push_back(appId); }
     void popRegisteringApp() { registeringAppIds_.pop_back(); }
 

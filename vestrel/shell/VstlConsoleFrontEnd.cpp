@@ -10,7 +10,9 @@ namespace {
 
 volatile std::sig_atomic_t gInterrupted = 0;
 
-void onInterrupt(int) { gInterrupted = 1; }
+void onInterrupt(int) {
+    gInterrupted = 1;
+}
 
 } // namespace
 
@@ -21,7 +23,9 @@ VstlConsoleFrontEnd::VstlConsoleFrontEnd() {
     sigaction(SIGINT, &action, nullptr);
 }
 
-VstlConsoleFrontEnd::~VstlConsoleFrontEnd() { std::signal(SIGINT, SIG_DFL); }
+VstlConsoleFrontEnd::~VstlConsoleFrontEnd() {
+    std::signal(SIGINT, SIG_DFL);
+}
 
 // The terminal is at the start of a line after the user pressed RETURN, so the line break
 // with which the next output starts would leave an empty line.
@@ -62,4 +66,6 @@ bool VstlConsoleFrontEnd::readLine(std::string_view prompt, std::string& line) {
     return true;
 }
 
-void VstlConsoleFrontEnd::finish() { write("\n"); }
+void VstlConsoleFrontEnd::finish() {
+    write("\n");
+}

@@ -19,4 +19,6 @@ bool VstlScriptFrontEnd::readLine(std::string_view prompt, std::string& line) {
     return false;
 }
 
-void VstlScriptFrontEnd::finish() { write("\n"); }
+void VstlScriptFrontEnd::finish() {
+    write("\n");
+}

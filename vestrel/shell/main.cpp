@@ -73,8 +73,8 @@ int main(int argc, char** argv) {
     if (!arguments.script.empty()) {
         scriptFile.open(arguments.script);
         if (!scriptFile) {
-            std::cerr << "vestrel: cannot read the script \"" << arguments.script << "\": "
-                      << std::strerror(errno) << "\n";
+            std::cerr << "vestrel: cannot read the script \"" << arguments.script
+                      << "\": " << std::strerror(errno) << "\n";
             return 2;
         }
         frontEnd = std::make_unique<VstlScriptFrontEnd>(scriptFile, std::cout);

@@ -55,13 +55,21 @@ CDynLinkLibrary::CDynLinkLibrary(AFX_EXTENSION_MODULE& state, BOOL bSystem)
     resourceChain().insert(resourceChain().begin(), this);
 }
 
-CDynLinkLibrary::~CDynLinkLibrary() { std::erase(resourceChain(), this); }
+CDynLinkLibrary::~CDynLinkLibrary() {
+    std::erase(resourceChain(), this);
+}
 
-HINSTANCE AfxGetResourceHandle() { return currentResourceHandle(); }
+HINSTANCE AfxGetResourceHandle() {
+    return currentResourceHandle();
+}
 
-void AfxSetResourceHandle(HINSTANCE hInstance) { currentResourceHandle() = hInstance; }
+void AfxSetResourceHandle(HINSTANCE hInstance) {
+    currentResourceHandle() = hInstance;
+}
 
-int AfxResourceChainLength() { return static_cast<int>(resourceChain().size()); }
+int AfxResourceChainLength() {
+    return static_cast<int>(resourceChain().size());
+}
 
 HINSTANCE AfxResourceChainAt(int index) {
     if (index < 0 || index >= AfxResourceChainLength())

@@ -3,7 +3,9 @@
 #include "PxRxApp.h"
 #include "PxUtPrintf.h"
 
-PXRX_EXPORT int pxrxGetApiVersion() { return (PXRX_API_VERSION_MAJOR + 1) << 16; }
+PXRX_EXPORT int pxrxGetApiVersion() {
+    return (PXRX_API_VERSION_MAJOR + 1) << 16;
+}
 
 PXRX_EXPORT PxRx::AppRetCode pxrxEntryPoint(PxRx::AppMsgCode, void*) {
     pxutPrintf("\nFutureApi: this module must never be initialised.");

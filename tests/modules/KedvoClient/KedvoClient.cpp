@@ -32,7 +32,9 @@ PxRx::AppRetCode unloadApp() {
 
 } // namespace
 
-PXRX_EXPORT int pxrxGetApiVersion() { return PXRX_API_VERSION; }
+PXRX_EXPORT int pxrxGetApiVersion() {
+    return PXRX_API_VERSION;
+}
 
 PXRX_EXPORT PxRx::AppRetCode pxrxEntryPoint(PxRx::AppMsgCode msg, void* pkt) {
     switch (msg) {

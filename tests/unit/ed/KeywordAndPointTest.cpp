@@ -14,10 +14,20 @@ TEST(KeywordList, MatchesAbbreviationsFromTheLeadingCapitals) {
         const char* expected; // null: no match
     };
     const Case cases[] = {
-        {"en", "ENtities"},   {"ENTITIES", "ENtities"}, {"E", nullptr},         {"N", "Nested"},
-        {"nest", "Nested"},   {"Nestedx", nullptr},     {"ed", "EDitor"},       {"edi", "EDitor"},
-        {"d", "Database"},    {"R", "Registry"},        {"_Database", "Database"},
-        {"_data", nullptr},   {"x", nullptr},           {"", nullptr},
+        {"en", "ENtities"},
+        {"ENTITIES", "ENtities"},
+        {"E", nullptr},
+        {"N", "Nested"},
+        {"nest", "Nested"},
+        {"Nestedx", nullptr},
+        {"ed", "EDitor"},
+        {"edi", "EDitor"},
+        {"d", "Database"},
+        {"R", "Registry"},
+        {"_Database", "Database"},
+        {"_data", nullptr},
+        {"x", nullptr},
+        {"", nullptr},
     };
     for (const Case& c : cases) {
         std::optional<std::string> match = list.match(c.reply);
@@ -50,9 +60,9 @@ TEST(PointInput, ReadsAbsoluteRelativeAndPolarPoints) {
         VstlPoint3 expected;
     };
     const Case cases[] = {
-        {"3,4", {3, 4, 0}},      {"3,4,1", {3, 4, 1}},  {"-1.5,2e1", {-1.5, 20, 0}},
-        {"@2,0", {3, 1, 2}},     {"@2,0,1", {3, 1, 3}}, {"@5<90", {1, 6, 2}},
-        {"5<0", {5, 0, 0}},      {"2<180", {-2, 0, 0}}, {"@", {1, 1, 2}},
+        {"3,4", {3, 4, 0}},  {"3,4,1", {3, 4, 1}},  {"-1.5,2e1", {-1.5, 20, 0}},
+        {"@2,0", {3, 1, 2}}, {"@2,0,1", {3, 1, 3}}, {"@5<90", {1, 6, 2}},
+        {"5<0", {5, 0, 0}},  {"2<180", {-2, 0, 0}}, {"@", {1, 1, 2}},
     };
     for (const Case& c : cases) {
         std::optional<VstlPoint3> point = vstlParsePoint(c.text, last);

@@ -50,11 +50,11 @@ TEST_F(KedvoEntryPoint, TracesEveryMessageThatOnlyReportsItself) {
         const char* trace;
     };
     const Case cases[] = {
-        {3, "\nAPPMSG: Kedvo, kLoadDwgMsg"},      {4, "\nAPPMSG: Kedvo, kUnloadDwgMsg"},
-        {5, "\nAPPMSG: Kedvo, kInvkSubrMsg"},     {6, "\nAPPMSG: Kedvo, kCfgMsg"},
-        {7, "\nAPPMSG: Kedvo, kEndMsg"},          {8, "\nAPPMSG: Kedvo, kQuitMsg"},
-        {9, "\nAPPMSG: Kedvo, kSaveMsg"},         {12, "\nAPPMSG: Kedvo, kOleUnloadAppMsg"},
-        {13, "\nAPPMSG: Kedvo, kPreQuitMsg"},     {14, "\nAPPMSG: Kedvo, kInitDialogMsg"},
+        {3, "\nAPPMSG: Kedvo, kLoadDwgMsg"},    {4, "\nAPPMSG: Kedvo, kUnloadDwgMsg"},
+        {5, "\nAPPMSG: Kedvo, kInvkSubrMsg"},   {6, "\nAPPMSG: Kedvo, kCfgMsg"},
+        {7, "\nAPPMSG: Kedvo, kEndMsg"},        {8, "\nAPPMSG: Kedvo, kQuitMsg"},
+        {9, "\nAPPMSG: Kedvo, kSaveMsg"},       {12, "\nAPPMSG: Kedvo, kOleUnloadAppMsg"},
+        {13, "\nAPPMSG: Kedvo, kPreQuitMsg"},   {14, "\nAPPMSG: Kedvo, kInitDialogMsg"},
         {15, "\nAPPMSG: Kedvo, kEndDialogMsg"},
     };
     for (const Case& c : cases)

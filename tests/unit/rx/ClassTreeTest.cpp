@@ -114,8 +114,8 @@ TEST_F(ClassTreeDeathTest, AnotherDescriptorUnderTheSameNameAbortsTheHost) {
         {
             // The cached descriptor differs from the one the class dictionary holds.
             PxRxClass* registered = pxrxClassNamed("TestShape");
-            PxRxClass* impostor = new PxRxClass("TestShape", "PxRxObject", 0, 0, 0, nullptr,
-                                                nullptr, nullptr);
+            PxRxClass* impostor =
+                new PxRxClass("TestShape", "PxRxObject", 0, 0, 0, nullptr, nullptr, nullptr);
             pxrxIsRegistered(impostor, "TestShape");
             (void)registered;
         },

@@ -27,9 +27,8 @@ TEST_F(CommandStack, TypedNamesFindLocalThenGlobalNamesWithoutCase) {
         bool found;
     };
     const Case cases[] = {
-        {"testlocal", true},   {"TESTGLOBAL", true}, {"_TestGlobal", true},
-        {"_TestLocal", false}, {".TestLocal", true}, {"._testglobal", true},
-        {"_", false},          {"Unknown", false},
+        {"testlocal", true},  {"TESTGLOBAL", true},   {"_TestGlobal", true}, {"_TestLocal", false},
+        {".TestLocal", true}, {"._testglobal", true}, {"_", false},          {"Unknown", false},
     };
     for (const Case& c : cases)
         EXPECT_EQ(stack->lookupTypedCmd(c.typed) != nullptr, c.found) << c.typed;

@@ -18,7 +18,9 @@ std::vector<std::string> keysOf(const PxRxDictionary& dictionary, PxRx::DictIter
 }
 
 // Plain runtime objects to store; the dictionary owns them.
-PxRxObject* item() { return new PxRxDictionary(); }
+PxRxObject* item() {
+    return new PxRxDictionary();
+}
 
 TEST(RxDictionary, IteratesSortedByKeyOrCollatedByInsertion) {
     PxRxDictionary dictionary;
