@@ -23,20 +23,13 @@ class PxEditor : public PxRxObject {
     virtual void addReactor(PxEditorReactor* reactor);
     virtual void removeReactor(PxEditorReactor* reactor);
 
-    // Calls notification on every reactor, in the order they were added; a reactor removed
-    // meanwhile is skipped.
-    template <typename Notification> void notify(Notification notification) {
-        std::vector<PxEditorReactor*> snapshot = reactors_;
-        for (PxEditorReactor* reactor : snapshot) {
-            if (isAttached(reactor))
-                notification(*reactor);
-        }
+    // Calls notification on every reactor, in the order they were added.
+    template <typename Notification> void notify(Notification notification) const {
+        reactors_.notify(notification);
     }
 
 private:
-    bool isAttached(const PxEditorReactor* reactor) const;
-
-    std::vector<PxEditorReactor*> reactors_;
+    PxRxReactorList<PxEditorReactor> reactors_;
 };
 
 PxEditor* pxedEditor();

@@ -3,7 +3,7 @@
 
 #include "PxRxObject.h"
 
-#include <vector>
+#include "PxRxReactorList.h"
 
 class PxDbDatabase;
 
@@ -25,20 +25,13 @@ class PxRxEvent : public PxRxObject {
     virtual void addReactor(PxRxEventReactor* reactor);
     virtual void removeReactor(PxRxEventReactor* reactor);
 
-    // Calls notification on every reactor, in the order they were added; a reactor removed
-    // meanwhile is skipped.
-    template <typename Notification> void notify(Notification notification) {
-        std::vector<PxRxEventReactor*> snapshot = reactors_;
-        for (PxRxEventReactor* reactor : snapshot) {
-            if (isAttached(reactor))
-                notification(*reactor);
-        }
+    // Calls notification on every reactor, in the order they were added.
+    template <typename Notification> void notify(Notification notification) const {
+        reactors_.notify(notification);
     }
 
 private:
-    bool isAttached(const PxRxEventReactor* reactor) const;
-
-    std::vector<PxRxEventReactor*> reactors_;
+    PxRxReactorList<PxRxEventReactor> reactors_;
 };
 
 PxRxEvent* pxrxEvent();

@@ -3,8 +3,6 @@
 
 #include "PxRxDictionary.h"
 
-#include <algorithm>
-
 PXRX_NO_CONS_DEFINE_MEMBERS(PxRxEventReactor, PxRxObject)
 PXRX_NO_CONS_DEFINE_MEMBERS(PxRxEvent, PxRxObject)
 PXRX_NO_CONS_DEFINE_MEMBERS(PxEditorReactor, PxRxEventReactor)
@@ -27,32 +25,18 @@ void PxEditorReactor::beginQuit() {}
 void PxEditorReactor::quitAborted() {}
 void PxEditorReactor::quitWillStart() {}
 
-namespace {
-template <typename Reactor> void addOnce(std::vector<Reactor*>& reactors, Reactor* reactor) {
-    if (reactor != nullptr &&
-        std::find(reactors.begin(), reactors.end(), reactor) == reactors.end())
-        reactors.push_back(reactor);
-}
-} // namespace
-
 void PxRxEvent::addReactor(PxRxEventReactor* reactor) {
-    addOnce(reactors_, reactor);
+    reactors_.add(reactor);
 }
 void PxRxEvent::removeReactor(PxRxEventReactor* reactor) {
-    std::erase(reactors_, reactor);
-}
-bool PxRxEvent::isAttached(const PxRxEventReactor* reactor) const {
-    return std::find(reactors_.begin(), reactors_.end(), reactor) != reactors_.end();
+    reactors_.remove(reactor);
 }
 
 void PxEditor::addReactor(PxEditorReactor* reactor) {
-    addOnce(reactors_, reactor);
+    reactors_.add(reactor);
 }
 void PxEditor::removeReactor(PxEditorReactor* reactor) {
-    std::erase(reactors_, reactor);
-}
-bool PxEditor::isAttached(const PxEditorReactor* reactor) const {
-    return std::find(reactors_.begin(), reactors_.end(), reactor) != reactors_.end();
+    reactors_.remove(reactor);
 }
 
 PxRxEvent* pxrxEvent() {

@@ -73,11 +73,7 @@ VstlDynamicLinker::~VstlDynamicLinker() {
 }
 
 template <typename Notification> void VstlDynamicLinker::notifyReactors(Notification notification) {
-    std::vector<PxRxDLinkerReactor*> snapshot = reactors_;
-    for (PxRxDLinkerReactor* reactor : snapshot) {
-        if (std::find(reactors_.begin(), reactors_.end(), reactor) != reactors_.end())
-            notification(*reactor);
-    }
+    reactors_.notify(notification);
 }
 
 void VstlDynamicLinker::addSearchFolder(std::string folder) {
@@ -365,13 +361,11 @@ PxRx::AppRetCode VstlDynamicLinker::sendAppMessage(void* appId, PxRx::AppMsgCode
 }
 
 void VstlDynamicLinker::addReactor(PxRxDLinkerReactor* reactor) {
-    if (reactor != nullptr &&
-        std::find(reactors_.begin(), reactors_.end(), reactor) == reactors_.end())
-        reactors_.push_back(reactor);
+    reactors_.add(reactor);
 }
 
 void VstlDynamicLinker::removeReactor(PxRxDLinkerReactor* reactor) {
-    std::erase(reactors_, reactor);
+    reactors_.remove(reactor);
 }
 
 const char* VstlDynamicLinker::runningModulePath() const {

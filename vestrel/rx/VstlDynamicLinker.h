@@ -1,7 +1,9 @@
 // The host's dynamic linker.
 #pragma once
 
+#include "PxRxDLinkerReactor.h"
 #include "PxRxDynamicLinker.h"
+#include "PxRxReactorList.h"
 
 #include <memory>
 #include <string>
@@ -67,7 +69,7 @@ private:
 
     std::vector<std::unique_ptr<Module>> modules_;
     std::vector<std::string> searchFolders_;
-    std::vector<PxRxDLinkerReactor*> reactors_;
+    PxRxReactorList<PxRxDLinkerReactor> reactors_;
     std::vector<const Module*> running_;
 };
 
