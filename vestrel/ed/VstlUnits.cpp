@@ -1,0 +1,172 @@
+#include "PxEdInput.h"
+#include "PxUnits.h"
+
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <numbers>
+#include <string>
+
+namespace {
+
+constexpr int kMaxPrecision = 8;
+
+PxUnitSettings& currentUnits() {
+    static PxUnitSettings settings;
+    return settings;
+}
+
+// Rounded half away from zero, as a drawing's numbers are read.
+std::string fixed(double value, int precision) {
+    double scale = std::pow(10.0, precision);
+    double rounded = std::round(value * scale) / scale;
+    char text[64];
+    std::snprintf(text, sizeof text, "%.*f", precision, rounded);
+    // No "-0.0000": a value that rounds to zero has no sign.
+    if (std::strtod(text, nullptr) == 0 && text[0] == '-')
+        return text + 1;
+    return text;
+}
+
+std::string scientific(double value, int precision) {
+    char text[64];
+    std::snprintf(text, sizeof text, "%.*E", precision, value);
+    return text;
+}
+
+// Whole part and a fraction of 1 / 2^precision, reduced: "12 1/2", "3/4", "5".
+std::string fraction(double value, int precision) {
+    long denominator = 1L << precision;
+    long units = std::lround(std::fabs(value) * static_cast<double>(denominator));
+    long whole = units / denominator;
+    long numerator = units % denominator;
+    while (numerator != 0 && numerator % 2 == 0) {
+        numerator /= 2;
+        denominator /= 2;
+    }
+    std::string sign = value < 0 && units != 0 ? "-" : "";
+    if (numerator == 0)
+        return sign + std::to_string(whole);
+    std::string part = std::to_string(numerator) + "/" + std::to_string(denominator);
+    return sign + (whole == 0 ? part : std::to_string(whole) + " " + part);
+}
+
+// Feet and inches: engineering shows decimal inches, architectural fractional ones.
+std::string feetAndInches(double value, int precision, bool architectural) {
+    double inchesTotal = std::fabs(value);
+    double feet = std::floor(inchesTotal / 12.0);
+    double inches = inchesTotal - feet * 12.0;
+    std::string inchText = architectural ? fraction(inches, precision) : fixed(inches, precision);
+    if (inchText.rfind("12", 0) == 0 && std::strtod(inchText.c_str(), nullptr) >= 12.0) {
+        feet += 1;
+        inches = 0;
+        inchText = architectural ? "0" : fixed(0, precision);
+    }
+    std::string sign = value < 0 ? "-" : "";
+    return sign + std::to_string(static_cast<long>(feet)) + "'-" + inchText + "\"";
+}
+
+std::string degreesMinutesSeconds(double degrees, int precision) {
+    double total = std::fabs(degrees);
+    long wholeDegrees = static_cast<long>(std::floor(total));
+    if (precision <= 0)
+        return std::to_string(std::lround(total)) + "d";
+    double minutesTotal = (total - static_cast<double>(wholeDegrees)) * 60.0;
+    long minutes = static_cast<long>(std::floor(minutesTotal));
+    if (precision <= 2)
+        return std::to_string(wholeDegrees) + "d" + std::to_string(std::lround(minutesTotal)) + "'";
+    double seconds = (minutesTotal - static_cast<double>(minutes)) * 60.0;
+    int secondDecimals = precision - 4 < 0 ? 0 : precision - 4;
+    return std::to_string(wholeDegrees) + "d" + std::to_string(minutes) + "'" +
+           fixed(seconds, secondDecimals) + "\"";
+}
+
+double normalisedAngle(double angle) {
+    double full = 2 * std::numbers::pi;
+    angle = std::fmod(angle, full);
+    return angle < 0 ? angle + full : angle;
+}
+
+std::string surveyor(double angle, int precision) {
+    double degrees = normalisedAngle(angle) * 180.0 / std::numbers::pi;
+    if (degrees == 0)
+        return "E";
+    if (degrees == 90)
+        return "N";
+    if (degrees == 180)
+        return "W";
+    if (degrees == 270)
+        return "S";
+    const char* northSouth = degrees < 180 ? "N" : "S";
+    double fromMeridian = degrees < 180 ? std::fabs(90 - degrees) : std::fabs(270 - degrees);
+    const char* eastWest = (degrees < 90 || degrees > 270) ? "E" : "W";
+    return std::string(northSouth) + " " + degreesMinutesSeconds(fromMeridian, precision) + " " +
+           eastWest;
+}
+
+int copyOut(const std::string& text, char* buffer, size_t bufferLength) {
+    if (text.size() >= bufferLength)
+        return PxEd::kRtError;
+    std::memcpy(buffer, text.c_str(), text.size() + 1);
+    return PxEd::kRtNorm;
+}
+
+} // namespace
+
+PxUnitSettings pxdbCurrentUnits() {
+    return currentUnits();
+}
+
+void pxdbSetCurrentUnits(const PxUnitSettings& settings) {
+    currentUnits() = settings;
+}
+
+int pxdbRToS(double value, int unit, int precision, char* buffer, size_t bufferLength) {
+    if (buffer == nullptr || bufferLength == 0 || !std::isfinite(value))
+        return PxEd::kRtError;
+    unit = unit == -1 ? currentUnits().linearUnits : unit;
+    precision = precision == -1 ? currentUnits().linearPrecision : precision;
+    if (precision < 0 || precision > kMaxPrecision)
+        return PxEd::kRtError;
+    switch (unit) {
+    case PxUnits::kScientific:
+        return copyOut(scientific(value, precision), buffer, bufferLength);
+    case PxUnits::kDecimal:
+        return copyOut(fixed(value, precision), buffer, bufferLength);
+    case PxUnits::kEngineering:
+        return copyOut(feetAndInches(value, precision, false), buffer, bufferLength);
+    case PxUnits::kArchitectural:
+        return copyOut(feetAndInches(value, precision, true), buffer, bufferLength);
+    case PxUnits::kFractional:
+        return copyOut(fraction(value, precision), buffer, bufferLength);
+    default:
+        return PxEd::kRtError;
+    }
+}
+
+int pxdbAngToS(double angle, int unit, int precision, char* buffer, size_t bufferLength) {
+    if (buffer == nullptr || bufferLength == 0 || !std::isfinite(angle))
+        return PxEd::kRtError;
+    unit = unit == -1 ? currentUnits().angularUnits : unit;
+    precision = precision == -1 ? currentUnits().angularPrecision : precision;
+    if (precision < 0 || precision > kMaxPrecision)
+        return PxEd::kRtError;
+    double normalised = normalisedAngle(angle);
+    switch (unit) {
+    case PxUnits::kDegrees:
+        return copyOut(fixed(normalised * 180.0 / std::numbers::pi, precision), buffer,
+                       bufferLength);
+    case PxUnits::kDegreesMinutesSeconds:
+        return copyOut(degreesMinutesSeconds(normalised * 180.0 / std::numbers::pi, precision),
+                       buffer, bufferLength);
+    case PxUnits::kGrads:
+        return copyOut(fixed(normalised * 200.0 / std::numbers::pi, precision) + "g", buffer,
+                       bufferLength);
+    case PxUnits::kRadians:
+        return copyOut(fixed(normalised, precision) + "r", buffer, bufferLength);
+    case PxUnits::kSurveyor:
+        return copyOut(surveyor(angle, precision), buffer, bufferLength);
+    default:
+        return PxEd::kRtError;
+    }
+}
