@@ -111,7 +111,8 @@ public:
     int Insert(int index, const char* text);
     int Delete(int index, int count = 1);
 
-    // printf formatting. An argument may be this string's own text.
+    // printf formatting; a format that printf rejects gives the empty text. An argument may
+    // be this string's own text.
     void Format(const char* format, ...) __attribute__((format(printf, 2, 3)));
     void FormatV(const char* format, va_list args) __attribute__((format(printf, 2, 0)));
     void AppendFormat(const char* format, ...) __attribute__((format(printf, 2, 3)));

@@ -29,7 +29,8 @@ public:
 
     POSITION AddHead(const T& value);
     POSITION AddTail(const T& value);
-    // Adds a copy of every element of `other`, in its order; `other` may be this list.
+    // Adds a copy of every element of `other`, in its order; `other` may be this list, and
+    // a null list adds nothing.
     void AddHead(const Self* other);
     void AddTail(const Self* other);
     void RemoveAll();

@@ -3,8 +3,9 @@
 //
 // Iteration (GetStartPosition, GetNextAssoc) visits every pair once, in the order in which
 // the keys were first added; setting the value of an existing key keeps its place. The
-// order is therefore stable while the map is unchanged and, beyond that, while elements
-// other than the next one to visit are added or removed.
+// order is therefore stable while the map is unchanged. A walk may also remove the pair it
+// has just been given, or any pair but the one its POSITION names next; pairs added during
+// a walk come last.
 #pragma once
 
 #include "CObject.h"

@@ -383,15 +383,17 @@ CString CString::Tokenize(const char* delimiters, int& start) const {
         return CString();
     }
     const std::string_view set = viewOf(delimiters);
-    const std::size_t from = set.empty()
-                                 ? static_cast<std::size_t>(start)
-                                 : text_.find_first_not_of(set, static_cast<std::size_t>(start));
+    if (set.empty()) {
+        const CString rest = Mid(start);
+        start = GetLength() + 1;
+        return rest;
+    }
+    const std::size_t from = text_.find_first_not_of(set, static_cast<std::size_t>(start));
     if (from == std::string::npos) {
         start = -1;
         return CString();
     }
-    const std::size_t until =
-        set.empty() ? text_.size() : std::min(text_.find_first_of(set, from), text_.size());
+    const std::size_t until = std::min(text_.find_first_of(set, from), text_.size());
     start = toInt(until) + 1;
     return CString(text_.substr(from, until - from));
 }

@@ -78,6 +78,8 @@ template <typename T, typename Self> POSITION VstlListOf<T, Self>::AddTail(const
 
 template <typename T, typename Self> void VstlListOf<T, Self>::AddHead(const Self* other) {
     // Counted, not run to the end, so that adding a list to itself terminates.
+    if (!other)
+        return;
     const VstlListOf* source = other;
     const Node* node = source->tail_;
     for (INT_PTR left = source->count_; left > 0; --left, node = node->prev)
@@ -85,6 +87,8 @@ template <typename T, typename Self> void VstlListOf<T, Self>::AddHead(const Sel
 }
 
 template <typename T, typename Self> void VstlListOf<T, Self>::AddTail(const Self* other) {
+    if (!other)
+        return;
     const VstlListOf* source = other;
     const Node* node = source->head_;
     for (INT_PTR left = source->count_; left > 0; --left, node = node->next)

@@ -11,6 +11,13 @@ VstlCommandLine& vstlCommandLine() {
     return commandLine;
 }
 
+void VstlCommandLine::setFrontEnd(VstlFrontEnd* frontEnd) {
+    frontEnd_ = frontEnd;
+    queued_.clear();
+    endOfInput_ = false;
+    requestsAfterEnd_ = 0;
+}
+
 void VstlCommandLine::write(std::string_view text) {
     if (frontEnd_ != nullptr) {
         frontEnd_->write(text);

@@ -13,8 +13,9 @@ class VstlCommandLine {
 public:
     enum class Reply { kText, kEmpty, kCancel };
 
-    // Without a front end output goes to standard output and input is at its end.
-    void setFrontEnd(VstlFrontEnd* frontEnd) { frontEnd_ = frontEnd; }
+    // Without a front end output goes to standard output and input is at its end. A new
+    // front end is new input: whatever was queued or ended before is forgotten.
+    void setFrontEnd(VstlFrontEnd* frontEnd);
     VstlFrontEnd* frontEnd() const { return frontEnd_; }
 
     void write(std::string_view text);

@@ -1,5 +1,7 @@
 #include "PxEdInput.h"
 
+#include "PxEdInputContext.h"
+
 #include "ap/VstlHost.h"
 #include "ed/VstlCommandLine.h"
 #include "ed/VstlCommandProcessor.h"
@@ -34,15 +36,40 @@ using Interpreter = std::function<Interpretation(const std::string& reply)>;
 // Takes the control bits and keywords of pxedInitGet: they apply to one request.
 struct RequestSettings {
     int bits;
+    std::string keywordText;
     VstlKeywordList keywords;
     static RequestSettings take() {
         VstlInputState& state = vstlInputState();
-        RequestSettings settings{state.nextBits, VstlKeywordList(state.nextKeywords)};
+        RequestSettings settings{state.nextBits, state.nextKeywords,
+                                 VstlKeywordList(state.nextKeywords)};
         state.nextBits = 0;
         state.nextKeywords.clear();
         return settings;
     }
+    // The keyword list as the input-context notifications pass it: null when there is none.
+    const char* keywordsOrNull() const {
+        return keywordText.empty() ? nullptr : keywordText.c_str();
+    }
 };
+
+// The keyword of a keyword reply, null for any other reply.
+const char* keywordPicked(int reply) {
+    return reply == PxEd::kRtKeyword ? vstlInputState().lastKeyword.c_str() : nullptr;
+}
+
+template <typename Notification> void notifyInputContext(Notification notification) {
+    pxedCurrentInputContext()->notify(notification);
+}
+
+std::optional<PxGePoint3d> asGePoint(const VstlPoint point) {
+    if (point == nullptr)
+        return std::nullopt;
+    return PxGePoint3d(point[0], point[1], point[2]);
+}
+
+const PxGePoint3d* pointerTo(const std::optional<PxGePoint3d>& point) {
+    return point ? &*point : nullptr;
+}
 
 // The common loop of every request: RETURN, cancel, keywords, then the interpreter.
 int runRequest(const char* prompt, const RequestSettings& settings, const Interpreter& interpret,
@@ -132,11 +159,10 @@ void copyOut(const std::string& text, char* result, size_t bufferLength) {
 }
 
 // Distances and angles shown by points: from the base point, or between two points.
-int requestByPoints(const VstlPoint basePoint, const char* prompt, double* result,
-                    const char* complaint,
+int requestByPoints(const RequestSettings& settings, const VstlPoint basePoint, const char* prompt,
+                    double* result, const char* complaint,
                     const std::function<std::optional<double>(const std::string&)>& typed,
                     const std::function<double(const VstlPoint3&, const VstlPoint3&)>& measure) {
-    RequestSettings settings = RequestSettings::take();
     std::optional<VstlPoint3> firstPoint;
     int reply = runRequest(prompt, settings, [&](const std::string& text) {
         if (std::optional<double> value = typed(text)) {
@@ -163,6 +189,23 @@ int requestByPoints(const VstlPoint basePoint, const char* prompt, double* resul
     return PxEd::kRtNorm;
 }
 
+int readString(bool allowSpaces, const char* prompt, char* result, size_t bufferLength) {
+    std::string text;
+    VstlCommandLine::Reply reply = vstlCommandLine().read(prompt == nullptr ? "" : prompt, text);
+    if (reply == VstlCommandLine::Reply::kCancel) {
+        vstlCommandProcessor().noteCancelled();
+        return PxEd::kRtCancel;
+    }
+    if (!allowSpaces)
+        text = text.substr(0, text.find_first_of(" \t"));
+    if (text.size() >= bufferLength) {
+        vstlCommandLine().write("\nThe text is too long.");
+        return PxEd::kRtError;
+    }
+    std::memcpy(result, text.c_str(), text.size() + 1);
+    return PxEd::kRtNorm;
+}
+
 } // namespace
 
 VstlInputState& vstlInputState() {
@@ -181,55 +224,102 @@ int pxedGetInt(const char* prompt, int* result) {
     if (result == nullptr)
         return PxEd::kRtReject;
     RequestSettings settings = RequestSettings::take();
-    return runRequest(prompt, settings, [&](const std::string& text) {
+    notifyInputContext([&](PxEdInputContextReactor& reactor) {
+        reactor.beginGetInteger(nullptr, prompt, settings.bits, settings.keywordsOrNull());
+    });
+    int reply = runRequest(prompt, settings, [&](const std::string& text) {
         std::optional<int> value = vstlParseInt(text);
         if (!value)
             return refuse("Requires an integer value");
         *result = *value;
         return checkedNumber(*value, settings.bits);
     });
+    notifyInputContext([&](PxEdInputContextReactor& reactor) {
+        reactor.endGetInteger(reply, *result, keywordPicked(reply));
+    });
+    return reply;
 }
 
 int pxedGetReal(const char* prompt, double* result) {
     if (result == nullptr)
         return PxEd::kRtReject;
     RequestSettings settings = RequestSettings::take();
-    return runRequest(prompt, settings, [&](const std::string& text) {
+    notifyInputContext([&](PxEdInputContextReactor& reactor) {
+        reactor.beginGetReal(nullptr, prompt, settings.bits, settings.keywordsOrNull());
+    });
+    int reply = runRequest(prompt, settings, [&](const std::string& text) {
         std::optional<double> value = vstlParseReal(text);
         if (!value)
             return refuse("Requires a real value");
         *result = *value;
         return checkedNumber(*value, settings.bits);
     });
+    notifyInputContext([&](PxEdInputContextReactor& reactor) {
+        reactor.endGetReal(reply, *result, keywordPicked(reply));
+    });
+    return reply;
 }
 
 int pxedGetDist(const VstlPoint basePoint, const char* prompt, double* result) {
     if (result == nullptr)
         return PxEd::kRtReject;
-    int bits = vstlInputState().nextBits;
-    return requestByPoints(
-        basePoint, prompt, result, "Requires numeric distance or two points", vstlParseReal,
+    RequestSettings settings = RequestSettings::take();
+    std::optional<PxGePoint3d> base = asGePoint(basePoint);
+    notifyInputContext([&](PxEdInputContextReactor& reactor) {
+        reactor.beginGetDistance(pointerTo(base), prompt, settings.bits, settings.keywordsOrNull());
+    });
+    int bits = settings.bits;
+    int reply = requestByPoints(
+        settings, basePoint, prompt, result, "Requires numeric distance or two points",
+        vstlParseReal,
         [bits](const VstlPoint3& a, const VstlPoint3& b) { return distanceBetween(a, b, bits); });
+    notifyInputContext([&](PxEdInputContextReactor& reactor) {
+        reactor.endGetDistance(reply, *result, keywordPicked(reply));
+    });
+    return reply;
 }
 
 int pxedGetOrient(const VstlPoint basePoint, const char* prompt, double* result) {
     if (result == nullptr)
         return PxEd::kRtReject;
-    return requestByPoints(basePoint, prompt, result,
-                           "Requires valid numeric angle or second point", vstlParseAngle,
-                           angleBetween);
+    RequestSettings settings = RequestSettings::take();
+    std::optional<PxGePoint3d> base = asGePoint(basePoint);
+    notifyInputContext([&](PxEdInputContextReactor& reactor) {
+        reactor.beginGetOrientation(pointerTo(base), prompt, settings.bits,
+                                    settings.keywordsOrNull());
+    });
+    int reply = requestByPoints(settings, basePoint, prompt, result,
+                                "Requires valid numeric angle or second point", vstlParseAngle,
+                                angleBetween);
+    notifyInputContext([&](PxEdInputContextReactor& reactor) {
+        reactor.endGetOrientation(reply, *result, keywordPicked(reply));
+    });
+    return reply;
 }
 
-// The drawing's base angle is east until the drawing settings say otherwise, so both
-// measures agree.
+// The drawing's base angle is east until the drawing settings say otherwise, so this
+// measures as pxedGetOrient does.
 int pxedGetAngle(const VstlPoint basePoint, const char* prompt, double* result) {
-    return pxedGetOrient(basePoint, prompt, result);
-}
-
-int pxedGetPoint(const VstlPoint, const char* prompt, VstlPoint result) {
     if (result == nullptr)
         return PxEd::kRtReject;
     RequestSettings settings = RequestSettings::take();
+    std::optional<PxGePoint3d> base = asGePoint(basePoint);
+    notifyInputContext([&](PxEdInputContextReactor& reactor) {
+        reactor.beginGetAngle(pointerTo(base), prompt, settings.bits, settings.keywordsOrNull());
+    });
+    int reply = requestByPoints(settings, basePoint, prompt, result,
+                                "Requires valid numeric angle or second point", vstlParseAngle,
+                                angleBetween);
+    notifyInputContext([&](PxEdInputContextReactor& reactor) {
+        reactor.endGetAngle(reply, *result, keywordPicked(reply));
+    });
+    return reply;
+}
+
+namespace {
+
+// The point request shared by points and corners.
+int requestPoint(const RequestSettings& settings, const char* prompt, VstlPoint result) {
     return runRequest(prompt, settings, [&](const std::string& text) {
         std::optional<VstlPoint3> point = pointOf(text);
         if (!point)
@@ -241,25 +331,59 @@ int pxedGetPoint(const VstlPoint, const char* prompt, VstlPoint result) {
     });
 }
 
-int pxedGetCorner(const VstlPoint basePoint, const char* prompt, VstlPoint result) {
-    if (basePoint == nullptr)
+} // namespace
+
+int pxedGetPoint(const VstlPoint basePoint, const char* prompt, VstlPoint result) {
+    if (result == nullptr)
         return PxEd::kRtReject;
-    return pxedGetPoint(basePoint, prompt, result);
+    RequestSettings settings = RequestSettings::take();
+    std::optional<PxGePoint3d> base = asGePoint(basePoint);
+    notifyInputContext([&](PxEdInputContextReactor& reactor) {
+        reactor.beginGetPoint(pointerTo(base), prompt, settings.bits, settings.keywordsOrNull());
+    });
+    int reply = requestPoint(settings, prompt, result);
+    PxGePoint3d answer = *asGePoint(result);
+    notifyInputContext([&](PxEdInputContextReactor& reactor) {
+        reactor.endGetPoint(reply, answer, keywordPicked(reply));
+    });
+    return reply;
+}
+
+int pxedGetCorner(const VstlPoint basePoint, const char* prompt, VstlPoint result) {
+    if (basePoint == nullptr || result == nullptr)
+        return PxEd::kRtReject;
+    RequestSettings settings = RequestSettings::take();
+    std::optional<PxGePoint3d> base = asGePoint(basePoint);
+    notifyInputContext([&](PxEdInputContextReactor& reactor) {
+        reactor.beginGetCorner(pointerTo(base), prompt, settings.bits, settings.keywordsOrNull());
+    });
+    int reply = requestPoint(settings, prompt, result);
+    PxGePoint3d answer = *asGePoint(result);
+    notifyInputContext([&](PxEdInputContextReactor& reactor) {
+        reactor.endGetCorner(reply, answer, keywordPicked(reply));
+    });
+    return reply;
 }
 
 int pxedGetKword(const char* prompt, char* result, size_t bufferLength) {
     if (result == nullptr || bufferLength == 0)
         return PxEd::kRtReject;
     RequestSettings settings = RequestSettings::take();
+    notifyInputContext([&](PxEdInputContextReactor& reactor) {
+        reactor.beginGetKeyword(prompt, settings.bits, settings.keywordsOrNull());
+    });
     int reply = runRequest(
         prompt, settings, [](const std::string&) { return refuse("Invalid option keyword"); },
         false);
     if (reply == PxEd::kRtKeyword) {
         copyOut(vstlInputState().lastKeyword, result, bufferLength);
-        return PxEd::kRtNorm;
-    }
-    if (reply == PxEd::kRtNone)
+        reply = PxEd::kRtNorm;
+    } else {
         *result = '\0';
+    }
+    notifyInputContext([&](PxEdInputContextReactor& reactor) {
+        reactor.endGetKeyword(reply, reply == PxEd::kRtNorm ? result : nullptr);
+    });
     return reply;
 }
 
@@ -273,21 +397,14 @@ int pxedGetInput(char* result, size_t bufferLength) {
 int pxedGetString(int allowSpaces, const char* prompt, char* result, size_t bufferLength) {
     if (result == nullptr || bufferLength == 0)
         return PxEd::kRtReject;
-    RequestSettings::take();
-    std::string text;
-    VstlCommandLine::Reply reply = vstlCommandLine().read(prompt == nullptr ? "" : prompt, text);
-    if (reply == VstlCommandLine::Reply::kCancel) {
-        vstlCommandProcessor().noteCancelled();
-        return PxEd::kRtCancel;
-    }
-    if (allowSpaces == 0)
-        text = text.substr(0, text.find_first_of(" \t"));
-    if (text.size() >= bufferLength) {
-        vstlCommandLine().write("\nThe text is too long.");
-        return PxEd::kRtError;
-    }
-    std::memcpy(result, text.c_str(), text.size() + 1);
-    return PxEd::kRtNorm;
+    RequestSettings settings = RequestSettings::take();
+    notifyInputContext(
+        [&](PxEdInputContextReactor& reactor) { reactor.beginGetString(prompt, settings.bits); });
+    int reply = readString(allowSpaces != 0, prompt, result, bufferLength);
+    notifyInputContext([&](PxEdInputContextReactor& reactor) {
+        reactor.endGetString(reply, reply == PxEd::kRtNorm ? result : nullptr);
+    });
+    return reply;
 }
 
 const char* pxedGetAppName() {

@@ -15,20 +15,33 @@ std::vector<std::string> words(std::string_view text) {
     return result;
 }
 
-// The part of a keyword the user must type: its leading capitals (and digits), or the whole
-// name when it has none or is all capitals.
-size_t requiredLength(const std::string& keyword) {
-    size_t length = 0;
-    while (length < keyword.size() && (std::isupper(static_cast<unsigned char>(keyword[length])) ||
-                                       std::isdigit(static_cast<unsigned char>(keyword[length]))))
-        ++length;
-    return length == 0 ? keyword.size() : length;
+bool isCapital(char c) {
+    return std::isupper(static_cast<unsigned char>(c)) ||
+           std::isdigit(static_cast<unsigned char>(c));
 }
 
+// The capitals of a keyword are its abbreviation ("ENtities": "EN", "eXit": "X"); a name
+// without capitals, or of capitals only, must be typed in full.
+std::string abbreviationOf(const std::string& keyword) {
+    std::string capitals;
+    for (char c : keyword) {
+        if (isCapital(c))
+            capitals += c;
+    }
+    return capitals.size() == keyword.size() ? std::string() : capitals;
+}
+
+// A reply stands for a keyword when it is the abbreviation, or a start of the keyword that
+// reaches past its last capital.
 bool abbreviates(std::string_view reply, const std::string& keyword) {
-    if (reply.size() < requiredLength(keyword) || reply.size() > keyword.size())
+    std::string abbreviation = abbreviationOf(keyword);
+    if (abbreviation.empty() || reply.size() > keyword.size())
         return false;
-    return vstlEqualsNoCase(reply, std::string_view(keyword).substr(0, reply.size()));
+    if (vstlEqualsNoCase(reply, abbreviation))
+        return true;
+    size_t lastCapital = keyword.find_last_of(abbreviation.back());
+    return reply.size() > lastCapital &&
+           vstlEqualsNoCase(reply, std::string_view(keyword).substr(0, reply.size()));
 }
 
 } // namespace

@@ -47,6 +47,14 @@ TEST(KeywordList, LocalNamesStandForTheGlobalNamesInTheSamePlace) {
     EXPECT_FALSE(list.match("Yes")) << "global names need the underscore";
 }
 
+TEST(KeywordList, CapitalsInsideAKeywordAreItsAbbreviation) {
+    VstlKeywordList list("eXit Undo");
+    EXPECT_EQ(list.match("x").value_or(""), "eXit");
+    EXPECT_EQ(list.match("ex").value_or(""), "eXit");
+    EXPECT_FALSE(list.match("e"));
+    EXPECT_EQ(list.match("u").value_or(""), "Undo");
+}
+
 TEST(KeywordList, AnAllLowerCaseKeywordMustBeTypedInFull) {
     VstlKeywordList list("done");
     EXPECT_FALSE(list.match("do"));
