@@ -9,7 +9,7 @@
 
 class PxDbObjectId;
 class PxGeMatrix3d;
-struct resbuf;
+struct PxResBuf;
 
 class PxEdInputContextReactor {
 public:
@@ -58,12 +58,12 @@ public:
                               const char* keywords);
     virtual void endNentsel(int returnStatus, const PxDbObjectId& entityPicked,
                             const PxGePoint3d& pickPoint, const PxGeMatrix3d& transform,
-                            const resbuf* containers, const char* keywordPicked);
+                            const PxResBuf* containers, const char* keywordPicked);
     // selectionMode is the mode string of the selection, null for the user's own selection;
     // points are the mode's points and filter its DXF filter (null when none).
     virtual void beginSSGet(const char* prompt, int initGetFlags, const char* keywords,
                             const char* selectionMode, const PxArray<PxGePoint3d>& points,
-                            const resbuf* filter);
+                            const PxResBuf* filter);
     virtual void endSSGet(int returnStatus, const PxArray<PxDbObjectId>& selected);
     virtual void beginDragSequence(const char* prompt);
     virtual void endDragSequence(int returnStatus, const PxGePoint3d& pickPoint,

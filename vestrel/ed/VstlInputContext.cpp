@@ -29,9 +29,9 @@ void PxEdInputContextReactor::endEntsel(int, const PxDbObjectId&, const PxGePoin
 }
 void PxEdInputContextReactor::beginNentsel(const char*, bool, int, const char*) {}
 void PxEdInputContextReactor::endNentsel(int, const PxDbObjectId&, const PxGePoint3d&,
-                                         const PxGeMatrix3d&, const resbuf*, const char*) {}
+                                         const PxGeMatrix3d&, const PxResBuf*, const char*) {}
 void PxEdInputContextReactor::beginSSGet(const char*, int, const char*, const char*,
-                                         const PxArray<PxGePoint3d>&, const resbuf*) {}
+                                         const PxArray<PxGePoint3d>&, const PxResBuf*) {}
 void PxEdInputContextReactor::endSSGet(int, const PxArray<PxDbObjectId>&) {}
 void PxEdInputContextReactor::beginDragSequence(const char*) {}
 void PxEdInputContextReactor::endDragSequence(int, const PxGePoint3d&, const PxGeVector3d&) {}
