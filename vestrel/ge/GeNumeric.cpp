@@ -1,0 +1,75 @@
+#include "GeNumeric.h"
+
+#include <algorithm>
+
+namespace GeNumeric {
+
+namespace {
+
+constexpr double kNodes[7] = {-0.9491079123427585, -0.7415311855993945, -0.4058451513773972, 0.0,
+                              0.4058451513773972,  0.7415311855993945,  0.9491079123427585};
+constexpr double kWeights[7] = {0.1294849661688697, 0.2797053914892766, 0.3818300505051189,
+                                0.4179591836734694, 0.3818300505051189, 0.2797053914892766,
+                                0.1294849661688697};
+
+double gauss7(const std::function<double(double)>& f, double a, double b) {
+    const double half = 0.5 * (b - a);
+    const double mid = 0.5 * (a + b);
+    double sum = 0.0;
+    for (int i = 0; i < 7; ++i)
+        sum += kWeights[i] * f(mid + half * kNodes[i]);
+    return sum * half;
+}
+
+double adapt(const std::function<double(double)>& f, double a, double b, double whole, double tol,
+             int depth) {
+    const double mid = 0.5 * (a + b);
+    const double left = gauss7(f, a, mid);
+    const double right = gauss7(f, mid, b);
+    // The tolerance is absolute, but never finer than the rounding of the sum itself.
+    const double sum = left + right;
+    if (depth >= 24 || std::fabs(sum - whole) <= std::max(tol, 1e-14 * std::fabs(sum)))
+        return left + right;
+    return adapt(f, a, mid, left, 0.5 * tol, depth + 1) +
+           adapt(f, mid, b, right, 0.5 * tol, depth + 1);
+}
+
+} // namespace
+
+double integrate(const std::function<double(double)>& f, double a, double b, double tol) {
+    if (a == b)
+        return 0.0;
+    return adapt(f, a, b, gauss7(f, a, b), std::max(tol, 1e-15), 0);
+}
+
+double solveBracketed(const std::function<double(double)>& f,
+                      const std::function<double(double)>& df, double a, double b, double start) {
+    double lo = std::min(a, b);
+    double hi = std::max(a, b);
+    double flo = f(lo);
+    if (flo == 0.0)
+        return lo;
+    double t = std::clamp(start, lo, hi);
+    for (int i = 0; i < 100; ++i) {
+        const double ft = f(t);
+        if (ft == 0.0)
+            return t;
+        if ((ft < 0.0) == (flo < 0.0)) {
+            lo = t;
+            flo = ft;
+        } else {
+            hi = t;
+        }
+        const double slope = df(t);
+        double next = slope != 0.0 ? t - ft / slope : 0.5 * (lo + hi);
+        if (!(next > lo && next < hi))
+            next = 0.5 * (lo + hi);
+        if (std::fabs(next - t) <= 1e-15 * (1.0 + std::fabs(t)) ||
+            hi - lo <= 1e-15 * (1.0 + std::fabs(t)))
+            return next;
+        t = next;
+    }
+    return t;
+}
+
+} // namespace GeNumeric

@@ -1,0 +1,3 @@
+#include "PxGeContext.h"
+
+PxGeTol PxGeContext::gTol;
