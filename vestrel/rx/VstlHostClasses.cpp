@@ -7,7 +7,9 @@
 #include "PxRxDictionary.h"
 #include "PxRxDynamicLinker.h"
 #include "PxRxService.h"
+#include "db/VstlDbClasses.h"
 #include "ed/VstlCommandStack.h"
+#include "gi/VstlGraphicsClasses.h"
 #include "rx/VstlDynamicLinker.h"
 
 #include <iterator>
@@ -43,9 +45,13 @@ const HostClass kHostClasses[] = {
 void vstlRegisterHostClasses() {
     for (const HostClass& hostClass : kHostClasses)
         hostClass.rxInit();
+    vstlRegisterDatabaseClasses();
+    vstlRegisterGraphicsClasses();
 }
 
 void vstlUnregisterHostClasses() {
+    vstlUnregisterDatabaseClasses();
+    vstlUnregisterGraphicsClasses();
     for (auto hostClass = std::rbegin(kHostClasses); hostClass != std::rend(kHostClasses);
          ++hostClass)
         hostClass->rxUninit();

@@ -1,0 +1,182 @@
+// The base of every database object: identity (id, handle, owner, database), the open
+// protocol, xdata, extension dictionary, reactors and filing.
+#pragma once
+
+#include "PxDb.h"
+#include "PxDbObjectId.h"
+#include "PxRxObject.h"
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+class PxDbDatabase;
+class PxDbDwgFiler;
+class PxDbEntity;
+class PxDbObjectReactor;
+struct PxResBuf;
+
+// One entry of an object's reactor list: a transient reactor or the id of a persistent one.
+struct PxDbReactorEntry {
+    PxDbObjectReactor* transient = nullptr;
+    PxDbObjectId persistentId;
+    bool isPersistent() const { return transient == nullptr; }
+};
+using PxDbReactorArray = PxArray<PxDbReactorEntry>;
+
+class PxDbObject : public PxRxObject {
+    PXRX_DECLARE_MEMBERS(PxDbObject)
+
+    // A new object is open for write until it is closed (after it was added to a database)
+    // or deleted by its creator.
+    PxDbObject();
+    ~PxDbObject() override;
+    PxDbObject(const PxDbObject&) = delete;
+    PxDbObject& operator=(const PxDbObject&) = delete;
+
+    PxDbObjectId objectId() const;
+    PxDbObjectId ownerId() const { return owner_; }
+    virtual Vstl::ErrorStatus setOwnerId(PxDbObjectId owner);
+    PxDbDatabase* database() const;
+    void getPxDbHandle(PxDbHandle& handle) const;
+    PxDbHandle handle() const;
+    bool isPersistent() const { return stub_ != nullptr; }
+
+    // Open protocol. Closing the last open of a write open sends the modification
+    // notifications.
+    Vstl::ErrorStatus close();
+    Vstl::ErrorStatus closeAndPage(bool onlyWhenClean = true);
+    // Ends the open, throwing away the changes of a write open.
+    Vstl::ErrorStatus cancel();
+    Vstl::ErrorStatus upgradeOpen();
+    Vstl::ErrorStatus downgradeOpen();
+    Vstl::ErrorStatus upgradeFromNotify(bool& wasWritable);
+    Vstl::ErrorStatus downgradeToNotify(bool wasWritable);
+    Vstl::ErrorStatus erase(bool erasing = true);
+
+    // State predicates.
+    bool isErased() const;
+    bool isReadEnabled() const { return mode_ != PxDb::kNotOpen; }
+    bool isWriteEnabled() const { return mode_ == PxDb::kForWrite; }
+    bool isNotifyEnabled() const { return mode_ == PxDb::kForNotify || notifying_; }
+    bool isModified() const { return modified_; }
+    bool isModifiedXData() const { return modifiedXData_; }
+    bool isModifiedGraphics() const { return modifiedGraphics_; }
+    bool isNewObject() const { return newObject_; }
+    bool isNotifying() const { return notifying_; }
+    bool isUndoing() const { return undoing_; }
+    bool isCancelling() const { return cancelling_; }
+    // True when the next close or cancel ends the last open.
+    bool isReallyClosing() const;
+    bool isTransactionResident() const { return transactionResident_; }
+    bool isEraseStatusToggled() const { return eraseToggled_; }
+    virtual bool isAProxy() const { return false; }
+    PxDb::OpenMode openMode() const { return mode_; }
+
+    Vstl::ErrorStatus assertReadEnabled() const;
+    // The first write access of a write open records the object for undo and sends the
+    // opened-for-modify notifications.
+    Vstl::ErrorStatus assertWriteEnabled(bool autoUndo = true, bool recordModified = true);
+    Vstl::ErrorStatus assertNotifyEnabled() const;
+
+    // Xdata: chains of 1001 application names each followed by its items. xData returns a
+    // copy (all applications, or only the named one) that the caller releases with
+    // pxutRelRb, or null when there is none.
+    PxResBuf* xData(const char* regappName = nullptr) const;
+    // Replaces the xdata of every application in the chain; an application without items
+    // loses its xdata. Applications must be registered in the object's database.
+    Vstl::ErrorStatus setXData(const PxResBuf* xdata);
+    std::size_t xDataSize() const;
+
+    PxDbObjectId extensionDictionary() const { return extensionDictionary_; }
+    Vstl::ErrorStatus createExtensionDictionary();
+    // Deletes the extension dictionary when it is empty.
+    Vstl::ErrorStatus releaseExtensionDictionary();
+
+    void addReactor(PxDbObjectReactor* reactor);
+    void removeReactor(PxDbObjectReactor* reactor);
+    void addPersistentReactor(PxDbObjectId reactorId);
+    Vstl::ErrorStatus removePersistentReactor(PxDbObjectId reactorId);
+    bool hasPersistentReactor(PxDbObjectId reactorId) const;
+    // Transient reactors and persistent reactor ids, in the order they were added.
+    const PxDbReactorArray* reactors() const { return &reactors_; }
+
+    PxDb::DuplicateRecordCloning mergeStyle() const { return mergeStyle_; }
+    Vstl::ErrorStatus setMergeStyle(PxDb::DuplicateRecordCloning style);
+    void getObjectBirthVersion(PxDb::DwgVersion& version,
+                               PxDb::MaintenanceReleaseVersion& maintenance) const;
+    bool hasSaveVersionOverride() const { return saveVersion_ != PxDb::kDHL_Unknown; }
+    void setHasSaveVersionOverride(bool hasOverride);
+    Vstl::ErrorStatus setObjectSaveVersion(PxDb::DwgVersion version);
+    PxDb::DwgVersion getObjectSaveVersion() const;
+
+    // Copies the properties an object of the same kind takes from a model object.
+    virtual Vstl::ErrorStatus setPropertiesFrom(const PxDbObject* source);
+
+    // Filing: dwgOut and dwgIn file the object's fields with the filer's status at the end.
+    Vstl::ErrorStatus dwgOut(PxDbDwgFiler* filer) const;
+    Vstl::ErrorStatus dwgIn(PxDbDwgFiler* filer);
+    virtual Vstl::ErrorStatus dwgOutFields(PxDbDwgFiler* filer) const;
+    virtual Vstl::ErrorStatus dwgInFields(PxDbDwgFiler* filer);
+
+    // Notifications a persistent reactor receives from the objects it is attached to.
+    virtual void cancelled(const PxDbObject* object);
+    virtual void copied(const PxDbObject* object, const PxDbObject* newObject);
+    virtual void erased(const PxDbObject* object, bool erasing = true);
+    virtual void goodbye(const PxDbObject* object);
+    virtual void openedForModify(const PxDbObject* object);
+    virtual void modified(const PxDbObject* object);
+    virtual void subObjModified(const PxDbObject* object, const PxDbObject* subObject);
+    virtual void modifyUndone(const PxDbObject* object);
+    virtual void modifiedXData(const PxDbObject* object);
+    virtual void unappended(const PxDbObject* object);
+    virtual void reappended(const PxDbObject* object);
+    virtual void objectClosed(const PxDbObjectId objectId);
+    virtual void modifiedGraphics(const PxDbEntity* entity);
+
+    // Sends subObjModified to this object's reactors (for objects owning sub-objects).
+    void notifySubObjModified(const PxDbObject* subObject);
+    // Sends modifiedGraphics at close; entities set it when their geometry changes.
+    void recordGraphicsModified(bool modified = true);
+
+protected:
+    // Called at close of a write open after the modification notifications.
+    virtual void subClose() {}
+    // Asked before the erase status changes; a class that must stay refuses with a status.
+    virtual Vstl::ErrorStatus subErase(bool erasing);
+    // The opened object's class sends its own notifications after the common ones.
+    virtual void sendModifiedNotifications();
+
+private:
+    friend class VstlDbObjectState;
+
+    PxDbStub* stub_ = nullptr;
+    PxDbObjectId owner_;
+    PxDbObjectId extensionDictionary_;
+    PxResBuf* xdata_ = nullptr;
+    PxDbReactorArray reactors_;
+    PxDb::DuplicateRecordCloning mergeStyle_ = PxDb::kDrcIgnore;
+    PxDb::DwgVersion birthVersion_ = PxDb::kDHL_CURRENT;
+    PxDb::DwgVersion saveVersion_ = PxDb::kDHL_Unknown;
+
+    PxDb::OpenMode mode_ = PxDb::kForWrite;
+    int readCount_ = 0;
+    int notifyCount_ = 0;
+    bool modified_ = false;
+    bool modifiedXData_ = false;
+    bool modifiedGraphics_ = false;
+    bool newObject_ = true;
+    bool notifying_ = false;
+    bool undoing_ = false;
+    bool cancelling_ = false;
+    bool eraseToggled_ = false;
+    bool transactionResident_ = false;
+    bool goodbyeSent_ = false;
+    bool wroteThisOpen_ = false;
+    bool upgradedFromNotify_ = false;
+    bool cancelErased_ = false;
+    // The object's filed state at the first write access of the current write open, kept
+    // so that cancel can restore it.
+    std::vector<std::uint8_t> cancelSnapshot_;
+    bool cancelSnapshotTaken_ = false;
+};

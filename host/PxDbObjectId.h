@@ -1,0 +1,53 @@
+// The id of a database object: a small value naming the object's stub in its database. Ids
+// stay valid (and compare equal) as long as their database lives, whatever happens to the
+// object itself.
+#pragma once
+
+#include "PxArray.h"
+#include "PxDbHandle.h"
+
+#include <compare>
+#include <functional>
+
+class PxDbDatabase;
+class PxDbObject;
+class PxDbStub;
+class PxRxClass;
+
+class PxDbObjectId {
+public:
+    PxDbObjectId() = default;
+    explicit PxDbObjectId(PxDbStub* stub) : stub_(stub) {}
+
+    static const PxDbObjectId kNull;
+
+    bool isNull() const { return stub_ == nullptr; }
+    void setNull() { stub_ = nullptr; }
+    // An id of a live database; a null id is not valid.
+    bool isValid() const { return stub_ != nullptr; }
+    bool isErased() const;
+    // True while the object exists (appended and not un-appended by undo).
+    bool isResident() const;
+    bool objectLeftOnDisk() const { return false; }
+    bool isEffectivelyErased() const { return isErased(); }
+    PxDbHandle handle() const;
+    PxDbDatabase* database() const;
+    // The database the object was read from; the same as database() unless forwarded.
+    PxDbDatabase* originalDatabase() const;
+    // The class of the object, null when it has none.
+    PxRxClass* objectClass() const;
+
+    PxDbStub* stub() const { return stub_; }
+    friend auto operator<=>(const PxDbObjectId&, const PxDbObjectId&) = default;
+
+private:
+    PxDbStub* stub_ = nullptr;
+};
+
+template <> struct std::hash<PxDbObjectId> {
+    std::size_t operator()(const PxDbObjectId& id) const noexcept {
+        return std::hash<const void*>()(id.stub());
+    }
+};
+
+using PxDbObjectIdArray = PxArray<PxDbObjectId>;

@@ -1,0 +1,21 @@
+// The stub behind an object id: what the database knows of an object whether or not the
+// object itself is there. Stubs live as long as their database.
+#pragma once
+
+#include "PxDbHandle.h"
+
+class PxDbDatabase;
+class PxDbObject;
+
+class PxDbStub {
+public:
+    PxDbDatabase* database = nullptr;
+    PxDbHandle handle;
+    // Owned by the database; null for a handle reserved before its object was read.
+    PxDbObject* object = nullptr;
+    bool erased = false;
+    // The append was undone: the object is kept for redo but is not in the drawing.
+    bool unappended = false;
+
+    bool isResident() const { return object != nullptr && !unappended; }
+};

@@ -1,0 +1,23 @@
+// A named user coordinate system.
+#pragma once
+
+#include "PxDbSymbolTableRecord.h"
+#include "PxGePoint3d.h"
+#include "PxGeVector3d.h"
+
+#define PXDB_UCS_FIELDS(X)                                                                         \
+    X(PxGePoint3d, origin, setOrigin, PxGePoint3d::kOrigin)                                        \
+    X(PxGeVector3d, xAxis, setXAxis, PxGeVector3d(1.0, 0.0, 0.0))                                  \
+    X(PxGeVector3d, yAxis, setYAxis, PxGeVector3d(0.0, 1.0, 0.0))
+
+class PxDbUCSTableRecord : public PxDbSymbolTableRecord {
+    PXRX_DECLARE_MEMBERS(PxDbUCSTableRecord)
+
+    PXDB_UCS_FIELDS(PXDB_FIELD_ACCESSORS)
+
+    Vstl::ErrorStatus dwgOutFields(PxDbDwgFiler* filer) const override;
+    Vstl::ErrorStatus dwgInFields(PxDbDwgFiler* filer) override;
+
+private:
+    PXDB_UCS_FIELDS(PXDB_FIELD_MEMBER)
+};

@@ -1,0 +1,20 @@
+// A named view.
+#pragma once
+
+#include "PxDbAbstractViewTableRecord.h"
+
+#define PXDB_VIEW_FIELDS(X)                                                                        \
+    X(bool, isPaperspaceView, setIsPaperspaceView, false)                                          \
+    X(bool, isUcsAssociatedToView, setIsUcsAssociatedToView, false)
+
+class PxDbViewTableRecord : public PxDbAbstractViewTableRecord {
+    PXRX_DECLARE_MEMBERS(PxDbViewTableRecord)
+
+    PXDB_VIEW_FIELDS(PXDB_FIELD_ACCESSORS)
+
+    Vstl::ErrorStatus dwgOutFields(PxDbDwgFiler* filer) const override;
+    Vstl::ErrorStatus dwgInFields(PxDbDwgFiler* filer) override;
+
+private:
+    PXDB_VIEW_FIELDS(PXDB_FIELD_MEMBER)
+};

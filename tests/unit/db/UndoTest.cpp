@@ -1,0 +1,117 @@
+#include "DbTestSupport.h"
+
+#include "PxDbUndoController.h"
+
+namespace {
+
+class Undo : public DbTest {
+protected:
+    PxDbUndoController& undo() { return *db->undoController(); }
+    double valueOf(PxDbObjectId id) {
+        TestEntity* entity = nullptr;
+        EXPECT_EQ(pxdbOpenObject(entity, id, PxDb::kForRead), Vstl::eOk);
+        const double value = entity->value();
+        entity->close();
+        return value;
+    }
+    void setValue(PxDbObjectId id, double value) {
+        TestEntity* entity = nullptr;
+        ASSERT_EQ(pxdbOpenObject(entity, id, PxDb::kForWrite), Vstl::eOk);
+        entity->setValue(value);
+        entity->close();
+    }
+    int entitiesInModelSpace() {
+        PxDbBlockTableRecord* space = nullptr;
+        EXPECT_EQ(pxdbOpenObject(space, db->modelSpaceId(), PxDb::kForRead), Vstl::eOk);
+        PxDbBlockTableRecordIterator* iterator = nullptr;
+        space->newIterator(iterator);
+        int count = 0;
+        for (; !iterator->done(); iterator->step())
+            ++count;
+        delete iterator;
+        space->close();
+        return count;
+    }
+};
+
+TEST_F(Undo, UndoAndRedoOfAModificationGroup) {
+    const PxDbObjectId id = addEntity(1.0);
+    undo().beginGroup("FIRST");
+    setValue(id, 2.0);
+    setValue(id, 3.0);
+    undo().endGroup();
+    undo().beginGroup("SECOND");
+    setValue(id, 4.0);
+    undo().endGroup();
+    EXPECT_EQ(undo().numberOfUndoGroups(), 2);
+    EXPECT_STREQ(undo().undoGroupName(), "SECOND");
+
+    ASSERT_EQ(undo().undo(), Vstl::eOk);
+    EXPECT_EQ(valueOf(id), 3.0);
+    ASSERT_EQ(undo().undo(), Vstl::eOk);
+    EXPECT_EQ(valueOf(id), 1.0) << "a group goes back to its state before its first change";
+    EXPECT_EQ(undo().undo(), Vstl::eUndoOperationNotAvailable);
+    ASSERT_EQ(undo().redo(), Vstl::eOk);
+    EXPECT_EQ(valueOf(id), 3.0);
+    ASSERT_EQ(undo().redo(), Vstl::eOk);
+    EXPECT_EQ(valueOf(id), 4.0);
+    EXPECT_EQ(undo().redo(), Vstl::eNothingToRedo);
+}
+
+TEST_F(Undo, UndoOfAnAppendTakesTheEntityOutAndRedoPutsItBack) {
+    LoggingDatabaseReactor reactor(log);
+    db->addReactor(&reactor);
+    undo().beginGroup("ADD");
+    const PxDbObjectId id = addEntity(5.0);
+    setValue(id, 6.0);
+    undo().endGroup();
+    ASSERT_EQ(entitiesInModelSpace(), 1);
+    const std::string entityText = describe(PxDbDatabase::residentObject(id));
+    log.clear();
+
+    ASSERT_EQ(undo().undo(), Vstl::eOk);
+    EXPECT_EQ(entitiesInModelSpace(), 0);
+    PxDbObject* object = nullptr;
+    EXPECT_EQ(pxdbOpenObject(object, id, PxDb::kForRead, true), Vstl::ePermanentlyErased);
+    EXPECT_EQ(log, Log{"db unappended " + entityText});
+    log.clear();
+    ASSERT_EQ(undo().redo(), Vstl::eOk);
+    EXPECT_EQ(entitiesInModelSpace(), 1);
+    EXPECT_EQ(log, Log{"db reappended " + entityText});
+    EXPECT_EQ(valueOf(id), 6.0) << "changes after the append came back with it";
+    db->removeReactor(&reactor);
+}
+
+TEST_F(Undo, RefusedWhileAGroupIsOpenOrARecordedObjectIsOpen) {
+    const PxDbObjectId id = addEntity(1.0);
+    undo().beginGroup("CHANGE");
+    setValue(id, 2.0);
+    EXPECT_EQ(undo().undo(), Vstl::eUndoNoGroupBegin);
+    undo().endGroup();
+    TestEntity* entity = nullptr;
+    ASSERT_EQ(pxdbOpenObject(entity, id, PxDb::kForRead), Vstl::eOk);
+    EXPECT_EQ(undo().undo(), Vstl::eWasOpenForWrite);
+    entity->close();
+    EXPECT_EQ(valueOf(id), 2.0) << "the refused undo changed nothing";
+    EXPECT_EQ(undo().undo(), Vstl::eOk);
+    EXPECT_EQ(undo().endGroup(), Vstl::eUndoNoGroupBegin);
+}
+
+TEST_F(Undo, NestedGroupsMakeOneStepAndANewStepDropsTheRedo) {
+    const PxDbObjectId id = addEntity(1.0);
+    undo().beginGroup("OUTER");
+    undo().beginGroup("INNER");
+    setValue(id, 2.0);
+    undo().endGroup();
+    setValue(id, 3.0);
+    undo().endGroup();
+    EXPECT_EQ(undo().numberOfUndoGroups(), 1);
+    ASSERT_EQ(undo().undo(), Vstl::eOk);
+    EXPECT_EQ(valueOf(id), 1.0);
+    undo().beginGroup("NEW");
+    setValue(id, 8.0);
+    undo().endGroup();
+    EXPECT_FALSE(undo().canRedo());
+}
+
+} // namespace

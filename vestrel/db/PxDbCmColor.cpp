@@ -1,0 +1,8 @@
+#include "PxDbCmColor.h"
+
+bool PxCmColor::setColorIndex(std::uint16_t index) {
+    if (index > kByLayer)
+        return false;
+    index_ = index;
+    return true;
+}

@@ -1,0 +1,140 @@
+// Proxy objects and entities: the original's identity and filed data, kept unchanged.
+#include "PxDbProxyObject.h"
+
+#include "PxDbDwgFiler.h"
+#include "PxRxClass.h"
+
+PXRX_DXF_DEFINE_MEMBERS(PxDbProxyObject, PxDbObject, PxDb::kDHL_CURRENT, 0, 0, "PROXY_OBJECT",
+                        nullptr)
+PXRX_DXF_DEFINE_MEMBERS(PxDbProxyEntity, PxDbEntity, PxDb::kDHL_CURRENT, 0, 0, "PROXY_ENTITY",
+                        nullptr)
+
+namespace {
+
+constexpr std::int32_t kMaxProxyData = 64 * 1024 * 1024;
+
+void writeIdOfKind(PxDbDwgFiler* filer, const PxDbObjectId& id, PxDb::ObjectIdKind kind) {
+    switch (kind) {
+    case PxDb::ObjectIdKind::kHardOwnership:
+        filer->writeHardOwnershipId(id);
+        break;
+    case PxDb::ObjectIdKind::kSoftOwnership:
+        filer->writeSoftOwnershipId(id);
+        break;
+    case PxDb::ObjectIdKind::kHardPointer:
+        filer->writeHardPointerId(id);
+        break;
+    case PxDb::ObjectIdKind::kSoftPointer:
+        filer->writeSoftPointerId(id);
+        break;
+    }
+}
+
+void readIdOfKind(PxDbDwgFiler* filer, PxDbObjectId& id, PxDb::ObjectIdKind kind) {
+    switch (kind) {
+    case PxDb::ObjectIdKind::kHardOwnership:
+        filer->readHardOwnershipId(&id);
+        break;
+    case PxDb::ObjectIdKind::kSoftOwnership:
+        filer->readSoftOwnershipId(&id);
+        break;
+    case PxDb::ObjectIdKind::kHardPointer:
+        filer->readHardPointerId(&id);
+        break;
+    case PxDb::ObjectIdKind::kSoftPointer:
+        filer->readSoftPointerId(&id);
+        break;
+    }
+}
+
+} // namespace
+
+Vstl::ErrorStatus PxDbProxyData::fileOut(PxDbDwgFiler* filer) const {
+    filer->writeString(originalClassName);
+    filer->writeString(originalDxfName);
+    filer->writeString(applicationDescription);
+    filer->writeInt32(proxyFlags);
+    filer->writeInt32(static_cast<std::int32_t>(data.size()));
+    filer->writeBytes(data.data(), static_cast<std::uint32_t>(data.size()));
+    filer->writeInt32(references.length());
+    for (int i = 0; i < references.length(); ++i) {
+        filer->writeInt32(referenceKinds[i]);
+        writeIdOfKind(filer, references[i], static_cast<PxDb::ObjectIdKind>(referenceKinds[i]));
+    }
+    return filer->filerStatus();
+}
+
+Vstl::ErrorStatus PxDbProxyData::fileIn(PxDbDwgFiler* filer) {
+    filer->readString(originalClassName);
+    filer->readString(originalDxfName);
+    filer->readString(applicationDescription);
+    filer->readInt32(&proxyFlags);
+    std::int32_t size = 0;
+    filer->readInt32(&size);
+    if (size < 0 || size > kMaxProxyData) {
+        filer->setFilerStatus(Vstl::eInvalidInput);
+        return filer->filerStatus();
+    }
+    data.assign(static_cast<std::size_t>(size), 0);
+    filer->readBytes(data.data(), static_cast<std::uint32_t>(size));
+    std::int32_t count = 0;
+    filer->readInt32(&count);
+    references.removeAll();
+    referenceKinds.removeAll();
+    for (std::int32_t i = 0; i < count && filer->filerStatus() == Vstl::eOk; ++i) {
+        std::int32_t kind = 0;
+        filer->readInt32(&kind);
+        PxDbObjectId id;
+        if (kind < 0 || kind > static_cast<int>(PxDb::ObjectIdKind::kSoftPointer)) {
+            filer->setFilerStatus(Vstl::eInvalidInput);
+            break;
+        }
+        readIdOfKind(filer, id, static_cast<PxDb::ObjectIdKind>(kind));
+        references.append(id);
+        referenceKinds.append(kind);
+    }
+    return filer->filerStatus();
+}
+
+#define PXDB_DEFINE_PROXY_ACCESSORS(CLASS)                                                         \
+    const char* CLASS::originalClassName() const {                                                 \
+        return proxy_.originalClassName;                                                           \
+    }                                                                                              \
+    const char* CLASS::originalDxfName() const {                                                   \
+        return proxy_.originalDxfName;                                                             \
+    }                                                                                              \
+    const char* CLASS::applicationDescription() const {                                            \
+        return proxy_.applicationDescription;                                                      \
+    }                                                                                              \
+    int CLASS::proxyFlags() const {                                                                \
+        return proxy_.proxyFlags;                                                                  \
+    }                                                                                              \
+    Vstl::ErrorStatus CLASS::getReferences(PxDbObjectIdArray& ids, PxIntArray& types) const {      \
+        ids = proxy_.references;                                                                   \
+        types = proxy_.referenceKinds;                                                             \
+        return Vstl::eOk;                                                                          \
+    }                                                                                              \
+    Vstl::ErrorStatus CLASS::setProxyData(const PxDbProxyData& data) {                             \
+        if (data.references.length() != data.referenceKinds.length())                              \
+            return Vstl::eInvalidInput;                                                            \
+        if (Vstl::ErrorStatus es = assertWriteEnabled(); es != Vstl::eOk)                          \
+            return es;                                                                             \
+        proxy_ = data;                                                                             \
+        return Vstl::eOk;                                                                          \
+    }                                                                                              \
+    Vstl::ErrorStatus CLASS::subErase(bool erasing) {                                              \
+        if (erasing && (proxy_.proxyFlags & PxDbProxyData::kEraseAllowed) == 0)                    \
+            return Vstl::eNotAllowedForThisProxy;                                                  \
+        return CLASS::BaseClass::subErase(erasing);                                                \
+    }                                                                                              \
+    Vstl::ErrorStatus CLASS::dwgOutFields(PxDbDwgFiler* filer) const {                             \
+        CLASS::BaseClass::dwgOutFields(filer);                                                     \
+        return proxy_.fileOut(filer);                                                              \
+    }                                                                                              \
+    Vstl::ErrorStatus CLASS::dwgInFields(PxDbDwgFiler* filer) {                                    \
+        CLASS::BaseClass::dwgInFields(filer);                                                      \
+        return proxy_.fileIn(filer);                                                               \
+    }
+PXDB_DEFINE_PROXY_ACCESSORS(PxDbProxyObject)
+PXDB_DEFINE_PROXY_ACCESSORS(PxDbProxyEntity)
+#undef PXDB_DEFINE_PROXY_ACCESSORS

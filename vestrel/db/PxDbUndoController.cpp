@@ -1,0 +1,151 @@
+#include "PxDbUndoController.h"
+
+#include "PxDbDatabase.h"
+#include "PxDbObject.h"
+#include "PxDbStub.h"
+#include "db/VstlDbObjectState.h"
+
+#include <algorithm>
+
+void PxDbUndoController::beginGroup(const char* name) {
+    if (depth_++ > 0)
+        return;
+    current_ = Group{CString(name), {}};
+    recorded_.clear();
+}
+
+Vstl::ErrorStatus PxDbUndoController::endGroup() {
+    if (depth_ == 0)
+        return Vstl::eUndoNoGroupBegin;
+    if (--depth_ > 0)
+        return Vstl::eOk;
+    if (!current_.records.empty()) {
+        done_.push_back(std::move(current_));
+        undone_.clear();
+    }
+    current_ = Group{};
+    recorded_.clear();
+    return Vstl::eOk;
+}
+
+const char* PxDbUndoController::undoGroupName() const {
+    return done_.empty() ? nullptr : done_.back().name.GetString();
+}
+
+void PxDbUndoController::clear() {
+    done_.clear();
+    undone_.clear();
+    current_ = Group{};
+    recorded_.clear();
+}
+
+bool PxDbUndoController::isRecorded(const PxDbStub* stub) const {
+    return recorded_.contains(stub);
+}
+
+void PxDbUndoController::recordModification(PxDbObject* object) {
+    PxDbStub* stub = VstlDbObjectState::stub(object);
+    if (!isRecording() || stub == nullptr || isRecorded(stub))
+        return;
+    recorded_.insert(stub);
+    Record record{Record::kModified, stub, VstlDbObjectState::snapshot(object),
+                  stub->erased,      {},   false};
+    current_.records.push_back(std::move(record));
+}
+
+void PxDbUndoController::recordAppend(PxDbStub* stub) {
+    if (!isRecording())
+        return;
+    // Later changes in the same group belong to the new object: undo removes it whole.
+    recorded_.insert(stub);
+    current_.records.push_back(Record{Record::kAppended, stub, {}, false, {}, false});
+}
+
+bool PxDbUndoController::anyRecordedObjectOpen(const Group& group) const {
+    return std::any_of(group.records.begin(), group.records.end(), [](const Record& record) {
+        return record.stub->object != nullptr && VstlDbObjectState::isOpen(record.stub->object);
+    });
+}
+
+Vstl::ErrorStatus PxDbUndoController::undo() {
+    if (depth_ > 0)
+        return Vstl::eUndoNoGroupBegin;
+    if (done_.empty())
+        return Vstl::eUndoOperationNotAvailable;
+    Group& group = done_.back();
+    if (anyRecordedObjectOpen(group))
+        return Vstl::eWasOpenForWrite;
+    replaying_ = true;
+    for (auto record = group.records.rbegin(); record != group.records.rend(); ++record)
+        undoRecord(*record);
+    replaying_ = false;
+    undone_.push_back(std::move(group));
+    done_.pop_back();
+    return Vstl::eOk;
+}
+
+Vstl::ErrorStatus PxDbUndoController::redo() {
+    if (depth_ > 0)
+        return Vstl::eUndoNoGroupBegin;
+    if (undone_.empty())
+        return Vstl::eNothingToRedo;
+    Group& group = undone_.back();
+    if (anyRecordedObjectOpen(group))
+        return Vstl::eWasOpenForWrite;
+    replaying_ = true;
+    for (Record& record : group.records)
+        redoRecord(record);
+    replaying_ = false;
+    done_.push_back(std::move(group));
+    undone_.pop_back();
+    return Vstl::eOk;
+}
+
+namespace {
+
+// Puts the object into a recorded state and sends what changed: erase status, then the
+// undone modification when its fields differ.
+void applyState(PxDbObject* object, PxDbStub* stub, const std::vector<std::uint8_t>& state,
+                bool erased, bool fieldsChanged) {
+    VstlDbObjectState::setUndoing(object, true);
+    VstlDbObjectState::restore(object, state);
+    if (stub->erased != erased) {
+        stub->erased = erased;
+        VstlDbObjectState::sendErased(object, erased);
+    }
+    if (fieldsChanged)
+        VstlDbObjectState::sendModifyUndone(object);
+    VstlDbObjectState::setUndoing(object, false);
+}
+
+} // namespace
+
+void PxDbUndoController::undoRecord(Record& record) {
+    PxDbObject* object = record.stub->object;
+    if (object == nullptr)
+        return;
+    if (record.kind == Record::kAppended) {
+        VstlDbObjectState::setUndoing(object, true);
+        record.stub->unappended = true;
+        VstlDbObjectState::sendUnappended(object);
+        VstlDbObjectState::setUndoing(object, false);
+        return;
+    }
+    record.after = VstlDbObjectState::snapshot(object);
+    record.erasedAfter = record.stub->erased;
+    applyState(object, record.stub, record.before, record.erasedBefore,
+               record.after != record.before);
+}
+
+void PxDbUndoController::redoRecord(Record& record) {
+    PxDbObject* object = record.stub->object;
+    if (object == nullptr)
+        return;
+    if (record.kind == Record::kAppended) {
+        record.stub->unappended = false;
+        VstlDbObjectState::sendReappended(object);
+        return;
+    }
+    applyState(object, record.stub, record.after, record.erasedAfter,
+               record.after != record.before);
+}

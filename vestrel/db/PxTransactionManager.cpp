@@ -1,0 +1,183 @@
+#include "PxTransactionManager.h"
+
+#include "PxDbDatabase.h"
+#include "PxDbMain.h"
+#include "PxDbObject.h"
+#include "PxRxClass.h"
+#include "db/VstlDbObjectState.h"
+
+#include <algorithm>
+
+PXRX_NO_CONS_DEFINE_MEMBERS(PxTransactionReactor, PxRxObject)
+PXRX_NO_CONS_DEFINE_MEMBERS(PxTransaction, PxRxObject)
+PXRX_NO_CONS_DEFINE_MEMBERS(PxTransactionManager, PxRxObject)
+
+void PxTransactionReactor::transactionStarted(int&) {}
+void PxTransactionReactor::transactionAboutToEnd(int&) {}
+void PxTransactionReactor::transactionEnded(int&) {}
+void PxTransactionReactor::transactionAboutToAbort(int&) {}
+void PxTransactionReactor::transactionAborted(int&) {}
+void PxTransactionReactor::endCalledOnOutermostTransaction(int&) {}
+void PxTransactionReactor::objectIdSwapped(const PxDbObject*, const PxDbObject*,
+                                           PxTransactionManager*) {}
+
+// ---- transaction -------------------------------------------------------------------------
+
+Vstl::ErrorStatus PxTransaction::getObject(PxDbObject*& object, PxDbObjectId id,
+                                           PxDb::OpenMode mode, bool openErased) {
+    object = nullptr;
+    if (id.isNull())
+        return Vstl::eNullObjectId;
+    PxDbObject* resident = PxDbDatabase::residentObject(id);
+    PxTransaction* holder = resident ? manager_->holderOf(resident) : nullptr;
+    if (holder == nullptr) {
+        if (Vstl::ErrorStatus es = pxdbOpenObject(object, id, mode, openErased); es != Vstl::eOk)
+            return es;
+        VstlDbObjectState::setTransactionResident(object, true);
+        objects_.push_back(object);
+        return Vstl::eOk;
+    }
+    if (resident->isErased() && !openErased)
+        return Vstl::eWasErased;
+    if (mode == PxDb::kForWrite && !resident->isWriteEnabled()) {
+        if (Vstl::ErrorStatus es = resident->upgradeOpen(); es != Vstl::eOk)
+            return es;
+    }
+    if (mode == PxDb::kForWrite && holder != this && !outerSnapshots_.contains(resident)) {
+        outerSnapshots_[resident] = VstlDbObjectState::snapshot(resident);
+        outerErased_[resident] = resident->isErased();
+    }
+    object = resident;
+    return Vstl::eOk;
+}
+
+Vstl::ErrorStatus PxTransaction::addNewlyCreatedDBRObject(PxDbObject* object, bool add) {
+    if (object == nullptr)
+        return Vstl::eNullObjectPointer;
+    if (!object->isPersistent())
+        return Vstl::eNotInDatabase;
+    auto found = std::find(objects_.begin(), objects_.end(), object);
+    if (!add) {
+        if (found == objects_.end())
+            return Vstl::eNotNewlyCreated;
+        objects_.erase(found);
+        VstlDbObjectState::setTransactionResident(object, false);
+        return Vstl::eOk;
+    }
+    if (!object->isNewObject())
+        return Vstl::eNotNewlyCreated;
+    if (found == objects_.end() && manager_->holderOf(object) == nullptr) {
+        VstlDbObjectState::setTransactionResident(object, true);
+        objects_.push_back(object);
+    }
+    return Vstl::eOk;
+}
+
+Vstl::ErrorStatus PxTransaction::getAllObjects(PxArray<PxDbObject*>& objects) const {
+    objects.removeAll();
+    for (PxDbObject* object : objects_)
+        objects.append(object);
+    return Vstl::eOk;
+}
+
+// ---- manager -----------------------------------------------------------------------------
+
+PxTransactionManager::PxTransactionManager() = default;
+
+PxTransactionManager::~PxTransactionManager() {
+    while (!transactions_.empty())
+        abortTransaction();
+}
+
+template <typename Notification> void PxTransactionManager::notify(Notification notification) {
+    int count = numActiveTransactions();
+    reactors_.notify([&](PxTransactionReactor& r) { notification(r, count); });
+}
+
+PxTransaction* PxTransactionManager::startTransaction() {
+    transactions_.push_back(std::make_unique<PxTransaction>(this));
+    notify([](PxTransactionReactor& r, int& count) { r.transactionStarted(count); });
+    return transactions_.back().get();
+}
+
+PxTransaction* PxTransactionManager::topTransaction() const {
+    return transactions_.empty() ? nullptr : transactions_.back().get();
+}
+
+PxTransaction* PxTransactionManager::holderOf(const PxDbObject* object) const {
+    for (const auto& transaction : transactions_) {
+        const auto& objects = transaction->objects_;
+        if (std::find(objects.begin(), objects.end(), object) != objects.end())
+            return transaction.get();
+    }
+    return nullptr;
+}
+
+Vstl::ErrorStatus PxTransactionManager::endTransaction() {
+    if (transactions_.empty())
+        return Vstl::eNoActiveTransactions;
+    notify([](PxTransactionReactor& r, int& count) { r.transactionAboutToEnd(count); });
+    std::unique_ptr<PxTransaction> ending = std::move(transactions_.back());
+    transactions_.pop_back();
+    if (!transactions_.empty()) {
+        // The outer transaction takes the objects over; they stay open.
+        auto& outer = transactions_.back()->objects_;
+        outer.insert(outer.end(), ending->objects_.begin(), ending->objects_.end());
+    } else {
+        notify(
+            [](PxTransactionReactor& r, int& count) { r.endCalledOnOutermostTransaction(count); });
+        for (PxDbObject* object : ending->objects_) {
+            VstlDbObjectState::setTransactionResident(object, false);
+            object->close();
+        }
+    }
+    notify([](PxTransactionReactor& r, int& count) { r.transactionEnded(count); });
+    return Vstl::eOk;
+}
+
+Vstl::ErrorStatus PxTransactionManager::abortTransaction() {
+    if (transactions_.empty())
+        return Vstl::eNoActiveTransactions;
+    notify([](PxTransactionReactor& r, int& count) { r.transactionAboutToAbort(count); });
+    std::unique_ptr<PxTransaction> aborting = std::move(transactions_.back());
+    transactions_.pop_back();
+    for (auto& [object, state] : aborting->outerSnapshots_)
+        VstlDbObjectState::restoreSnapshot(object, state, aborting->outerErased_[object]);
+    for (auto object = aborting->objects_.rbegin(); object != aborting->objects_.rend(); ++object) {
+        VstlDbObjectState::setTransactionResident(*object, false);
+        (*object)->cancel();
+    }
+    notify([](PxTransactionReactor& r, int& count) { r.transactionAborted(count); });
+    return Vstl::eOk;
+}
+
+Vstl::ErrorStatus PxTransactionManager::getObject(PxDbObject*& object, PxDbObjectId id,
+                                                  PxDb::OpenMode mode, bool openErased) {
+    object = nullptr;
+    if (transactions_.empty())
+        return Vstl::eNoActiveTransactions;
+    return transactions_.back()->getObject(object, id, mode, openErased);
+}
+
+Vstl::ErrorStatus PxTransactionManager::addNewlyCreatedDBRObject(PxDbObject* object, bool add) {
+    if (transactions_.empty())
+        return Vstl::eNoActiveTransactions;
+    return transactions_.back()->addNewlyCreatedDBRObject(object, add);
+}
+
+Vstl::ErrorStatus PxTransactionManager::getAllObjects(PxArray<PxDbObject*>& objects) const {
+    objects.removeAll();
+    for (const auto& transaction : transactions_) {
+        for (PxDbObject* object : transaction->objects_)
+            objects.append(object);
+    }
+    return Vstl::eOk;
+}
+
+void PxTransactionManager::addReactor(PxTransactionReactor* reactor) {
+    reactors_.add(reactor);
+}
+
+void PxTransactionManager::removeReactor(PxTransactionReactor* reactor) {
+    reactors_.remove(reactor);
+}

@@ -1,0 +1,132 @@
+#include "db/VstlDbMemoryFiler.h"
+
+#include "PxResBuf.h"
+
+#include <cstdlib>
+#include <cstring>
+
+PxRxClass* VstlDbMemoryFiler::isA() const {
+    return PxDbDwgFiler::desc();
+}
+
+Vstl::ErrorStatus VstlDbMemoryFiler::writeBytes(const void* buffer, std::uint32_t count) {
+    if (count == 0)
+        return Vstl::eOk;
+    const auto* bytes = static_cast<const std::uint8_t*>(buffer);
+    if (position_ == bytes_.size()) {
+        bytes_.insert(bytes_.end(), bytes, bytes + count);
+    } else {
+        if (position_ + count > bytes_.size())
+            bytes_.resize(position_ + count);
+        std::memcpy(bytes_.data() + position_, bytes, count);
+    }
+    position_ += count;
+    return Vstl::eOk;
+}
+
+Vstl::ErrorStatus VstlDbMemoryFiler::readBytes(void* buffer, std::uint32_t count) {
+    if (status_ != Vstl::eOk)
+        return status_;
+    if (position_ + count > bytes_.size()) {
+        status_ = Vstl::eEndOfFile;
+        return status_;
+    }
+    if (count == 0)
+        return Vstl::eOk;
+    std::memcpy(buffer, bytes_.data() + position_, count);
+    position_ += count;
+    return Vstl::eOk;
+}
+
+Vstl::ErrorStatus VstlDbMemoryFiler::readId(PxDbObjectId* id) {
+    PxDbStub* stub = nullptr;
+    if (Vstl::ErrorStatus es = get(&stub); es != Vstl::eOk)
+        return es;
+    *id = PxDbObjectId(stub);
+    return Vstl::eOk;
+}
+
+Vstl::ErrorStatus VstlDbMemoryFiler::writeId(const PxDbObjectId& id) {
+    return put(id.stub());
+}
+
+Vstl::ErrorStatus VstlDbMemoryFiler::writeString(const char* value) {
+    const std::uint32_t length = value ? static_cast<std::uint32_t>(std::strlen(value)) : 0;
+    put(length);
+    return writeBytes(value ? value : "", length);
+}
+
+Vstl::ErrorStatus VstlDbMemoryFiler::writeString(const CString& value) {
+    return writeString(value.GetString());
+}
+
+Vstl::ErrorStatus VstlDbMemoryFiler::readString(CString& value) {
+    std::uint32_t length = 0;
+    if (Vstl::ErrorStatus es = get(&length); es != Vstl::eOk)
+        return es;
+    if (position_ + length > bytes_.size()) {
+        status_ = Vstl::eEndOfFile;
+        return status_;
+    }
+    value =
+        CString(reinterpret_cast<const char*>(bytes_.data() + position_), static_cast<int>(length));
+    position_ += length;
+    return Vstl::eOk;
+}
+
+Vstl::ErrorStatus VstlDbMemoryFiler::readString(char** value) {
+    CString text;
+    if (Vstl::ErrorStatus es = readString(text); es != Vstl::eOk)
+        return es;
+    return pxutNewString(text.GetString(), *value);
+}
+
+Vstl::ErrorStatus VstlDbMemoryFiler::writeBChunk(const PxBinaryChunk& chunk) {
+    const std::int16_t length = chunk.length > 0 ? chunk.length : 0;
+    put(length);
+    return writeBytes(chunk.bytes, static_cast<std::uint32_t>(length));
+}
+
+Vstl::ErrorStatus VstlDbMemoryFiler::readBChunk(PxBinaryChunk* chunk) {
+    std::int16_t length = 0;
+    if (Vstl::ErrorStatus es = get(&length); es != Vstl::eOk)
+        return es;
+    if (length < 0 || position_ + static_cast<std::size_t>(length) > bytes_.size()) {
+        status_ = Vstl::eEndOfFile;
+        return status_;
+    }
+    char* bytes = static_cast<char*>(std::malloc(length > 0 ? length : 1));
+    if (bytes == nullptr)
+        return status_ = Vstl::eOutOfMemory;
+    if (length > 0)
+        std::memcpy(bytes, bytes_.data() + position_, static_cast<std::size_t>(length));
+    position_ += static_cast<std::size_t>(length);
+    chunk->length = length;
+    chunk->bytes = bytes;
+    return Vstl::eOk;
+}
+
+Vstl::ErrorStatus VstlDbMemoryFiler::writePxDbHandle(const PxDbHandle& handle) {
+    return put(handle.value());
+}
+
+Vstl::ErrorStatus VstlDbMemoryFiler::readPxDbHandle(PxDbHandle* handle) {
+    std::uint64_t value = 0;
+    if (Vstl::ErrorStatus es = get(&value); es != Vstl::eOk)
+        return es;
+    *handle = PxDbHandle(value);
+    return Vstl::eOk;
+}
+
+Vstl::ErrorStatus VstlDbMemoryFiler::seek(std::int64_t offset, int method) {
+    std::int64_t base = 0;
+    if (method == PxDb::kSeekFromCurrent)
+        base = static_cast<std::int64_t>(position_);
+    else if (method == PxDb::kSeekFromEnd)
+        base = static_cast<std::int64_t>(bytes_.size());
+    const std::int64_t target = base + offset;
+    if (target < 0 || target > static_cast<std::int64_t>(bytes_.size()))
+        return Vstl::eInvalidInput;
+    position_ = static_cast<std::size_t>(target);
+    return Vstl::eOk;
+}

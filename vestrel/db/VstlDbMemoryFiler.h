@@ -1,0 +1,99 @@
+// The host's in-memory filer: objects file into a byte buffer and read back from it. Used as
+// copy filer (copying an object's state) and undo filer (the states undo restores). Ids are
+// kept as their stubs, so the buffer is valid only while the databases live.
+#pragma once
+
+#include "PxDbDwgFiler.h"
+
+#include <cstdint>
+#include <vector>
+
+class VstlDbMemoryFiler : public PxDbDwgFiler {
+public:
+    explicit VstlDbMemoryFiler(PxDb::FilerType type = PxDb::kCopyFiler) : type_(type) {}
+    // A filer that reads the given bytes.
+    VstlDbMemoryFiler(PxDb::FilerType type, std::vector<std::uint8_t> bytes)
+        : type_(type), bytes_(std::move(bytes)) {}
+
+    PxRxClass* isA() const override;
+
+    Vstl::ErrorStatus filerStatus() const override { return status_; }
+    PxDb::FilerType filerType() const override { return type_; }
+    void setFilerStatus(Vstl::ErrorStatus status) override { status_ = status; }
+    void resetFilerStatus() override { status_ = Vstl::eOk; }
+
+    Vstl::ErrorStatus readHardOwnershipId(PxDbObjectId* id) override { return readId(id); }
+    Vstl::ErrorStatus writeHardOwnershipId(const PxDbObjectId& id) override { return writeId(id); }
+    Vstl::ErrorStatus readSoftOwnershipId(PxDbObjectId* id) override { return readId(id); }
+    Vstl::ErrorStatus writeSoftOwnershipId(const PxDbObjectId& id) override { return writeId(id); }
+    Vstl::ErrorStatus readHardPointerId(PxDbObjectId* id) override { return readId(id); }
+    Vstl::ErrorStatus writeHardPointerId(const PxDbObjectId& id) override { return writeId(id); }
+    Vstl::ErrorStatus readSoftPointerId(PxDbObjectId* id) override { return readId(id); }
+    Vstl::ErrorStatus writeSoftPointerId(const PxDbObjectId& id) override { return writeId(id); }
+
+    Vstl::ErrorStatus readInt8(std::int8_t* value) override { return get(value); }
+    Vstl::ErrorStatus writeInt8(std::int8_t value) override { return put(value); }
+    Vstl::ErrorStatus readString(CString& value) override;
+    Vstl::ErrorStatus readString(char** value) override;
+    Vstl::ErrorStatus writeString(const CString& value) override;
+    Vstl::ErrorStatus writeString(const char* value) override;
+    Vstl::ErrorStatus readBChunk(PxBinaryChunk* chunk) override;
+    Vstl::ErrorStatus writeBChunk(const PxBinaryChunk& chunk) override;
+    Vstl::ErrorStatus readPxDbHandle(PxDbHandle* handle) override;
+    Vstl::ErrorStatus writePxDbHandle(const PxDbHandle& handle) override;
+    Vstl::ErrorStatus readInt64(std::int64_t* value) override { return get(value); }
+    Vstl::ErrorStatus writeInt64(std::int64_t value) override { return put(value); }
+    Vstl::ErrorStatus readInt32(std::int32_t* value) override { return get(value); }
+    Vstl::ErrorStatus writeInt32(std::int32_t value) override { return put(value); }
+    Vstl::ErrorStatus readInt16(std::int16_t* value) override { return get(value); }
+    Vstl::ErrorStatus writeInt16(std::int16_t value) override { return put(value); }
+    Vstl::ErrorStatus readUInt64(std::uint64_t* value) override { return get(value); }
+    Vstl::ErrorStatus writeUInt64(std::uint64_t value) override { return put(value); }
+    Vstl::ErrorStatus readUInt32(std::uint32_t* value) override { return get(value); }
+    Vstl::ErrorStatus writeUInt32(std::uint32_t value) override { return put(value); }
+    Vstl::ErrorStatus readUInt16(std::uint16_t* value) override { return get(value); }
+    Vstl::ErrorStatus writeUInt16(std::uint16_t value) override { return put(value); }
+    Vstl::ErrorStatus readUInt8(std::uint8_t* value) override { return get(value); }
+    Vstl::ErrorStatus writeUInt8(std::uint8_t value) override { return put(value); }
+    Vstl::ErrorStatus readBoolean(BOOL* value) override { return get(value); }
+    Vstl::ErrorStatus writeBoolean(BOOL value) override { return put(value); }
+    Vstl::ErrorStatus readBool(bool* value) override { return get(value); }
+    Vstl::ErrorStatus writeBool(bool value) override { return put(value); }
+    Vstl::ErrorStatus readDouble(double* value) override { return get(value); }
+    Vstl::ErrorStatus writeDouble(double value) override { return put(value); }
+    Vstl::ErrorStatus readPoint2d(PxGePoint2d* value) override { return get(value); }
+    Vstl::ErrorStatus writePoint2d(const PxGePoint2d& value) override { return put(value); }
+    Vstl::ErrorStatus readPoint3d(PxGePoint3d* value) override { return get(value); }
+    Vstl::ErrorStatus writePoint3d(const PxGePoint3d& value) override { return put(value); }
+    Vstl::ErrorStatus readVector2d(PxGeVector2d* value) override { return get(value); }
+    Vstl::ErrorStatus writeVector2d(const PxGeVector2d& value) override { return put(value); }
+    Vstl::ErrorStatus readVector3d(PxGeVector3d* value) override { return get(value); }
+    Vstl::ErrorStatus writeVector3d(const PxGeVector3d& value) override { return put(value); }
+    Vstl::ErrorStatus readScale3d(PxGeScale3d* value) override { return get(value); }
+    Vstl::ErrorStatus writeScale3d(const PxGeScale3d& value) override { return put(value); }
+    Vstl::ErrorStatus readBytes(void* buffer, std::uint32_t count) override;
+    Vstl::ErrorStatus writeBytes(const void* buffer, std::uint32_t count) override;
+    Vstl::ErrorStatus readAddress(void** value) override { return get(value); }
+    Vstl::ErrorStatus writeAddress(const void* value) override { return put(value); }
+
+    Vstl::ErrorStatus seek(std::int64_t offset, int method) override;
+    std::int64_t tell() const override { return static_cast<std::int64_t>(position_); }
+
+    const std::vector<std::uint8_t>& bytes() const { return bytes_; }
+    std::vector<std::uint8_t> takeBytes() { return std::move(bytes_); }
+    // Back to the start for reading what was written.
+    void rewind() { position_ = 0; }
+
+private:
+    Vstl::ErrorStatus readId(PxDbObjectId* id);
+    Vstl::ErrorStatus writeId(const PxDbObjectId& id);
+    template <typename T> Vstl::ErrorStatus put(const T& value) {
+        return writeBytes(&value, sizeof(T));
+    }
+    template <typename T> Vstl::ErrorStatus get(T* value) { return readBytes(value, sizeof(T)); }
+
+    PxDb::FilerType type_;
+    Vstl::ErrorStatus status_ = Vstl::eOk;
+    std::vector<std::uint8_t> bytes_;
+    std::size_t position_ = 0;
+};
