@@ -1,5 +1,6 @@
 #include "app/KedvoApp.h"
 
+#include "CPxUiTabExtensionManager.h"
 #include "PxEdCommandStack.h"
 #include "PxEdInput.h"
 #include "PxRxClass.h"
@@ -12,6 +13,8 @@
 #include "app/KedvoCmdSnoop.h"
 #include "app/KedvoCmdTests.h"
 #include "app/KedvoCmdVemtaLogo.h"
+#include "app/KedvoUiTdcOptions.h"
+#include "res/resource.h"
 
 #include <sys/stat.h>
 
@@ -38,6 +41,7 @@ KedvoApp::KedvoApp() : appName("Kedvo"), version("2.0") {
 }
 
 KedvoApp::~KedvoApp() {
+    delete optionsPage;
     commandGroups.RemoveAll();
 }
 
@@ -58,6 +62,7 @@ PxRx::AppRetCode KedvoApp::onInitApp() {
     registerCommands();
     pxrxBuildClassHierarchy();
     serviceObject = pxrxRegisterService("KedvoServices");
+    pxedRegisterExtendedTab(appFileName, "OptionsDialog");
 
     didInit = true;
     return PxRx::kRetOK;
@@ -72,11 +77,20 @@ PxRx::AppRetCode KedvoApp::onUnloadApp() {
     return PxRx::kRetOK;
 }
 
-PxRx::AppRetCode KedvoApp::onInitDialog(void*) {
+PxRx::AppRetCode KedvoApp::onInitDialog(void* tabExtensionManager) {
+    auto* manager = static_cast<CPxUiTabExtensionManager*>(tabExtensionManager);
+    if (manager == nullptr || manager->GetDialogName().CompareNoCase("OptionsDialog") != 0)
+        return PxRx::kRetOK;
+    if (optionsPage == nullptr)
+        optionsPage = new KedvoUiTdcOptions();
+    if (optionsPage != nullptr)
+        manager->AddTab(kedvoInstance(), IDD_KEDVO_OPTIONS, "Kedvo", optionsPage);
     return PxRx::kRetOK;
 }
 
 PxRx::AppRetCode KedvoApp::onEndDialog(void*) {
+    delete optionsPage;
+    optionsPage = nullptr;
     return PxRx::kRetOK;
 }
 

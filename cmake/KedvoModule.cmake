@@ -18,3 +18,4 @@ set_target_properties(kedvo_objects PROPERTIES
 
 vestrel_add_module(Kedvo ${KEDVO_ATTACH_SOURCE} $<TARGET_OBJECTS:kedvo_objects>)
 target_include_directories(Kedvo PRIVATE ${CMAKE_SOURCE_DIR} ${CMAKE_SOURCE_DIR}/host)
+vestrel_add_resources(Kedvo ${CMAKE_SOURCE_DIR}/res/Kedvo.rc)

@@ -1,0 +1,6 @@
+#include "app/KedvoOptions.h"
+
+KedvoOptions& kedvoOptions() {
+    static KedvoOptions options;
+    return options;
+}

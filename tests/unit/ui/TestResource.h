@@ -1,0 +1,30 @@
+// Ids of the test dialogs.
+#pragma once
+
+#define IDD_VALUES 100
+#define IDC_COUNT 1001
+#define IDC_SCALE 1002
+#define IDC_NAME 1003
+#define IDC_ENABLED 1004
+#define IDC_MODE_FIRST 1005
+#define IDC_MODE_SECOND 1006
+#define IDC_MODE_THIRD 1007
+#define IDC_KIND 1008
+
+#define IDD_BROWSER 110
+#define IDC_TABS 1100
+#define IDD_TREE_PAGE 111
+#define IDC_TREE 1110
+#define IDC_ROWS 1111
+#define IDD_LIST_PAGE 112
+#define IDC_ITEMS 1120
+#define IDC_DETAILS 1121
+
+#define IDD_PROMPT 120
+#define IDC_PICK 1201
+#define IDC_POINT 1202
+
+#define IDR_PAGE_MENU 130
+#define ID_MENU_FIRST 1301
+#define ID_MENU_SECOND 1302
+#define ID_MENU_GRAYED 1303

@@ -1,0 +1,35 @@
+// The modal side of the dialog system: the stack of open modal dialogs, the modal loop that
+// reads the user's actions through the command line until the dialog ends, message boxes and
+// popup menus. Internal to the host.
+#pragma once
+
+#include "VstlWinDefs.h"
+
+#include <string>
+#include <vector>
+
+class CDialog;
+class CMenu;
+
+// Runs dialog (already made and initialised) until EndDialog; returns its result.
+int vstlRunModalLoop(CDialog& dialog);
+// The open modal dialogs, oldest first.
+const std::vector<HWND>& vstlModalDialogs();
+HWND vstlTopModalDialog();
+// "** Dialog "Caption" opened" and the like.
+void vstlWriteDialogLine(HWND dialog, const std::string& what);
+
+// A message box: printed, then answered by the next "@button" (or "@ok"/"@cancel") line, or
+// by its default button when the next line is something else.
+int vstlMessageBox(LPCTSTR text, LPCTSTR caption, UINT type);
+
+// A popup menu: printed, then answered by "@menu TEXT"; returns the chosen command id or 0.
+UINT vstlTrackPopupMenu(HMENU menu);
+
+// Runs one "@" action line on the topmost dialog; false (after a message) when it cannot.
+bool vstlRunDialogAction(HWND dialog, const std::string& line);
+// A press of a button as the user makes it: automatic check boxes and radio buttons change,
+// the parent hears BN_CLICKED.
+void vstlClickButton(HWND button);
+// The text of the "@show" action.
+std::string vstlShowDialog(HWND dialog);

@@ -1,0 +1,61 @@
+#include "ui/VstlProfile.h"
+
+#include "ap/VstlHost.h"
+
+#include <filesystem>
+#include <fstream>
+#include <system_error>
+
+namespace fs = std::filesystem;
+
+VstlProfile& vstlProfile() {
+    static VstlProfile profile;
+    return profile;
+}
+
+std::string VstlProfile::path() const {
+    return (fs::path(vstlProfileFolder()) / "vestrel-profile.txt").string();
+}
+
+// The profile folder may change between sessions of one process (tests); the file is read
+// again then.
+void VstlProfile::load() {
+    std::string file = path();
+    if (file == loadedFrom_)
+        return;
+    loadedFrom_ = file;
+    values_.clear();
+    std::ifstream in(file);
+    std::string line;
+    while (std::getline(in, line)) {
+        size_t equals = line.find('=');
+        if (equals != std::string::npos)
+            values_[line.substr(0, equals)] = line.substr(equals + 1);
+    }
+}
+
+std::string VstlProfile::get(const std::string& key, const std::string& fallback) {
+    load();
+    auto found = values_.find(key);
+    return found == values_.end() ? fallback : found->second;
+}
+
+bool VstlProfile::getFlag(const std::string& key, bool fallback) {
+    std::string value = get(key);
+    return value.empty() ? fallback : value == "1";
+}
+
+bool VstlProfile::set(const std::string& key, const std::string& value) {
+    load();
+    values_[key] = value;
+    std::error_code error;
+    fs::create_directories(fs::path(loadedFrom_).parent_path(), error);
+    std::ofstream out(loadedFrom_, std::ios::trunc);
+    for (const auto& [name, text] : values_)
+        out << name << '=' << text << '\n';
+    return static_cast<bool>(out);
+}
+
+bool vstlShowDialogsAfterActions() {
+    return vstlProfile().getFlag("Display.ShowDialogs", false);
+}

@@ -1,0 +1,29 @@
+// The host profile: a small text file of "key=value" lines in the profile folder, holding
+// the host's settings, dialog positions and column widths. Read on first use, written at
+// every change. Internal to the host.
+#pragma once
+
+#include <map>
+#include <string>
+
+class VstlProfile {
+public:
+    std::string get(const std::string& key, const std::string& fallback = std::string());
+    bool getFlag(const std::string& key, bool fallback);
+    // False when the file cannot be written (the value is kept for the session).
+    bool set(const std::string& key, const std::string& value);
+    bool setFlag(const std::string& key, bool value) { return set(key, value ? "1" : "0"); }
+    std::string path() const;
+
+private:
+    void load();
+
+    std::map<std::string, std::string> values_;
+    std::string loadedFrom_;
+};
+
+VstlProfile& vstlProfile();
+
+// The "Display" setting of the OPTIONS dialog: dialogs are shown as text when they open and
+// after every action (as interactive use wants it).
+bool vstlShowDialogsAfterActions();

@@ -1,0 +1,23 @@
+// Tree view operations shared by CTreeCtrl and the dialog actions. Internal to the host.
+#pragma once
+
+#include "CString.h"
+#include "ui/VstlWindowHandle.h"
+
+namespace vstl_tree {
+
+// TVI_ROOT and null name the invisible root.
+VstlTreeItem* resolve(HWND tree, HTREEITEM item);
+// Selects item (null: nothing) with the selection notifications; false when the parent
+// refused the change.
+bool select(HWND tree, VstlTreeItem* item, UINT action);
+// Starts editing item's label: the edit box holds its text; false when the parent refused.
+bool beginEdit(HWND tree, VstlTreeItem* item);
+// Ends the edit; the label takes the edit box's text when not cancelled and the parent
+// accepts it.
+bool endEdit(HWND tree, bool cancel);
+// The item reached by texts joined with '/' from the top level, or null.
+VstlTreeItem* findPath(HWND tree, const std::string& path);
+int countItems(const VstlTreeItem& item);
+
+} // namespace vstl_tree
