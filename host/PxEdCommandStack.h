@@ -26,6 +26,7 @@ enum CommandFlags : int {
     kCmdDefun = 0x800,
     kCmdNoNewStack = 0x10000,
     kCmdNoInternalLock = 0x20000,
+    kCmdNoUndoMarker = 0x40000,
     kCmdDocReadLock = 0x80000,
     kCmdDocExclusiveLock = 0x100000,
     kCmdSession = 0x200000,

@@ -8,14 +8,14 @@
 namespace PxEd {
 // What an input function returns.
 enum ReplyCode : int {
-    kRtNorm = 5100,     // a value was given
-    kRtNone = 5000,     // the empty reply (RETURN)
-    kRtError = -5001,   // the request failed
-    kRtCancel = -5002,  // the user cancelled
-    kRtReject = -5003,  // the request was invalid
-    kRtFail = -5004,    // the host could not carry it out
-    kRtKeyword = -5005, // a keyword (or, with kInitArbitrary, any text) was given
-    kRtDirect = -5999,  // direct input into a modeless context
+    kNormal = 5100,    // a value was given
+    kNone = 5000,      // the empty reply (RETURN)
+    kError = -5001,    // the request failed
+    kCancel = -5002,   // the user cancelled
+    kRejected = -5003, // the request was invalid
+    kFailed = -5004,   // the host could not carry it out
+    kKeyword = -5005,  // a keyword (or, with kInitArbitrary, any text) was given
+    kDirect = -5999,   // direct input into a modeless context
 };
 
 // Control bits of pxedInitGet; they apply to the next request only.
@@ -36,8 +36,8 @@ enum InitGetBits : int {
 // matched against the global names.
 int pxedInitGet(int controlBits, const char* keywordList);
 
-// Each returns PxEd::kRtNorm with the value, kRtNone for RETURN (where allowed), kRtKeyword
-// for a keyword (read it with pxedGetInput), kRtCancel. Invalid replies are answered on the
+// Each returns PxEd::kNormal with the value, kNone for RETURN (where allowed), kKeyword
+// for a keyword (read it with pxedGetInput), kCancel. Invalid replies are answered on the
 // command line and asked again.
 int pxedGetInt(const char* prompt, int* result);
 int pxedGetReal(const char* prompt, double* result);
@@ -53,7 +53,7 @@ int pxedGetPoint(const VstlPoint basePoint, const char* prompt, VstlPoint result
 int pxedGetCorner(const VstlPoint basePoint, const char* prompt, VstlPoint result);
 // A keyword of the list set by pxedInitGet; result receives its global name.
 int pxedGetKword(const char* prompt, char* result, size_t bufferLength);
-// The keyword (or arbitrary text) of the last kRtKeyword reply.
+// The keyword (or arbitrary text) of the last kKeyword reply.
 int pxedGetInput(char* result, size_t bufferLength);
 // A text. With allowSpaces 0 the text ends at its first blank. result receives at most
 // bufferLength - 1 characters.

@@ -12,6 +12,8 @@ class PxEditorReactor : public PxRxEventReactor {
     virtual void commandEnded(const char* commandName);
     virtual void commandCancelled(const char* commandName);
     virtual void commandFailed(const char* commandName);
+    virtual void sysVarWillChange(const char* variableName);
+    virtual void sysVarChanged(const char* variableName, bool success);
     virtual void beginQuit();
     virtual void quitAborted();
     virtual void quitWillStart();

@@ -3,6 +3,8 @@
 #include "PxRxApp.h"
 #include "PxRxDictionary.h"
 #include "PxUtPrintf.h"
+#include "ap/VstlDocManager.h"
+#include "ap/VstlOptionsDialog.h"
 #include "ed/VstlCommandLine.h"
 #include "ed/VstlCommandProcessor.h"
 #include "ed/VstlHostCommands.h"
@@ -59,8 +61,12 @@ int VstlHost::run() {
     profileFolder() = options_.profileFolder;
     pxrxSysRegistry();
     vstlRegisterHostCommands();
+    vstlRegisterUiCommands();
     VstlDynamicLinker& linker = vstlDynamicLinker();
     linker.addSearchFolder(fs::path(vstlHostExecutablePath()).parent_path().string());
+    linker.setModuleInitialisedHook(
+        [](void* appId) { vstlDocManager().announceDocumentsTo(appId); });
+    vstlDocManager().appContextNewDocument(nullptr);
     if (options_.showLogo) {
         pxutPrintf("Vestrel CAD host, interface version %d.%d. Type QUIT to leave.",
                    PXRX_API_VERSION_MAJOR, PXRX_API_VERSION_MINOR);
@@ -68,6 +74,7 @@ int VstlHost::run() {
     for (const std::string& module : options_.modules)
         linker.loadModule(module.c_str(), false);
     vstlCommandProcessor().run();
+    vstlShutdownDocuments();
     vstlRuntime().shutdown();
     frontEnd_.finish();
     vstlCommandLine().setFrontEnd(nullptr);

@@ -21,6 +21,8 @@ void PxEditorReactor::commandWillStart(const char*) {}
 void PxEditorReactor::commandEnded(const char*) {}
 void PxEditorReactor::commandCancelled(const char*) {}
 void PxEditorReactor::commandFailed(const char*) {}
+void PxEditorReactor::sysVarWillChange(const char*) {}
+void PxEditorReactor::sysVarChanged(const char*, bool) {}
 void PxEditorReactor::beginQuit() {}
 void PxEditorReactor::quitAborted() {}
 void PxEditorReactor::quitWillStart() {}

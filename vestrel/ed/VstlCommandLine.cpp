@@ -34,12 +34,27 @@ bool VstlCommandLine::nextLine(std::string_view prompt, std::string& line) {
         write(line);
         return true;
     }
-    if (endOfInput_ || frontEnd_ == nullptr || !frontEnd_->readLine(prompt, line)) {
-        if (!endOfInput_ && frontEnd_ == nullptr)
-            write(prompt);
+    // Once the input has ended every request still shows its prompt, so the transcript says
+    // what was cancelled.
+    if (endOfInput_ || frontEnd_ == nullptr) {
+        write(prompt);
         endOfInput_ = true;
         return false;
     }
+    if (!frontEnd_->readLine(prompt, line)) {
+        endOfInput_ = true;
+        return false;
+    }
+    return true;
+}
+
+bool VstlCommandLine::peek(std::string& text) {
+    std::string line;
+    if (!queued_.empty())
+        line = queued_.front();
+    else if (endOfInput_ || frontEnd_ == nullptr || !frontEnd_->peekLine(line))
+        return false;
+    text = vstlTrim(line);
     return true;
 }
 

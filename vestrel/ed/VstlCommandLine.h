@@ -24,6 +24,9 @@ public:
     // request is cancelled.
     Reply read(std::string_view prompt, std::string& text);
     bool atEndOfInput() const { return endOfInput_; }
+    // The next reply's text without taking it, trimmed; false when there is no way to know it
+    // yet (a person at a terminal) or the input has ended.
+    bool peek(std::string& text);
     // How many requests were cancelled because the input had ended.
     int requestsAfterEnd() const { return requestsAfterEnd_; }
 

@@ -1,9 +1,13 @@
 #include "ed/VstlCommandProcessor.h"
 
+#include "PxApDocManager.h"
+#include "PxDbDatabase.h"
+#include "PxDbUndoController.h"
 #include "PxEdCommandStack.h"
 #include "PxEditorReactor.h"
 #include "PxRxDynamicLinker.h"
 #include "PxUtPrintf.h"
+#include "ap/VstlDocManager.h"
 #include "base/VstlText.h"
 #include "ed/VstlCommandLine.h"
 #include "rx/VstlDynamicLinker.h"
@@ -23,6 +27,53 @@ std::vector<std::string> splitAtBlanks(const std::string& line) {
         words.push_back(word);
     return words;
 }
+// What the host does around every command: the current document is locked as the command's
+// flags ask, and its database records an undo group named after the command.
+class CommandScope {
+public:
+    CommandScope(const PxEdCommand& command, const std::string& name)
+        : document_(pxDocManagerPtr()->curDocument()) {
+        if (document_ == nullptr)
+            return;
+        int flags = command.commandFlags();
+        PxAp::DocLockMode mode = lockModeFor(flags);
+        if (mode != PxAp::kNone)
+            locked_ = pxDocManagerPtr()->lockDocument(document_, mode, name.c_str(),
+                                                      command.localName(), false) == Vstl::eOk;
+        if ((flags & PxRx::kCmdNoUndoMarker) == 0) {
+            undo_ = document_->database()->undoController();
+            if (undo_ != nullptr)
+                undo_->beginGroup(name.c_str());
+        }
+    }
+    ~CommandScope() {
+        // The command may have closed its own document.
+        if (document_ == nullptr || vstlDocManager().find(document_) == nullptr)
+            return;
+        if (undo_ != nullptr)
+            undo_->endGroup();
+        if (locked_)
+            pxDocManagerPtr()->unlockDocument(document_);
+    }
+    CommandScope(const CommandScope&) = delete;
+    CommandScope& operator=(const CommandScope&) = delete;
+
+private:
+    static PxAp::DocLockMode lockModeFor(int flags) {
+        if ((flags & PxRx::kCmdSession) != 0)
+            return PxAp::kNone;
+        if ((flags & PxRx::kCmdDocExclusiveLock) != 0)
+            return PxAp::kXWrite;
+        if ((flags & PxRx::kCmdDocReadLock) != 0)
+            return PxAp::kRead;
+        return PxAp::kAutoWrite;
+    }
+
+    PxApDocument* document_;
+    PxDbUndoController* undo_ = nullptr;
+    bool locked_ = false;
+};
+
 } // namespace
 
 VstlCommandProcessor& vstlCommandProcessor() {
@@ -83,10 +134,13 @@ bool VstlCommandProcessor::execute(const std::string& typedName) {
     cancelled_ = false;
     failed_ = false;
     ++depth_;
-    VstlDynamicLinker& linker = vstlDynamicLinker();
-    linker.enterModule(command->commandApp());
-    command->functionAddr()();
-    linker.leaveModule();
+    {
+        CommandScope scope(*command, name);
+        VstlDynamicLinker& linker = vstlDynamicLinker();
+        linker.enterModule(command->commandApp());
+        command->functionAddr()();
+        linker.leaveModule();
+    }
     --depth_;
     bool failed = failed_;
     bool cancelled = cancelled_;
@@ -111,6 +165,7 @@ void VstlCommandProcessor::quit() {
     linker.sendAppMessage(PxRx::kPreQuitMsg, nullptr);
     editor->notify([](PxEditorReactor& reactor) { reactor.quitWillStart(); });
     linker.sendAppMessage(PxRx::kQuitMsg, nullptr);
+    vstlDocManager().closeAll();
     linker.unloadAll();
     quitting_ = true;
 }

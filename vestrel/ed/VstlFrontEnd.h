@@ -13,6 +13,9 @@ public:
     // Shows prompt (which may start with "\n") and reads one line of input without its line
     // end. Returns false at the end of the input.
     virtual bool readLine(std::string_view prompt, std::string& line) = 0;
+    // The line the next readLine will return, without taking or showing it; false when the
+    // front end cannot look ahead (a person at a terminal) or the input has ended.
+    virtual bool peekLine(std::string& /*line*/) { return false; }
     // Called at the end of the session, after the last output.
     virtual void finish() {}
 };

@@ -13,7 +13,7 @@ constexpr size_t kPathLength = 4096;
 
 void zevLoad() {
     char path[kPathLength];
-    if (pxedGetString(1, "\nModule to load: ", path, sizeof path) != PxEd::kRtNorm || *path == '\0')
+    if (pxedGetString(1, "\nModule to load: ", path, sizeof path) != PxEd::kNormal || *path == '\0')
         return;
     if (!pxrxDynamicLinker()->loadModule(path, true))
         vstlCommandProcessor().noteFailed();
@@ -21,7 +21,7 @@ void zevLoad() {
 
 void zevUnload() {
     char name[kPathLength];
-    if (pxedGetString(1, "\nModule to unload: ", name, sizeof name) != PxEd::kRtNorm ||
+    if (pxedGetString(1, "\nModule to unload: ", name, sizeof name) != PxEd::kNormal ||
         *name == '\0')
         return;
     if (!pxrxDynamicLinker()->unloadModule(name, true))

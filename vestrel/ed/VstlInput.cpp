@@ -54,7 +54,7 @@ struct RequestSettings {
 
 // The keyword of a keyword reply, null for any other reply.
 const char* keywordPicked(int reply) {
-    return reply == PxEd::kRtKeyword ? vstlInputState().lastKeyword.c_str() : nullptr;
+    return reply == PxEd::kKeyword ? vstlInputState().lastKeyword.c_str() : nullptr;
 }
 
 template <typename Notification> void notifyInputContext(Notification notification) {
@@ -80,24 +80,24 @@ int runRequest(const char* prompt, const RequestSettings& settings, const Interp
         switch (commandLine.read(prompt == nullptr ? "" : prompt, reply)) {
         case VstlCommandLine::Reply::kCancel:
             vstlCommandProcessor().noteCancelled();
-            return PxEd::kRtCancel;
+            return PxEd::kCancel;
         case VstlCommandLine::Reply::kEmpty:
             if ((settings.bits & PxEd::kInitNoNull) != 0)
                 continue;
-            return PxEd::kRtNone;
+            return PxEd::kNone;
         case VstlCommandLine::Reply::kText:
             break;
         }
         if (std::optional<std::string> keyword = settings.keywords.match(reply)) {
             vstlInputState().lastKeyword = *keyword;
-            return PxEd::kRtKeyword;
+            return PxEd::kKeyword;
         }
         Interpretation interpretation = interpret(reply);
         if (interpretation.accepted)
-            return PxEd::kRtNorm;
+            return PxEd::kNormal;
         if ((settings.bits & PxEd::kInitArbitrary) != 0) {
             vstlInputState().lastKeyword = reply;
-            return PxEd::kRtKeyword;
+            return PxEd::kKeyword;
         }
         std::string complaint = interpretation.complaint;
         if (mentionKeywords && !settings.keywords.isEmpty())
@@ -147,7 +147,7 @@ double angleBetween(const VstlPoint3& from, const VstlPoint3& to) {
 // Asks for the second point of a distance or angle shown by two points.
 std::optional<VstlPoint3> secondPoint() {
     VstlPoint second = {0, 0, 0};
-    if (pxedGetPoint(nullptr, "\nSpecify second point: ", second) != PxEd::kRtNorm)
+    if (pxedGetPoint(nullptr, "\nSpecify second point: ", second) != PxEd::kNormal)
         return std::nullopt;
     return toPoint3(second);
 }
@@ -179,14 +179,14 @@ int requestByPoints(const RequestSettings& settings, const VstlPoint basePoint, 
         }
         return refuse(complaint);
     });
-    if (reply != PxEd::kRtNorm || !firstPoint)
+    if (reply != PxEd::kNormal || !firstPoint)
         return reply;
     vstlInputState().lastPoint = *firstPoint;
     std::optional<VstlPoint3> second = secondPoint();
     if (!second)
-        return PxEd::kRtCancel;
+        return PxEd::kCancel;
     *result = measure(*firstPoint, *second);
-    return PxEd::kRtNorm;
+    return PxEd::kNormal;
 }
 
 int readString(bool allowSpaces, const char* prompt, char* result, size_t bufferLength) {
@@ -194,16 +194,16 @@ int readString(bool allowSpaces, const char* prompt, char* result, size_t buffer
     VstlCommandLine::Reply reply = vstlCommandLine().read(prompt == nullptr ? "" : prompt, text);
     if (reply == VstlCommandLine::Reply::kCancel) {
         vstlCommandProcessor().noteCancelled();
-        return PxEd::kRtCancel;
+        return PxEd::kCancel;
     }
     if (!allowSpaces)
         text = text.substr(0, text.find_first_of(" \t"));
     if (text.size() >= bufferLength) {
         vstlCommandLine().write("\nThe text is too long.");
-        return PxEd::kRtError;
+        return PxEd::kError;
     }
     std::memcpy(result, text.c_str(), text.size() + 1);
-    return PxEd::kRtNorm;
+    return PxEd::kNormal;
 }
 
 } // namespace
@@ -217,12 +217,12 @@ int pxedInitGet(int controlBits, const char* keywordList) {
     VstlInputState& state = vstlInputState();
     state.nextBits = controlBits;
     state.nextKeywords = keywordList == nullptr ? "" : keywordList;
-    return PxEd::kRtNorm;
+    return PxEd::kNormal;
 }
 
 int pxedGetInt(const char* prompt, int* result) {
     if (result == nullptr)
-        return PxEd::kRtReject;
+        return PxEd::kRejected;
     RequestSettings settings = RequestSettings::take();
     notifyInputContext([&](PxEdInputContextReactor& reactor) {
         reactor.beginGetInteger(nullptr, prompt, settings.bits, settings.keywordsOrNull());
@@ -242,7 +242,7 @@ int pxedGetInt(const char* prompt, int* result) {
 
 int pxedGetReal(const char* prompt, double* result) {
     if (result == nullptr)
-        return PxEd::kRtReject;
+        return PxEd::kRejected;
     RequestSettings settings = RequestSettings::take();
     notifyInputContext([&](PxEdInputContextReactor& reactor) {
         reactor.beginGetReal(nullptr, prompt, settings.bits, settings.keywordsOrNull());
@@ -262,7 +262,7 @@ int pxedGetReal(const char* prompt, double* result) {
 
 int pxedGetDist(const VstlPoint basePoint, const char* prompt, double* result) {
     if (result == nullptr)
-        return PxEd::kRtReject;
+        return PxEd::kRejected;
     RequestSettings settings = RequestSettings::take();
     std::optional<PxGePoint3d> base = asGePoint(basePoint);
     notifyInputContext([&](PxEdInputContextReactor& reactor) {
@@ -281,7 +281,7 @@ int pxedGetDist(const VstlPoint basePoint, const char* prompt, double* result) {
 
 int pxedGetOrient(const VstlPoint basePoint, const char* prompt, double* result) {
     if (result == nullptr)
-        return PxEd::kRtReject;
+        return PxEd::kRejected;
     RequestSettings settings = RequestSettings::take();
     std::optional<PxGePoint3d> base = asGePoint(basePoint);
     notifyInputContext([&](PxEdInputContextReactor& reactor) {
@@ -301,7 +301,7 @@ int pxedGetOrient(const VstlPoint basePoint, const char* prompt, double* result)
 // measures as pxedGetOrient does.
 int pxedGetAngle(const VstlPoint basePoint, const char* prompt, double* result) {
     if (result == nullptr)
-        return PxEd::kRtReject;
+        return PxEd::kRejected;
     RequestSettings settings = RequestSettings::take();
     std::optional<PxGePoint3d> base = asGePoint(basePoint);
     notifyInputContext([&](PxEdInputContextReactor& reactor) {
@@ -335,7 +335,7 @@ int requestPoint(const RequestSettings& settings, const char* prompt, VstlPoint 
 
 int pxedGetPoint(const VstlPoint basePoint, const char* prompt, VstlPoint result) {
     if (result == nullptr)
-        return PxEd::kRtReject;
+        return PxEd::kRejected;
     RequestSettings settings = RequestSettings::take();
     std::optional<PxGePoint3d> base = asGePoint(basePoint);
     notifyInputContext([&](PxEdInputContextReactor& reactor) {
@@ -351,7 +351,7 @@ int pxedGetPoint(const VstlPoint basePoint, const char* prompt, VstlPoint result
 
 int pxedGetCorner(const VstlPoint basePoint, const char* prompt, VstlPoint result) {
     if (basePoint == nullptr || result == nullptr)
-        return PxEd::kRtReject;
+        return PxEd::kRejected;
     RequestSettings settings = RequestSettings::take();
     std::optional<PxGePoint3d> base = asGePoint(basePoint);
     notifyInputContext([&](PxEdInputContextReactor& reactor) {
@@ -367,7 +367,7 @@ int pxedGetCorner(const VstlPoint basePoint, const char* prompt, VstlPoint resul
 
 int pxedGetKword(const char* prompt, char* result, size_t bufferLength) {
     if (result == nullptr || bufferLength == 0)
-        return PxEd::kRtReject;
+        return PxEd::kRejected;
     RequestSettings settings = RequestSettings::take();
     notifyInputContext([&](PxEdInputContextReactor& reactor) {
         reactor.beginGetKeyword(prompt, settings.bits, settings.keywordsOrNull());
@@ -375,34 +375,34 @@ int pxedGetKword(const char* prompt, char* result, size_t bufferLength) {
     int reply = runRequest(
         prompt, settings, [](const std::string&) { return refuse("Invalid option keyword"); },
         false);
-    if (reply == PxEd::kRtKeyword) {
+    if (reply == PxEd::kKeyword) {
         copyOut(vstlInputState().lastKeyword, result, bufferLength);
-        reply = PxEd::kRtNorm;
+        reply = PxEd::kNormal;
     } else {
         *result = '\0';
     }
     notifyInputContext([&](PxEdInputContextReactor& reactor) {
-        reactor.endGetKeyword(reply, reply == PxEd::kRtNorm ? result : nullptr);
+        reactor.endGetKeyword(reply, reply == PxEd::kNormal ? result : nullptr);
     });
     return reply;
 }
 
 int pxedGetInput(char* result, size_t bufferLength) {
     if (result == nullptr || bufferLength == 0)
-        return PxEd::kRtReject;
+        return PxEd::kRejected;
     copyOut(vstlInputState().lastKeyword, result, bufferLength);
-    return PxEd::kRtNorm;
+    return PxEd::kNormal;
 }
 
 int pxedGetString(int allowSpaces, const char* prompt, char* result, size_t bufferLength) {
     if (result == nullptr || bufferLength == 0)
-        return PxEd::kRtReject;
+        return PxEd::kRejected;
     RequestSettings settings = RequestSettings::take();
     notifyInputContext(
         [&](PxEdInputContextReactor& reactor) { reactor.beginGetString(prompt, settings.bits); });
     int reply = readString(allowSpaces != 0, prompt, result, bufferLength);
     notifyInputContext([&](PxEdInputContextReactor& reactor) {
-        reactor.endGetString(reply, reply == PxEd::kRtNorm ? result : nullptr);
+        reactor.endGetString(reply, reply == PxEd::kNormal ? result : nullptr);
     });
     return reply;
 }

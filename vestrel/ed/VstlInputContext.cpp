@@ -1,3 +1,4 @@
+#include "PxApDocManager.h"
 #include "PxEdInputContext.h"
 
 void PxEdInputContextReactor::beginGetPoint(const PxGePoint3d*, const char*, int, const char*) {}
@@ -38,8 +39,10 @@ void PxEdInputContextReactor::endDragSequence(int, const PxGePoint3d&, const PxG
 void PxEdInputContextReactor::beginQuiescentState() {}
 void PxEdInputContextReactor::endQuiescentState() {}
 
-// Until documents each keep their own, the host has one input context.
+// The current document's; requests made while no document is open go to a context of
+// their own.
 PxEdInputContext* pxedCurrentInputContext() {
-    static PxEdInputContext context;
-    return &context;
+    static PxEdInputContext withoutDocument;
+    PxApDocument* document = pxDocManagerPtr()->curDocument();
+    return document == nullptr ? &withoutDocument : document->inputContext();
 }

@@ -106,9 +106,9 @@ std::string surveyor(double angle, int precision) {
 
 int copyOut(const std::string& text, char* buffer, size_t bufferLength) {
     if (text.size() >= bufferLength)
-        return PxEd::kRtError;
+        return PxEd::kError;
     std::memcpy(buffer, text.c_str(), text.size() + 1);
-    return PxEd::kRtNorm;
+    return PxEd::kNormal;
 }
 
 } // namespace
@@ -123,11 +123,11 @@ void pxdbSetCurrentUnits(const PxUnitSettings& settings) {
 
 int pxdbRToS(double value, int unit, int precision, char* buffer, size_t bufferLength) {
     if (buffer == nullptr || bufferLength == 0 || !std::isfinite(value))
-        return PxEd::kRtError;
+        return PxEd::kError;
     unit = unit == -1 ? currentUnits().linearUnits : unit;
     precision = precision == -1 ? currentUnits().linearPrecision : precision;
     if (precision < 0 || precision > kMaxPrecision)
-        return PxEd::kRtError;
+        return PxEd::kError;
     switch (unit) {
     case PxUnits::kScientific:
         return copyOut(scientific(value, precision), buffer, bufferLength);
@@ -140,17 +140,17 @@ int pxdbRToS(double value, int unit, int precision, char* buffer, size_t bufferL
     case PxUnits::kFractional:
         return copyOut(fraction(value, precision), buffer, bufferLength);
     default:
-        return PxEd::kRtError;
+        return PxEd::kError;
     }
 }
 
 int pxdbAngToS(double angle, int unit, int precision, char* buffer, size_t bufferLength) {
     if (buffer == nullptr || bufferLength == 0 || !std::isfinite(angle))
-        return PxEd::kRtError;
+        return PxEd::kError;
     unit = unit == -1 ? currentUnits().angularUnits : unit;
     precision = precision == -1 ? currentUnits().angularPrecision : precision;
     if (precision < 0 || precision > kMaxPrecision)
-        return PxEd::kRtError;
+        return PxEd::kError;
     double normalised = normalisedAngle(angle);
     switch (unit) {
     case PxUnits::kDegrees:
@@ -167,6 +167,6 @@ int pxdbAngToS(double angle, int unit, int precision, char* buffer, size_t buffe
     case PxUnits::kSurveyor:
         return copyOut(surveyor(angle, precision), buffer, bufferLength);
     default:
-        return PxEd::kRtError;
+        return PxEd::kError;
     }
 }

@@ -179,6 +179,8 @@ bool VstlDynamicLinker::loadModule(const char* fileName, bool printIt) {
         modules_.pop_back();
         return abort();
     }
+    if (moduleInitialised_)
+        moduleInitialised_(loaded);
     notifyReactors([&](PxRxDLinkerReactor& reactor) { reactor.rxAppLoaded(name.c_str()); });
     if (printIt)
         pxutPrintf("\nModule \"%s\" loaded.", name.c_str());

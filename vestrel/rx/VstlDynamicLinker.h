@@ -5,6 +5,7 @@
 #include "PxRxDynamicLinker.h"
 #include "PxRxReactorList.h"
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -37,6 +38,11 @@ public:
 
     // Unloads every module, newest first, whether locked or not (the host is quitting).
     void unloadAll();
+    // Called after a module has initialised, with its application id (the documents send
+    // it their drawing-load messages).
+    void setModuleInitialisedHook(std::function<void(void*)> hook) {
+        moduleInitialised_ = std::move(hook);
+    }
     // Folders searched for a module given by name, after the current folder.
     void addSearchFolder(std::string folder);
     // The path of the module whose code is running, for pxedGetAppName; empty for the host.
@@ -71,6 +77,7 @@ private:
     std::vector<std::string> searchFolders_;
     PxRxReactorList<PxRxDLinkerReactor> reactors_;
     std::vector<const Module*> running_;
+    std::function<void(void*)> moduleInitialised_;
 };
 
 VstlDynamicLinker& vstlDynamicLinker();

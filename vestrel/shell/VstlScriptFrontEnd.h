@@ -6,6 +6,7 @@
 
 #include <istream>
 #include <ostream>
+#include <string>
 
 class VstlScriptFrontEnd : public VstlFrontEnd {
 public:
@@ -14,9 +15,15 @@ public:
 
     void write(std::string_view text) override;
     bool readLine(std::string_view prompt, std::string& line) override;
+    bool peekLine(std::string& line) override;
     void finish() override;
 
 private:
+    // The next input line, without its line end; false at the end of the input.
+    bool nextInputLine(std::string& line);
+
     std::istream& input_;
     std::ostream& output_;
+    std::string peeked_;
+    bool hasPeeked_ = false;
 };

@@ -12,13 +12,13 @@ constexpr double kPi = std::numbers::pi;
 
 std::string distance(double value, int unit, int precision) {
     char text[100];
-    EXPECT_EQ(pxdbRToS(value, unit, precision, text, sizeof text), PxEd::kRtNorm);
+    EXPECT_EQ(pxdbRToS(value, unit, precision, text, sizeof text), PxEd::kNormal);
     return text;
 }
 
 std::string angle(double value, int unit, int precision) {
     char text[100];
-    EXPECT_EQ(pxdbAngToS(value, unit, precision, text, sizeof text), PxEd::kRtNorm);
+    EXPECT_EQ(pxdbAngToS(value, unit, precision, text, sizeof text), PxEd::kNormal);
     return text;
 }
 
@@ -79,10 +79,10 @@ TEST(Units, MinusOneTakesTheCurrentSettings) {
 
 TEST(Units, BadArgumentsAreErrors) {
     char text[4];
-    EXPECT_EQ(pxdbRToS(1, 9, 2, text, sizeof text), PxEd::kRtError);
-    EXPECT_EQ(pxdbRToS(1, 2, 99, text, sizeof text), PxEd::kRtError);
-    EXPECT_EQ(pxdbRToS(1234, 2, 2, text, sizeof text), PxEd::kRtError) << "too long";
-    EXPECT_EQ(pxdbAngToS(1, 7, 0, text, sizeof text), PxEd::kRtError);
+    EXPECT_EQ(pxdbRToS(1, 9, 2, text, sizeof text), PxEd::kError);
+    EXPECT_EQ(pxdbRToS(1, 2, 99, text, sizeof text), PxEd::kError);
+    EXPECT_EQ(pxdbRToS(1234, 2, 2, text, sizeof text), PxEd::kError) << "too long";
+    EXPECT_EQ(pxdbAngToS(1, 7, 0, text, sizeof text), PxEd::kError);
 }
 
 } // namespace
