@@ -46,7 +46,7 @@ CString KedvoUiPrBase::defaultPrompt(const char* defaultText) const {
 }
 
 KedvoUiPrBase::PromptResult KedvoUiPrBase::otherReply(int reply) {
-    if (reply != PxEd::kRtKeyword)
+    if (reply != PxEd::kKeyword)
         return kCancel;
     char keyWord[512];
     pxedGetInput(keyWord, sizeof keyWord);
@@ -62,12 +62,12 @@ KedvoUiPrBase::PromptResult KedvoUiPrBase::runRequest(int initGetBits,
     for (;;) {
         pxedInitGet(initGetBits, keyWords());
         int reply = ask();
-        if (reply == PxEd::kRtNorm) {
+        if (reply == PxEd::kNormal) {
             if (accept())
                 return kOk;
             continue;
         }
-        if (reply == PxEd::kRtNone) {
+        if (reply == PxEd::kNone) {
             if (takeDefault())
                 return kOk;
             return noneIsResult ? kNone : kCancel;

@@ -17,11 +17,11 @@ KedvoUiPrBase::PromptResult KedvoUiPrKeyWord::execute() {
     pxedInitGet(initGetBits(), keyWords());
     char keyWord[512];
     int reply = pxedGetKword(promptText(), keyWord, sizeof keyWord);
-    if (reply == PxEd::kRtNorm) {
+    if (reply == PxEd::kNormal) {
         m_keyWordPicked = keyWord;
         return kOk;
     }
-    if (reply == PxEd::kRtNone)
+    if (reply == PxEd::kNone)
         return emptyReply();
     return kCancel;
 }

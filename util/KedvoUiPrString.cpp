@@ -11,7 +11,7 @@ int KedvoUiPrString::setKeyWords(const char*) {
 
 KedvoUiPrBase::PromptResult KedvoUiPrString::execute() {
     char text[512];
-    if (pxedGetString(m_allowSpaces ? 1 : 0, promptText(), text, sizeof text) != PxEd::kRtNorm)
+    if (pxedGetString(m_allowSpaces ? 1 : 0, promptText(), text, sizeof text) != PxEd::kNormal)
         return kCancel;
     m_value = text;
     if (m_value.IsEmpty())
