@@ -96,26 +96,64 @@ enum XrefStatus {
     kXrfUnresolved = 5,
 };
 
-// Drawing format versions; the numbers grow with the format.
+// Drawing format versions of the host's releases, oldest first; a drawing records the
+// version that wrote it and each object the version it was born in.
 enum DwgVersion {
-    kDHL_MC0_0 = 0,
-    kDHL_1001 = 1,
-    kDHL_1002 = 2,
-    kDHL_1003 = 3,
-    kDHL_1004 = 4,
-    kDHL_1005 = 5,
-    kDHL_1006 = 6,
-    kDHL_1007 = 7,
-    kDHL_1008 = 8,
-    kDHL_1009 = 9,
-    kDHL_1010 = 10,
-    kDHL_1011 = 11,
-    kDHL_1012 = 12,
-    kDHL_1013 = 13,
-    kDHL_1014 = 14,
-    kDHL_1015 = 15,
-    kDHL_CURRENT = kDHL_1015,
-    kDHL_Unknown = 32766,
+    kDwgVer00 = 0,
+    kDwgVer01 = 1,
+    kDwgVer02 = 2,
+    kDwgVer03 = 3,
+    kDwgVer04 = 4,
+    kDwgVer05 = 5,
+    kDwgVer06 = 6,
+    kDwgVer07 = 7,
+    kDwgVer08 = 8,
+    kDwgVer09 = 9,
+    kDwgVer10 = 10,
+    kDwgVer11 = 11,
+    kDwgVer12 = 12,
+    kDwgVer13 = 13,
+    kDwgVer14 = 14,
+    kDwgVer15 = 15,
+    kDwgVer16 = 16,
+    kDwgVer17 = 17,
+    kDwgVer18 = 18,
+    kDwgVer19 = 19,
+    kDwgVer20 = 20,
+    kDwgVer21 = 21,
+    kDwgVer22 = 22,
+    kDwgVer23 = 23,
+    kDwgVer24 = 24,
+    kDwgVer25 = 25,
+    kDwgVer26 = 26,
+    kDwgVer27 = 27,
+    kDwgVer28 = 28,
+    kDwgVer29 = 29,
+    kDwgVer30 = 30,
+    kDwgVer31 = 31,
+    kDwgCurrent = kDwgVer31,
+    kDwgUnknown = 32766,
+};
+
+// Object snap modes.
+enum OsnapMode {
+    kOsModeEnd = 1,
+    kOsModeMid = 2,
+    kOsModeCen = 3,
+    kOsModeNode = 4,
+    kOsModeQuad = 5,
+    kOsModeIns = 7,
+    kOsModePerp = 8,
+    kOsModeTan = 9,
+    kOsModeNear = 10,
+};
+
+// Which operands of an intersection are extended beyond their ends.
+enum Intersect {
+    kOnBothOperands = 0,
+    kExtendThis = 1,
+    kExtendArg = 2,
+    kExtendBoth = 3,
 };
 
 enum MaintenanceReleaseVersion { kMReleaseCurrent = 0 };

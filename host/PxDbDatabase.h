@@ -159,13 +159,13 @@ class PxDbDatabase : public PxRxObject {
     struct FileHistory {
         std::int32_t numberOfSaves = 0;
         std::int32_t maintenanceReleaseVersion = 0;
-        PxDb::DwgVersion lastSavedAsVersion = PxDb::kDHL_CURRENT;
+        PxDb::DwgVersion lastSavedAsVersion = PxDb::kDwgCurrent;
         std::int32_t lastSavedAsMaintenanceVersion = 0;
         CString fileName;
         CString originalFileName;
-        PxDb::DwgVersion originalFileVersion = PxDb::kDHL_CURRENT;
+        PxDb::DwgVersion originalFileVersion = PxDb::kDwgCurrent;
         std::int32_t originalFileMaintenanceVersion = 0;
-        PxDb::DwgVersion originalSavedByVersion = PxDb::kDHL_CURRENT;
+        PxDb::DwgVersion originalSavedByVersion = PxDb::kDwgCurrent;
         std::int32_t originalSavedByMaintenanceVersion = 0;
         bool savedByCorvanta = true;
     };

@@ -3,7 +3,13 @@
 #pragma once
 
 #include "PxDbCmColor.h"
+#include "PxDbExtents.h"
 #include "PxDbObject.h"
+#include "PxGeMatrix3d.h"
+#include "PxGePlane.h"
+#include "PxGePoint3d.h"
+
+class PxGiDrawableTraits;
 
 class PxDbEntity : public PxDbObject {
     PXRX_DECLARE_MEMBERS(PxDbEntity)
@@ -53,6 +59,47 @@ class PxDbEntity : public PxDbObject {
 
     Vstl::ErrorStatus dwgOutFields(PxDbDwgFiler* filer) const override;
     Vstl::ErrorStatus dwgInFields(PxDbDwgFiler* filer) override;
+
+    // Geometry. An entity class overrides what it has; the defaults answer as an entity
+    // without geometry of that kind does (no points, eNotApplicable where nothing can be done).
+    // Sets the entity's colour, layer, linetype, line weight and visibility as the traits its
+    // drawing starts with.
+    std::uint32_t setAttributes(PxGiDrawableTraits* traits) override;
+    virtual Vstl::ErrorStatus getGeomExtents(PxDbExtents& extents) const;
+    virtual Vstl::ErrorStatus transformBy(const PxGeMatrix3d& transform);
+    // A transformed copy, for transformations the entity cannot take itself (a
+    // non-uniform scale of a circle); by default a clone transformed.
+    virtual Vstl::ErrorStatus getTransformedCopy(const PxGeMatrix3d& transform,
+                                                 PxDbEntity*& copy) const;
+    virtual Vstl::ErrorStatus getGripPoints(PxGePoint3dArray& gripPoints, PxIntArray& osnapModes,
+                                            PxIntArray& geomIds) const;
+    virtual Vstl::ErrorStatus moveGripPointsAt(const PxIntArray& indices,
+                                               const PxGeVector3d& offset);
+    virtual Vstl::ErrorStatus getStretchPoints(PxGePoint3dArray& stretchPoints) const;
+    virtual Vstl::ErrorStatus moveStretchPointsAt(const PxIntArray& indices,
+                                                  const PxGeVector3d& offset);
+    virtual Vstl::ErrorStatus getOsnapPoints(PxDb::OsnapMode mode, std::intptr_t gsSelectionMark,
+                                             const PxGePoint3d& pickPoint,
+                                             const PxGePoint3d& lastPoint,
+                                             const PxGeMatrix3d& viewTransform,
+                                             PxGePoint3dArray& snapPoints,
+                                             PxIntArray& geomIds) const;
+    virtual Vstl::ErrorStatus intersectWith(const PxDbEntity* other, PxDb::Intersect type,
+                                            PxGePoint3dArray& points,
+                                            std::intptr_t thisGsMarker = 0,
+                                            std::intptr_t otherGsMarker = 0) const;
+    // The intersections of both entities projected onto the plane.
+    virtual Vstl::ErrorStatus intersectWith(const PxDbEntity* other, PxDb::Intersect type,
+                                            const PxGePlane& projectionPlane,
+                                            PxGePoint3dArray& points,
+                                            std::intptr_t thisGsMarker = 0,
+                                            std::intptr_t otherGsMarker = 0) const;
+    // The simpler entities this one stands for (new objects the caller owns).
+    virtual Vstl::ErrorStatus explode(PxArray<PxDbEntity*>& entities) const;
+    // Prints the entity's description on the command line.
+    virtual void list() const;
+    // A copy to drag while the user moves the entity; null to drag the entity itself.
+    virtual PxDbEntity* cloneMeForDragging();
 
 protected:
     void sendModifiedNotifications() override;

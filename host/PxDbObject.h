@@ -4,6 +4,7 @@
 
 #include "PxDb.h"
 #include "PxDbObjectId.h"
+#include "PxGiDrawable.h"
 #include "PxRxObject.h"
 
 #include <cstdint>
@@ -24,7 +25,8 @@ struct PxDbReactorEntry {
 };
 using PxDbReactorArray = PxArray<PxDbReactorEntry>;
 
-class PxDbObject : public PxRxObject {
+// Every database object is a drawable; only entities draw something.
+class PxDbObject : public PxGiDrawable {
     PXRX_DECLARE_MEMBERS(PxDbObject)
 
     // A new object is open for write until it is closed (after it was added to a database)
@@ -105,7 +107,7 @@ class PxDbObject : public PxRxObject {
     Vstl::ErrorStatus setMergeStyle(PxDb::DuplicateRecordCloning style);
     void getObjectBirthVersion(PxDb::DwgVersion& version,
                                PxDb::MaintenanceReleaseVersion& maintenance) const;
-    bool hasSaveVersionOverride() const { return saveVersion_ != PxDb::kDHL_Unknown; }
+    bool hasSaveVersionOverride() const { return saveVersion_ != PxDb::kDwgUnknown; }
     void setHasSaveVersionOverride(bool hasOverride);
     Vstl::ErrorStatus setObjectSaveVersion(PxDb::DwgVersion version);
     PxDb::DwgVersion getObjectSaveVersion() const;
@@ -156,8 +158,8 @@ private:
     PxResBuf* xdata_ = nullptr;
     PxDbReactorArray reactors_;
     PxDb::DuplicateRecordCloning mergeStyle_ = PxDb::kDrcIgnore;
-    PxDb::DwgVersion birthVersion_ = PxDb::kDHL_CURRENT;
-    PxDb::DwgVersion saveVersion_ = PxDb::kDHL_Unknown;
+    PxDb::DwgVersion birthVersion_ = PxDb::kDwgCurrent;
+    PxDb::DwgVersion saveVersion_ = PxDb::kDwgUnknown;
 
     PxDb::OpenMode mode_ = PxDb::kForWrite;
     int readCount_ = 0;

@@ -11,7 +11,7 @@
 #include <algorithm>
 #include <strings.h>
 
-PXRX_DXF_DEFINE_MEMBERS(PxDbBlockTableRecord, PxDbSymbolTableRecord, PxDb::kDHL_CURRENT, 0, 0,
+PXRX_DXF_DEFINE_MEMBERS(PxDbBlockTableRecord, PxDbSymbolTableRecord, PxDb::kDwgCurrent, 0, 0,
                         "BLOCK_RECORD", nullptr)
 PXRX_NO_CONS_DEFINE_MEMBERS(PxDbBlockTableRecordIterator, PxRxObject)
 

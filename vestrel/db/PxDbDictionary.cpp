@@ -11,8 +11,8 @@
 #include <cstring>
 #include <strings.h>
 
-PXRX_DXF_DEFINE_MEMBERS(PxDbDictionary, PxDbObject, PxDb::kDHL_CURRENT, 0, 0, "DICTIONARY", nullptr)
-PXRX_DXF_DEFINE_MEMBERS(PxDbDictionaryWithDefault, PxDbDictionary, PxDb::kDHL_CURRENT, 0, 0,
+PXRX_DXF_DEFINE_MEMBERS(PxDbDictionary, PxDbObject, PxDb::kDwgCurrent, 0, 0, "DICTIONARY", nullptr)
+PXRX_DXF_DEFINE_MEMBERS(PxDbDictionaryWithDefault, PxDbDictionary, PxDb::kDwgCurrent, 0, 0,
                         "DICTIONARYWDFLT", nullptr)
 PXRX_NO_CONS_DEFINE_MEMBERS(PxDbDictionaryIterator, PxRxObject)
 

@@ -3,7 +3,7 @@
 #include "PxRxClass.h"
 #include "db/VstlDbFields.h"
 
-PXRX_DXF_DEFINE_MEMBERS(PxDbDimStyleTableRecord, PxDbSymbolTableRecord, PxDb::kDHL_CURRENT, 0, 0,
+PXRX_DXF_DEFINE_MEMBERS(PxDbDimStyleTableRecord, PxDbSymbolTableRecord, PxDb::kDwgCurrent, 0, 0,
                         "DIMSTYLE", nullptr)
 
 PxDbObjectId PxDbDimStyleTableRecord::arrowId(int whichArrow) const {

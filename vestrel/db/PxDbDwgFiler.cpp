@@ -8,7 +8,7 @@ PxDbDwgFiler::~PxDbDwgFiler() = default;
 
 Vstl::ErrorStatus PxDbDwgFiler::dwgVersion(PxDb::DwgVersion& version,
                                            PxDb::MaintenanceReleaseVersion& maintenance) const {
-    version = PxDb::kDHL_CURRENT;
+    version = PxDb::kDwgCurrent;
     maintenance = PxDb::kMReleaseCurrent;
     return Vstl::eOk;
 }

@@ -8,9 +8,9 @@
 #include <strings.h>
 
 PXRX_NO_CONS_DEFINE_MEMBERS(PxDbFilter, PxDbObject)
-PXRX_DXF_DEFINE_MEMBERS(PxDbLayerFilter, PxDbFilter, PxDb::kDHL_CURRENT, 0, 0, "LAYER_FILTER",
+PXRX_DXF_DEFINE_MEMBERS(PxDbLayerFilter, PxDbFilter, PxDb::kDwgCurrent, 0, 0, "LAYER_FILTER",
                         nullptr)
-PXRX_DXF_DEFINE_MEMBERS(PxDbSpatialFilter, PxDbFilter, PxDb::kDHL_CURRENT, 0, 0, "SPATIAL_FILTER",
+PXRX_DXF_DEFINE_MEMBERS(PxDbSpatialFilter, PxDbFilter, PxDb::kDwgCurrent, 0, 0, "SPATIAL_FILTER",
                         nullptr)
 
 Vstl::ErrorStatus PxDbLayerFilter::add(const char* layerName) {

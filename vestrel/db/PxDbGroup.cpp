@@ -8,7 +8,7 @@
 
 #include <algorithm>
 
-PXRX_DXF_DEFINE_MEMBERS(PxDbGroup, PxDbObject, PxDb::kDHL_CURRENT, 0, 0, "GROUP", nullptr)
+PXRX_DXF_DEFINE_MEMBERS(PxDbGroup, PxDbObject, PxDb::kDwgCurrent, 0, 0, "GROUP", nullptr)
 
 PxDbGroup::PxDbGroup(const char* description, bool selectable)
     : description_(description), selectable_(selectable) {}

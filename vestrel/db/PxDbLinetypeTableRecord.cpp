@@ -3,7 +3,7 @@
 #include "PxRxClass.h"
 #include "db/VstlDbFields.h"
 
-PXRX_DXF_DEFINE_MEMBERS(PxDbLinetypeTableRecord, PxDbSymbolTableRecord, PxDb::kDHL_CURRENT, 0, 0,
+PXRX_DXF_DEFINE_MEMBERS(PxDbLinetypeTableRecord, PxDbSymbolTableRecord, PxDb::kDwgCurrent, 0, 0,
                         "LTYPE", nullptr)
 
 Vstl::ErrorStatus PxDbLinetypeTableRecord::comments(const char*& text) const {

@@ -5,7 +5,7 @@
 
 #include <algorithm>
 
-PXRX_DXF_DEFINE_MEMBERS(PxDbMlineStyle, PxDbObject, PxDb::kDHL_CURRENT, 0, 0, "MLINESTYLE", nullptr)
+PXRX_DXF_DEFINE_MEMBERS(PxDbMlineStyle, PxDbObject, PxDb::kDwgCurrent, 0, 0, "MLINESTYLE", nullptr)
 
 namespace {
 

@@ -17,7 +17,7 @@
 
 #include <algorithm>
 
-PXRX_NO_CONS_DEFINE_MEMBERS(PxDbObject, PxRxObject)
+PXRX_NO_CONS_DEFINE_MEMBERS(PxDbObject, PxGiDrawable)
 
 namespace {
 
@@ -610,20 +610,20 @@ void PxDbObject::getObjectBirthVersion(PxDb::DwgVersion& version,
 
 void PxDbObject::setHasSaveVersionOverride(bool hasOverride) {
     if (!hasOverride)
-        saveVersion_ = PxDb::kDHL_Unknown;
-    else if (saveVersion_ == PxDb::kDHL_Unknown)
-        saveVersion_ = PxDb::kDHL_CURRENT;
+        saveVersion_ = PxDb::kDwgUnknown;
+    else if (saveVersion_ == PxDb::kDwgUnknown)
+        saveVersion_ = PxDb::kDwgCurrent;
 }
 
 Vstl::ErrorStatus PxDbObject::setObjectSaveVersion(PxDb::DwgVersion version) {
-    if (version < PxDb::kDHL_MC0_0 || version > PxDb::kDHL_CURRENT)
+    if (version < PxDb::kDwgVer00 || version > PxDb::kDwgCurrent)
         return Vstl::eInvalidDwgVersion;
     saveVersion_ = version;
     return Vstl::eOk;
 }
 
 PxDb::DwgVersion PxDbObject::getObjectSaveVersion() const {
-    return hasSaveVersionOverride() ? saveVersion_ : PxDb::kDHL_CURRENT;
+    return hasSaveVersionOverride() ? saveVersion_ : PxDb::kDwgCurrent;
 }
 
 Vstl::ErrorStatus PxDbObject::setPropertiesFrom(const PxDbObject* source) {

@@ -2,5 +2,5 @@
 
 #include "PxRxClass.h"
 
-PXRX_DXF_DEFINE_MEMBERS(PxDbPlaceHolder, PxDbObject, PxDb::kDHL_CURRENT, 0, 0, "PLACEHOLDER",
+PXRX_DXF_DEFINE_MEMBERS(PxDbPlaceHolder, PxDbObject, PxDb::kDwgCurrent, 0, 0, "PLACEHOLDER",
                         nullptr)

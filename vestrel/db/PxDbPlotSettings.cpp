@@ -3,9 +3,9 @@
 #include "PxDbLayout.h"
 #include "PxRxClass.h"
 
-PXRX_DXF_DEFINE_MEMBERS(PxDbPlotSettings, PxDbObject, PxDb::kDHL_CURRENT, 0, 0, "PLOTSETTINGS",
+PXRX_DXF_DEFINE_MEMBERS(PxDbPlotSettings, PxDbObject, PxDb::kDwgCurrent, 0, 0, "PLOTSETTINGS",
                         nullptr)
-PXRX_DXF_DEFINE_MEMBERS(PxDbLayout, PxDbPlotSettings, PxDb::kDHL_CURRENT, 0, 0, "LAYOUT", nullptr)
+PXRX_DXF_DEFINE_MEMBERS(PxDbLayout, PxDbPlotSettings, PxDb::kDwgCurrent, 0, 0, "LAYOUT", nullptr)
 
 namespace {
 

@@ -4,9 +4,9 @@
 #include "PxDbDwgFiler.h"
 #include "PxRxClass.h"
 
-PXRX_DXF_DEFINE_MEMBERS(PxDbProxyObject, PxDbObject, PxDb::kDHL_CURRENT, 0, 0, "PROXY_OBJECT",
+PXRX_DXF_DEFINE_MEMBERS(PxDbProxyObject, PxDbObject, PxDb::kDwgCurrent, 0, 0, "PROXY_OBJECT",
                         nullptr)
-PXRX_DXF_DEFINE_MEMBERS(PxDbProxyEntity, PxDbEntity, PxDb::kDHL_CURRENT, 0, 0, "PROXY_ENTITY",
+PXRX_DXF_DEFINE_MEMBERS(PxDbProxyEntity, PxDbEntity, PxDb::kDwgCurrent, 0, 0, "PROXY_ENTITY",
                         nullptr)
 
 namespace {

@@ -7,13 +7,13 @@
 #include "PxRxClass.h"
 #include "db/VstlDbFields.h"
 
-PXRX_DXF_DEFINE_MEMBERS(PxDbLayerTableRecord, PxDbSymbolTableRecord, PxDb::kDHL_CURRENT, 0, 0,
+PXRX_DXF_DEFINE_MEMBERS(PxDbLayerTableRecord, PxDbSymbolTableRecord, PxDb::kDwgCurrent, 0, 0,
                         "LAYER", nullptr)
-PXRX_DXF_DEFINE_MEMBERS(PxDbRegAppTableRecord, PxDbSymbolTableRecord, PxDb::kDHL_CURRENT, 0, 0,
+PXRX_DXF_DEFINE_MEMBERS(PxDbRegAppTableRecord, PxDbSymbolTableRecord, PxDb::kDwgCurrent, 0, 0,
                         "APPID", nullptr)
-PXRX_DXF_DEFINE_MEMBERS(PxDbTextStyleTableRecord, PxDbSymbolTableRecord, PxDb::kDHL_CURRENT, 0, 0,
+PXRX_DXF_DEFINE_MEMBERS(PxDbTextStyleTableRecord, PxDbSymbolTableRecord, PxDb::kDwgCurrent, 0, 0,
                         "STYLE", nullptr)
-PXRX_DXF_DEFINE_MEMBERS(PxDbUCSTableRecord, PxDbSymbolTableRecord, PxDb::kDHL_CURRENT, 0, 0, "UCS",
+PXRX_DXF_DEFINE_MEMBERS(PxDbUCSTableRecord, PxDbSymbolTableRecord, PxDb::kDwgCurrent, 0, 0, "UCS",
                         nullptr)
 
 // ---- layer -------------------------------------------------------------------------------

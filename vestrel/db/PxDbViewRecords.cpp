@@ -6,9 +6,9 @@
 #include "db/VstlDbFields.h"
 
 PXRX_NO_CONS_DEFINE_MEMBERS(PxDbAbstractViewTableRecord, PxDbSymbolTableRecord)
-PXRX_DXF_DEFINE_MEMBERS(PxDbViewTableRecord, PxDbAbstractViewTableRecord, PxDb::kDHL_CURRENT, 0, 0,
+PXRX_DXF_DEFINE_MEMBERS(PxDbViewTableRecord, PxDbAbstractViewTableRecord, PxDb::kDwgCurrent, 0, 0,
                         "VIEW", nullptr)
-PXRX_DXF_DEFINE_MEMBERS(PxDbViewportTableRecord, PxDbAbstractViewTableRecord, PxDb::kDHL_CURRENT, 0,
+PXRX_DXF_DEFINE_MEMBERS(PxDbViewportTableRecord, PxDbAbstractViewTableRecord, PxDb::kDwgCurrent, 0,
                         0, "VPORT", nullptr)
 
 namespace {

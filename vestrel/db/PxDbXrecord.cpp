@@ -4,7 +4,7 @@
 #include "PxRxClass.h"
 #include "db/VstlDbFields.h"
 
-PXRX_DXF_DEFINE_MEMBERS(PxDbXrecord, PxDbObject, PxDb::kDHL_CURRENT, 0, 0, "XRECORD", nullptr)
+PXRX_DXF_DEFINE_MEMBERS(PxDbXrecord, PxDbObject, PxDb::kDwgCurrent, 0, 0, "XRECORD", nullptr)
 
 PxDbXrecord::~PxDbXrecord() {
     pxutRelRb(data_);

@@ -45,8 +45,9 @@ const HostClass kHostClasses[] = {
 void vstlRegisterHostClasses() {
     for (const HostClass& hostClass : kHostClasses)
         hostClass.rxInit();
-    vstlRegisterDatabaseClasses();
     vstlRegisterGraphicsClasses();
+    vstlRegisterDatabaseClasses();
+    pxrxBuildClassHierarchy();
 }
 
 void vstlUnregisterHostClasses() {
