@@ -13,6 +13,7 @@
 
 class PxDbDatabase;
 class PxDbDwgFiler;
+class PxDbDxfFiler;
 class PxDbEntity;
 class PxDbObjectReactor;
 struct PxResBuf;
@@ -120,6 +121,12 @@ class PxDbObject : public PxGiDrawable {
     Vstl::ErrorStatus dwgIn(PxDbDwgFiler* filer);
     virtual Vstl::ErrorStatus dwgOutFields(PxDbDwgFiler* filer) const;
     virtual Vstl::ErrorStatus dwgInFields(PxDbDwgFiler* filer);
+    // DXF filing: dxfOut and dxfIn file the object's common part and then its fields, each
+    // class after its own subclass marker.
+    Vstl::ErrorStatus dxfOut(PxDbDxfFiler* filer) const;
+    Vstl::ErrorStatus dxfIn(PxDbDxfFiler* filer);
+    virtual Vstl::ErrorStatus dxfOutFields(PxDbDxfFiler* filer) const;
+    virtual Vstl::ErrorStatus dxfInFields(PxDbDxfFiler* filer);
 
     // Notifications a persistent reactor receives from the objects it is attached to.
     virtual void cancelled(const PxDbObject* object);

@@ -7,6 +7,7 @@
 #include "PxDbDictionary.h"
 #include "PxDbDimStyleTableRecord.h"
 #include "PxDbDwgFiler.h"
+#include "PxDbDxfFiler.h"
 #include "PxDbEntity.h"
 #include "PxDbFilter.h"
 #include "PxDbGroup.h"
@@ -44,6 +45,7 @@ struct DatabaseClass {
 // Every database class, parents before their children.
 const DatabaseClass kDatabaseClasses[] = {
     VSTL_DB_CLASS(PxDbDwgFiler),
+    VSTL_DB_CLASS(PxDbDxfFiler),
     VSTL_DB_CLASS(PxDbObjectReactor),
     VSTL_DB_CLASS(PxDbEntityReactor),
     VSTL_DB_CLASS(PxDbDatabaseReactor),
