@@ -3,8 +3,34 @@
 #pragma once
 
 #include "CString.h"
+#include "PxDbObjectId.h"
+#include "PxGePoint2d.h"
+#include "PxGePoint3d.h"
+#include "PxGeVector3d.h"
+
+class PxDbDatabase;
+class PxDbObject;
 
 namespace KedvoText {
+
+// Coordinates and numbers in the drawing's current units and precision.
+const char* point3dText(const PxGePoint3d& point, CString& str);
+const char* point3dText(const PxGeVector3d& vector, CString& str);
+const char* point2dText(const PxGePoint2d& point, CString& str);
+// The raw doubles of a point or vector.
+const char* vectorText(const PxGeVector3d& vector, CString& str);
+const char* vectorText(const PxGePoint3d& point, CString& str);
+const char* distanceText(double value, CString& str);
+const char* angleText(double angle, CString& str);
+
+// "<class handle>" of an object: by id (opened for read, erased ones too) or already open.
+const char* objectIdText(PxDbObjectId id, CString& str);
+const char* objectText(const PxDbObject* object, CString& str);
+// The database's address and file name.
+const char* databaseText(PxDbDatabase* database, CString& str);
+
+const char* dwgVersionText(int version, CString& str);
+const char* saveFormatText(int format, CString& str);
 
 const char* colorIndexText(int colorIndex, CString& str);
 const char* lineWeightText(int lineWeight, CString& str);

@@ -21,8 +21,8 @@
 #include "PxEdInput.h"
 #include "PxEdSystemVariables.h"
 #include "PxGeContext.h"
-#include "PxRxClass.h"
 #include "PxResBuf.h"
+#include "PxRxClass.h"
 #include "PxUtPrintf.h"
 #include "afxwin.h"
 

@@ -21,6 +21,7 @@ class PxDbEntity;
 class PxDbObject;
 class PxDbSymbolTable;
 class PxRxClass;
+class SdStrObjIdList;
 
 namespace KedvoTools {
 
@@ -66,5 +67,11 @@ bool isOnLockedLayer(const PxDbEntity* entity);
 Vstl::ErrorStatus setLastPoint(const PxGePoint3d& point);
 Vstl::ErrorStatus setPointDisplayMode();
 Vstl::ErrorStatus getViewDirection(PxGeVector3d& direction);
+
+// The entries of a dictionary (of classFilter or derived from it, when given), by name.
+Vstl::ErrorStatus collectDictionaryEntries(PxDbObjectId dictionaryId, SdStrObjIdList& list,
+                                           PxRxClass* classFilter);
+// The block table records of the database, by name.
+Vstl::ErrorStatus collectBlockNames(SdStrObjIdList& list, PxDbDatabase* database);
 
 } // namespace KedvoTools

@@ -94,8 +94,8 @@ TEST_F(AppXdata, ListsKeepTheirNestingAndComeBackWithoutTheOuterBraces) {
 TEST_F(AppXdata, AnObjectsXdataSplitsByApplication) {
     KedvoAppXdata first("KEDVO_ONE", database.get());
     KedvoAppXdata second("KEDVO_TWO", database.get());
-    PxResBuf* chain = pxutBuildList(1001, "KEDVO_ONE", 1070, 1, 1000, "x", 1001, "KEDVO_TWO",
-                                    1040, 3.0, 0);
+    PxResBuf* chain =
+        pxutBuildList(1001, "KEDVO_ONE", 1070, 1, 1000, "x", 1001, "KEDVO_TWO", 1040, 3.0, 0);
     PxDbObject* layer = nullptr;
     ASSERT_EQ(pxdbOpenObject(layer, database->layerZero(), PxDb::kForWrite), Vstl::eOk);
     ASSERT_EQ(layer->setXData(chain), Vstl::eOk);
