@@ -1,5 +1,15 @@
 #include "util/KedvoText.h"
 
+#include "PxApDocManager.h"
+#include "PxApDocument.h"
+#include "PxDbDatabase.h"
+#include "PxDbHandle.h"
+#include "PxDbMain.h"
+#include "PxRxClass.h"
+#include "PxStatus.h"
+#include "PxUnits.h"
+#include "afxwin.h"
+
 #include <cstdlib>
 #include <span>
 
@@ -125,6 +135,85 @@ const CodeText kFilerTypes[] = {{0, "File"},    {1, "Copy"},       {2, "Undo"}, 
 const CodeText kOsnapModes[] = {{1, "End"}, {2, "Mid"},  {3, "Cen"}, {4, "Node"}, {5, "Quad"},
                                 {7, "Ins"}, {8, "Perp"}, {9, "Tan"}, {10, "Near"}};
 
+// Labels of the drawing versions: the enumerator's name, with the release that introduced it
+// for the versions of the current product line.
+const CodeText kDwgVersions[] = {
+    {0, "kDwgVer00"},
+    {1, "kDwgVer01"},
+    {2, "kDwgVer02"},
+    {3, "kDwgVer03"},
+    {4, "kDwgVer04"},
+    {5, "kDwgVer05"},
+    {6, "kDwgVer06"},
+    {7, "kDwgVer07"},
+    {8, "kDwgVer08"},
+    {9, "kDwgVer09"},
+    {10, "kDwgVer10"},
+    {11, "kDwgVer11"},
+    {12, "kDwgVer12"},
+    {13, "kDwgVer13"},
+    {14, "kDwgVer14"},
+    {15, "kDwgVer15"},
+    {16, "kDwgVer16"},
+    {17, "kDwgVer17"},
+    {18, "kDwgVer18"},
+    {19, "kDwgVer19"},
+    {20, "kDwgVer20 (Vestrel 2015)"},
+    {21, "kDwgVer21 (Vestrel 2016)"},
+    {22, "kDwgVer22 (Vestrel 2017)"},
+    {23, "kDwgVer23 (Vestrel 2018)"},
+    {24, "kDwgVer24 (Vestrel 2019)"},
+    {25, "kDwgVer25 (Vestrel 2020)"},
+    {26, "kDwgVer26 (Vestrel 2021)"},
+    {27, "kDwgVer27 (Vestrel 2022)"},
+    {28, "kDwgVer28 (Vestrel 2023)"},
+    {29, "kDwgVer29 (Vestrel 2024)"},
+    {30, "kDwgVer30 (Vestrel 2025)"},
+    {31, "kDwgVer31 (Vestrel 2026)"}};
+
+const CodeText kSaveFormats[] = {{-1, "Invalid"},
+                                 {1, "Vestrel 2015 DXF (*.dxf)"},
+                                 {4, "Vestrel 2016 Drawing (*.dwg)"},
+                                 {5, "Vestrel 2016 DXF (*.dxf)"},
+                                 {8, "Vestrel 2017 Drawing (*.dwg)"},
+                                 {9, "Vestrel 2017 DXF (*.dxf)"},
+                                 {12, "Vestrel 2018 Drawing (*.dwg)"},
+                                 {13, "Vestrel 2018 DXF (*.dxf)"},
+                                 {14, "Vestrel 2018 Drawing Template File (*.dwt)"},
+                                 {24, "Vestrel 2020 Drawing (*.dwg)"},
+                                 {25, "Vestrel 2020 DXF (*.dxf)"},
+                                 {26, "Vestrel 2020 Drawing Template File (*.dwt)"},
+                                 {36, "Vestrel 2022 Drawing (*.dwg)"},
+                                 {37, "Vestrel 2022 DXF (*.dxf)"},
+                                 {38, "Vestrel 2022 Drawing Template File (*.dwt)"},
+                                 {48, "Vestrel 2024 Drawing (*.dwg)"},
+                                 {49, "Vestrel 2024 DXF (*.dxf)"},
+                                 {50, "Vestrel 2024 Drawing Template File (*.dwt)"},
+                                 {60, "Vestrel 2026 Drawing (*.dwg)"},
+                                 {61, "Vestrel 2026 DXF (*.dxf)"},
+                                 {62, "Vestrel 2026 Drawing Template File (*.dwt)"}};
+
+constexpr int kNumberBufferSize = 100;
+
+const char* unitsText(double value, CString& str) {
+    char buffer[kNumberBufferSize] = "";
+    pxdbRToS(value, -1, -1, buffer, kNumberBufferSize);
+    str = buffer;
+    return str;
+}
+
+// "<class handle>" of an open object; a class that was not registered shows the message box.
+const char* classAndHandleText(const PxDbObject* object, CString& str) {
+    char handle[256] = "";
+    object->handle().getIntoAsciiBuffer(handle, sizeof handle);
+    const PxRxClass* objectClass = object->isA();
+    if (objectClass == nullptr)
+        AfxMessageBox("PxRxObject class has not called rxInit()!", MB_ICONERROR);
+    str.Format("<%-20s %-4s>", objectClass != nullptr ? objectClass->name() : "*Unknown*",
+               handle);
+    return str;
+}
+
 } // namespace
 
 namespace KedvoText {
@@ -195,6 +284,95 @@ const char* filerTypeText(int filerType, CString& str) {
 
 const char* osnapModeText(int mode, CString& str) {
     return tableText(kOsnapModes, mode, Fallback::kUnknownWithCode, str);
+}
+
+const char* point3dText(const PxGePoint3d& point, CString& str) {
+    CString x, y, z;
+    str.Format("(%s, %s, %s)", unitsText(point.x, x), unitsText(point.y, y),
+               unitsText(point.z, z));
+    return str;
+}
+
+const char* point3dText(const PxGeVector3d& vector, CString& str) {
+    return point3dText(PxGePoint3d(vector.x, vector.y, vector.z), str);
+}
+
+const char* point2dText(const PxGePoint2d& point, CString& str) {
+    CString x, y;
+    str.Format("(%s, %s)", unitsText(point.x, x), unitsText(point.y, y));
+    return str;
+}
+
+const char* vectorText(const PxGeVector3d& vector, CString& str) {
+    str.Format("(%.15g, %.15g, %.15g)", vector.x, vector.y, vector.z);
+    return str;
+}
+
+const char* vectorText(const PxGePoint3d& point, CString& str) {
+    return vectorText(PxGeVector3d(point.x, point.y, point.z), str);
+}
+
+const char* distanceText(double value, CString& str) {
+    return unitsText(value, str);
+}
+
+const char* angleText(double angle, CString& str) {
+    char buffer[kNumberBufferSize] = "";
+    pxdbAngToS(angle, -1, -1, buffer, kNumberBufferSize);
+    str = buffer;
+    return str;
+}
+
+const char* objectIdText(PxDbObjectId id, CString& str) {
+    if (id.isNull()) {
+        str = "PxDbObjectId::kNull";
+        return str;
+    }
+    PxDbObject* object = nullptr;
+    if (Vstl::ErrorStatus es = pxdbOpenObject(object, id, PxDb::kForRead, true); es != Vstl::eOk) {
+        str = vstlErrorStatusText(es);
+        return str;
+    }
+    classAndHandleText(object, str);
+    object->close();
+    return str;
+}
+
+const char* objectText(const PxDbObject* object, CString& str) {
+    return classAndHandleText(object, str);
+}
+
+const char* databaseText(PxDbDatabase* database, CString& str) {
+    if (database == nullptr) {
+        str = "NULL";
+        return str;
+    }
+    const char* fileName = nullptr;
+    Vstl::ErrorStatus es = database->getFilename(fileName);
+    if (es == Vstl::eOk) {
+        str.Format("%p  \"%s\"", static_cast<void*>(database), fileName);
+        return str;
+    }
+    const PxApDocument* document =
+        pxDocManagerPtr() != nullptr ? pxDocManagerPtr()->document(database) : nullptr;
+    if (document != nullptr)
+        str.Format("%p  \"%s\"", static_cast<void*>(database), document->fileName());
+    else if (es == Vstl::eNotApplicable)
+        str.Format("%p", static_cast<void*>(database));
+    else
+        str.Format("%p  %s", static_cast<void*>(database), vstlErrorStatusText(es));
+    return str;
+}
+
+const char* dwgVersionText(int version, CString& str) {
+    CString label;
+    tableText(kDwgVersions, version, Fallback::kUnknown, label);
+    str.Format("%d = %s", version, static_cast<const char*>(label));
+    return str;
+}
+
+const char* saveFormatText(int format, CString& str) {
+    return tableText(kSaveFormats, format, Fallback::kUnknown, str);
 }
 
 } // namespace KedvoText

@@ -1,0 +1,88 @@
+// The KedvoTools routines that ask their questions through the prompt classes.
+#include "util/KedvoPromptTools.h"
+#include "CString.h"
+#include "PxDbHostApplicationServices.h"
+#include "PxDbMain.h"
+#include "PxDbSymbolTable.h"
+#include "PxEdInput.h"
+#include "PxUtPrintf.h"
+#include "util/KedvoKeywordArray.h"
+#include "util/KedvoTools.h"
+#include "util/KedvoUiPrKeyWord.h"
+
+namespace {
+
+// Asks for symbol names until one passes the checks of accept; 3 with the name, 0 when the
+// question is not answered.
+template <typename Accept>
+int askSymbolName(const char* prompt, bool pipeAllowed, CString& name, Accept accept) {
+    CString question;
+    question.Format("\n%s: ", prompt);
+    for (;;) {
+        char reply[512];
+        if (pxedGetString(0, question, reply, sizeof reply) != PxEd::kNormal)
+            return 0;
+        if (!pxdbSNValid(reply, pipeAllowed)) {
+            pxutPrintf("\n\"%s\" is not a valid symbol name.", reply);
+            continue;
+        }
+        if (!accept(reply))
+            continue;
+        name = reply;
+        return 3;
+    }
+}
+
+PxDbDatabase* workingDatabase() {
+    return pxdbHostApplicationServices()->workingDatabase();
+}
+
+} // namespace
+
+namespace KedvoTools {
+
+int promptYesNo(const char* prompt, bool defaultYes, bool& answer) {
+    KedvoKeywordArray keywords(nullptr);
+    keywords.addKeyword("Yes", "Yes");
+    keywords.addKeyword("No", "No");
+    CString trimmed(prompt);
+    trimmed.TrimRight();
+    CString display;
+    CString message;
+    message.Format("%s %s ", trimmed.GetString(), keywords.optionsDisplay(display));
+    CString list;
+    KedvoUiPrKeyWordDef question(message, keywords.keywordList(list), defaultYes ? "Y" : "N");
+    int index = -1;
+    if (question.execute() != KedvoUiPrBase::kOk ||
+        !keywords.findKeyword(question.keyWordPicked(), index))
+        return 0;
+    answer = index == 0;
+    return 3;
+}
+
+int promptNewSymbolName(const char* prompt, PxRxClass* recordClass, CString& name) {
+    return askSymbolName(prompt, false, name, [recordClass](const char* candidate) {
+        PxDbSymbolTable* table = openSymbolTable(recordClass, PxDb::kForRead, workingDatabase());
+        if (table == nullptr)
+            return true;
+        bool exists = table->has(candidate);
+        table->close();
+        if (exists)
+            pxutPrintf("\nSymbol \"%s\" already exists.", candidate);
+        return !exists;
+    });
+}
+
+int promptExistingBlockName(PxRxClass* recordClass, CString& name) {
+    return askSymbolName("Block name", true, name, [recordClass](const char* candidate) {
+        PxDbSymbolTable* table = openSymbolTable(recordClass, PxDb::kForRead, workingDatabase());
+        bool exists = table != nullptr && table->has(candidate);
+        if (table != nullptr)
+            table->close();
+        if (!exists)
+            pxutPrintf("\nSymbol \"%s\" does not exist.", candidate);
+        return exists;
+    });
+}
+
+} // namespace KedvoTools

@@ -1,0 +1,18 @@
+// The routines of KedvoTools that ask their questions through the prompt classes.
+#pragma once
+
+#include "CString.h"
+
+class PxRxClass;
+
+namespace KedvoTools {
+
+// "prompt [Yes/No] " with the default taken by RETURN: 3 with the answer, 0 otherwise.
+int promptYesNo(const char* prompt, bool defaultYes, bool& answer);
+// A valid name that the record class's table of the working drawing does not hold yet: 3
+// with the name, 0 when the question is not answered.
+int promptNewSymbolName(const char* prompt, PxRxClass* recordClass, CString& name);
+// The name of a record the table holds (vertical bars allowed): 3 with the name, 0 otherwise.
+int promptExistingBlockName(PxRxClass* recordClass, CString& name);
+
+} // namespace KedvoTools
