@@ -75,11 +75,11 @@ TEST_F(ObjectProperties, VersionsAndMergeStyle) {
     PxDb::DwgVersion version;
     PxDb::MaintenanceReleaseVersion maintenance;
     entity->getObjectBirthVersion(version, maintenance);
-    EXPECT_EQ(version, PxDb::kDHL_CURRENT);
+    EXPECT_EQ(version, PxDb::kDwgCurrent);
     EXPECT_FALSE(entity->hasSaveVersionOverride());
-    EXPECT_EQ(entity->setObjectSaveVersion(PxDb::kDHL_1012), Vstl::eOk);
+    EXPECT_EQ(entity->setObjectSaveVersion(PxDb::kDwgVer12), Vstl::eOk);
     EXPECT_TRUE(entity->hasSaveVersionOverride());
-    EXPECT_EQ(entity->getObjectSaveVersion(), PxDb::kDHL_1012);
+    EXPECT_EQ(entity->getObjectSaveVersion(), PxDb::kDwgVer12);
     EXPECT_EQ(entity->setMergeStyle(static_cast<PxDb::DuplicateRecordCloning>(9)),
               Vstl::eInvalidInput);
     EXPECT_EQ(entity->mergeStyle(), PxDb::kDrcIgnore);
