@@ -13,6 +13,7 @@
 #include "app/KedvoCmdSnoop.h"
 #include "app/KedvoCmdTests.h"
 #include "app/KedvoCmdVemtaLogo.h"
+#include "app/KedvoEdUiContextApp.h"
 #include "app/KedvoUiTdcOptions.h"
 #include "res/resource.h"
 
@@ -63,12 +64,18 @@ PxRx::AppRetCode KedvoApp::onInitApp() {
     pxrxBuildClassHierarchy();
     serviceObject = pxrxRegisterService("KedvoServices");
     pxedRegisterExtendedTab(appFileName, "OptionsDialog");
+    addContextMenu();
 
     didInit = true;
     return PxRx::kRetOK;
 }
 
 PxRx::AppRetCode KedvoApp::onUnloadApp() {
+    if (contextMenu != nullptr) {
+        pxedRemoveDefaultContextMenu(contextMenu);
+        delete contextMenu;
+        contextMenu = nullptr;
+    }
     if (didInit) {
         removeCommands();
         kedvoUnregisterClasses();
@@ -92,6 +99,15 @@ PxRx::AppRetCode KedvoApp::onEndDialog(void*) {
     delete optionsPage;
     optionsPage = nullptr;
     return PxRx::kRetOK;
+}
+
+// A context menu whose menu did not load, or that the host refuses, is dropped.
+void KedvoApp::addContextMenu() {
+    auto* menu = new KedvoEdUiContextApp();
+    if (menu->menu() != nullptr && pxedAddDefaultContextMenu(menu, appId, "Kedvo"))
+        contextMenu = menu;
+    else
+        delete menu;
 }
 
 // Drive and folder of the running module's path, with the trailing separator.

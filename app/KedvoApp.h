@@ -42,6 +42,7 @@ public:
 
 private:
     void computeModuleDir();
+    void addContextMenu();
     void registerCommands();
     void removeCommands();
 };

@@ -9,6 +9,7 @@
 #include "ed/VstlCommandProcessor.h"
 #include "ed/VstlHostCommands.h"
 #include "rx/VstlDynamicLinker.h"
+#include "ui/VstlDefaultContextMenus.h"
 #include "rx/VstlRuntime.h"
 
 #include <cstdlib>
@@ -62,6 +63,7 @@ int VstlHost::run() {
     pxrxSysRegistry();
     vstlRegisterHostCommands();
     vstlRegisterUiCommands();
+    vstlRegisterContextMenuCommand();
     VstlDynamicLinker& linker = vstlDynamicLinker();
     linker.addSearchFolder(fs::path(vstlHostExecutablePath()).parent_path().string());
     linker.setModuleInitialisedHook(

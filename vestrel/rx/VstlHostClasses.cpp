@@ -1,6 +1,7 @@
 #include "rx/VstlHostClasses.h"
 
 #include "PxEdCommandStack.h"
+#include "PxEdUIContext.h"
 #include "PxEditorReactor.h"
 #include "PxRxClass.h"
 #include "PxRxDLinkerReactor.h"
@@ -38,6 +39,7 @@ const HostClass kHostClasses[] = {
     {PxEdCommand::rxInit, PxEdCommand::rxUninit},
     {PxEdCommandIterator::rxInit, PxEdCommandIterator::rxUninit},
     {PxEdCommandStack::rxInit, PxEdCommandStack::rxUninit},
+    {PxEdUIContext::rxInit, PxEdUIContext::rxUninit},
 };
 
 } // namespace
