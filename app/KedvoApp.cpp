@@ -14,12 +14,18 @@
 #include "app/KedvoCmdTests.h"
 #include "app/KedvoCmdVemtaLogo.h"
 #include "app/KedvoEdUiContextApp.h"
+#include "app/KedvoUiDlgAboutBox.h"
 #include "app/KedvoUiTdcOptions.h"
 #include "res/resource.h"
 
 #include <sys/stat.h>
 
 namespace {
+
+// The application object's own commands, after those of the command groups.
+const KedvoCommandEntry kAppCommands[] = {
+    {"KedvoAbout", "KedvoAbout", 0, kedvoShowAboutBox},
+};
 
 // The host's dynamic linker, if the registry holds one of the right class.
 PxRxDynamicLinker* dynamicLinker() {
@@ -125,6 +131,7 @@ void KedvoApp::registerCommands() {
     PxEdCommandStack* commands = commandStack();
     for (INT_PTR i = 0; i < commandGroups.GetSize(); ++i)
         static_cast<KedvoCmd*>(commandGroups[i])->registerCommands(commands, appName);
+    kedvoAddCommands(commands, appName, kAppCommands);
 }
 
 void KedvoApp::removeCommands() {
