@@ -48,4 +48,29 @@ PxGeBoundBlock3d box(const PxGePoint3d& center, const PxGeVector3d& u, const PxG
     return block;
 }
 
+PxGePoint3d evalPoint(const PxGePoint3d& center, const PxGeVector3d& u, const PxGeVector3d& v,
+                      double t, int numDeriv, PxGeVector3dArray& derivatives) {
+    const double c = std::cos(t);
+    const double s = std::sin(t);
+    derivatives.removeAll();
+    // Derivatives cycle: -sin, -cos, sin, cos.
+    for (int k = 1; k <= numDeriv; ++k) {
+        switch (k % 4) {
+        case 1:
+            derivatives.append(u * -s + v * c);
+            break;
+        case 2:
+            derivatives.append(u * -c - v * s);
+            break;
+        case 3:
+            derivatives.append(u * s - v * c);
+            break;
+        default:
+            derivatives.append(u * c + v * s);
+            break;
+        }
+    }
+    return center + u * c + v * s;
+}
+
 } // namespace GeConic

@@ -19,5 +19,8 @@ void quarterSpans(double from, double to, std::vector<double>& params);
 // Extents of center + u cos t + v sin t for t in [from, to].
 PxGeBoundBlock3d box(const PxGePoint3d& center, const PxGeVector3d& u, const PxGeVector3d& v,
                      double from, double to);
+// center + u cos t + v sin t, with its first numDeriv derivatives by t.
+PxGePoint3d evalPoint(const PxGePoint3d& center, const PxGeVector3d& u, const PxGeVector3d& v,
+                      double t, int numDeriv, PxGeVector3dArray& derivatives);
 
 } // namespace GeConic

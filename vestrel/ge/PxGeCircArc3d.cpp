@@ -67,29 +67,8 @@ void PxGeCircArc3d::getInterval(PxGeInterval& range) const {
 
 PxGePoint3d PxGeCircArc3d::evalPoint(double param, int numDeriv,
                                      PxGeVector3dArray& derivatives) const {
-    const PxGeVector3d x = refVec_ * radius_;
-    const PxGeVector3d y = yAxis() * radius_;
-    const double c = std::cos(param);
-    const double s = std::sin(param);
-    derivatives.removeAll();
-    // Derivatives cycle: -sin, -cos, sin, cos.
-    for (int k = 1; k <= numDeriv; ++k) {
-        switch (k % 4) {
-        case 1:
-            derivatives.append(x * -s + y * c);
-            break;
-        case 2:
-            derivatives.append(x * -c - y * s);
-            break;
-        case 3:
-            derivatives.append(x * s - y * c);
-            break;
-        default:
-            derivatives.append(x * c + y * s);
-            break;
-        }
-    }
-    return center_ + x * c + y * s;
+    return GeConic::evalPoint(center_, refVec_ * radius_, yAxis() * radius_, param, numDeriv,
+                              derivatives);
 }
 
 double PxGeCircArc3d::closestParamTo(const PxGePoint3d& point, const PxGeTol&) const {

@@ -63,28 +63,8 @@ void PxGeEllipArc3d::getInterval(PxGeInterval& range) const {
 
 PxGePoint3d PxGeEllipArc3d::evalPoint(double param, int numDeriv,
                                       PxGeVector3dArray& derivatives) const {
-    const PxGeVector3d x = majorAxis_ * majorRadius_;
-    const PxGeVector3d y = minorAxis_ * minorRadius_;
-    const double c = std::cos(param);
-    const double s = std::sin(param);
-    derivatives.removeAll();
-    for (int k = 1; k <= numDeriv; ++k) {
-        switch (k % 4) {
-        case 1:
-            derivatives.append(x * -s + y * c);
-            break;
-        case 2:
-            derivatives.append(x * -c - y * s);
-            break;
-        case 3:
-            derivatives.append(x * s - y * c);
-            break;
-        default:
-            derivatives.append(x * c + y * s);
-            break;
-        }
-    }
-    return center_ + x * c + y * s;
+    return GeConic::evalPoint(center_, majorAxis_ * majorRadius_, minorAxis_ * minorRadius_, param,
+                              numDeriv, derivatives);
 }
 
 bool PxGeEllipArc3d::isClosed(const PxGeTol& tol) const {
