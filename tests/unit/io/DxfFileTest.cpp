@@ -1,0 +1,180 @@
+#include "RichDrawing.h"
+
+#include "PxDbEntData.h"
+#include "io/VstlDxfDrawing.h"
+#include "io/VstlDxfItemFiler.h"
+
+#include <fstream>
+#include <iterator>
+#include <sstream>
+
+namespace {
+
+std::string fileText(const std::string& file) {
+    std::ifstream in(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+void writeText(const std::string& file, const std::string& text) {
+    std::ofstream(file, std::ios::binary | std::ios::trunc) << text;
+}
+
+using DxfFile = RichDrawingTest;
+
+TEST_F(DxfFile, ADrawingWrittenAndReadBackEqualsTheOriginalObjectByObject) {
+    buildRichDrawing();
+    ASSERT_EQ(db->dxfOut(path("rich.dxf").c_str()), Vstl::eOk);
+    PxDbDatabase read(false, true);
+    ASSERT_EQ(read.dxfIn(path("rich.dxf").c_str()), Vstl::eOk);
+    EXPECT_EQ(databaseDifferences(*db, read), std::vector<std::string>{});
+    EXPECT_EQ(read.numOpenObjects(), 0);
+    // And the DXF of the read drawing is the same text.
+    ASSERT_EQ(read.dxfOut(path("again.dxf").c_str()), Vstl::eOk);
+    EXPECT_EQ(fileText(path("again.dxf")), fileText(path("rich.dxf")));
+}
+
+TEST_F(DxfFile, EveryClassFilesAfterItsOwnSubclassMarkerAndXdataComesLast) {
+    buildRichDrawing();
+    ASSERT_EQ(db->dxfOut(path("m.dxf").c_str()), Vstl::eOk);
+    const std::string text = fileText(path("m.dxf"));
+    for (const char* marker :
+         {"PxDbSymbolTableRecord", "PxDbLayerTableRecord", "PxDbEntity", "PxDbXrecord", "PxDbGroup",
+          "PxDbDictionary", "PxDbBlockTableRecord", "PxDbSymbolTable"})
+        EXPECT_NE(text.find(std::string("\n100\n") + marker + "\n"), std::string::npos) << marker;
+    // The layer "Walls": its own fields, then its xdata.
+    const std::size_t walls = text.find("\n1\nWalls\n");
+    ASSERT_NE(walls, std::string::npos);
+    const std::size_t layerData = text.find("\n100\nPxDbLayerTableRecord\n", walls);
+    const std::size_t xdata =
+        text.find("\n1001\nIOAPP\n1000\ntext\n1070\n12\n1040\n2.5\n0\n", walls);
+    EXPECT_LT(layerData, xdata);
+    EXPECT_NE(xdata, std::string::npos);
+}
+
+// A damaged DXF file: how it is made from a sound one and what must happen.
+struct DxfDamage {
+    const char* name;
+    std::string (*damage)(const std::string& text);
+};
+
+std::string dropLines(const std::string& text, std::size_t count) {
+    std::size_t end = text.size();
+    for (std::size_t i = 0; i <= count && end > 0; ++i)
+        end = text.rfind('\n', end - 1);
+    return text.substr(0, end + 1);
+}
+
+std::string replaceFirst(std::string text, const std::string& from, const std::string& to) {
+    const std::size_t at = text.find(from);
+    if (at != std::string::npos)
+        text.replace(at, from.size(), to);
+    return text;
+}
+
+const DxfDamage kDxfDamages[] = {
+    {"not DXF", [](const std::string&) { return std::string("hello\nworld\n"); }},
+    {"empty", [](const std::string&) { return std::string(); }},
+    {"odd line count", [](const std::string& t) { return dropLines(t, 1); }},
+    {"no end of file", [](const std::string& t) { return dropLines(t, 2); }},
+    {"cut in the objects", [](const std::string& t) { return t.substr(0, t.size() * 3 / 4); }},
+    {"a code without kind",
+     [](const std::string& t) { return replaceFirst(t, "\n70\n", "\n80\n"); }},
+    {"a number that is text",
+     [](const std::string& t) { return replaceFirst(t, "\n90\n", "\n90\nx"); }},
+    {"an unknown class",
+     [](const std::string& t) { return replaceFirst(t, "\n0\nPxDbXrecord\n", "\n0\nNoSuch\n"); }},
+    {"an item a class does not expect",
+     [](const std::string& t) {
+         return replaceFirst(t, "\n100\nPxDbXrecord\n", "\n100\nPxDbXrecord\n40\n1.5\n");
+     }},
+};
+
+TEST_F(DxfFile, ADamagedFileIsRefusedAndLeavesTheDatabaseEmpty) {
+    buildRichDrawing();
+    ASSERT_EQ(db->dxfOut(path("sound.dxf").c_str()), Vstl::eOk);
+    const std::string sound = fileText(path("sound.dxf"));
+    for (const DxfDamage& damage : kDxfDamages) {
+        SCOPED_TRACE(damage.name);
+        const std::string damaged = damage.damage(sound);
+        ASSERT_NE(damaged, sound);
+        writeText(path("damaged.dxf"), damaged);
+        PxDbDatabase read(false, true);
+        EXPECT_EQ(read.dxfIn(path("damaged.dxf").c_str()), Vstl::eBadDxfFile);
+        EXPECT_EQ(read.approxNumObjects(), 0);
+        EXPECT_TRUE(read.blockTableId().isNull());
+    }
+    PxDbDatabase read(false, true);
+    EXPECT_EQ(read.dxfIn(path("none.dxf").c_str()), Vstl::eFileNotFound);
+}
+
+TEST_F(DxfFile, ReadingAnObjectEndsWithStatus41AtItsLastFieldAndAtItsXdata) {
+    std::vector<VstlDxfItem> items(4);
+    items[0].code = 40;
+    items[1].code = 1001;
+    items[1].text = "APP";
+    items[2].code = 0;
+    items[2].text = "NEXT";
+    items[3].code = 40;
+    VstlDxfItemFiler filer(db.get(), items);
+    PxResBuf item{};
+    EXPECT_EQ(filer.readItem(&item), Vstl::eOk);
+    EXPECT_EQ(filer.readItem(&item), Vstl::eEndOfFile) << "the xdata is not the class's";
+    EXPECT_TRUE(filer.atExtendedData());
+    filer.setReadingExtendedData(true);
+    EXPECT_EQ(filer.readItem(&item), Vstl::eOk);
+    EXPECT_STREQ(item.resval.string, "APP");
+    EXPECT_EQ(filer.readItem(&item), Vstl::eEndOfFile) << "group code 0 starts the next object";
+    EXPECT_EQ(filer.pushBackItem(), Vstl::eOk);
+    EXPECT_EQ(filer.readItem(&item), Vstl::eOk);
+    EXPECT_EQ(item.restype, 1001);
+    EXPECT_FALSE(filer.atSubclassData("NEXT"));
+}
+
+TEST_F(DxfFile, EntityDataListsTheObjectsItemsAndTheXdataOfTheApplicationsAsked) {
+    addRecord<PxDbRegAppTableRecord>(*db, static_cast<PxDbRegAppTable* (*)()>(nullptr), "ONE");
+    addRecord<PxDbRegAppTableRecord>(*db, static_cast<PxDbRegAppTable* (*)()>(nullptr), "TWO");
+    auto* xrecord = new PxDbXrecord;
+    PxResBuf* data = pxutBuildList(1, "kept", 0);
+    xrecord->setFromRbChain(data);
+    pxutRelRb(data);
+    const PxDbObjectId id = addToNamedDictionary(*db, "ENTGET", xrecord);
+    ASSERT_EQ(setXData(id, pxutBuildList(1001, "ONE", 1070, 1, 1001, "TWO", 1000, "b", 0)),
+              Vstl::eOk);
+    VstlName name;
+    ASSERT_EQ(pxdbGetVezName(name, id), Vstl::eOk);
+    PxResBuf* only = pxutBuildList(1, "TWO", 0);
+    PxResBuf* chain = pxdbEntGetX(name, only);
+    pxutRelRb(only);
+    ASSERT_NE(chain, nullptr);
+    std::ostringstream listed;
+    for (const PxResBuf* node = chain; node != nullptr; node = node->next) {
+        listed << node->restype << ' ';
+        switch (pxutRbValueKind(node->restype)) {
+        case PxRb::ValueKind::kString:
+            listed << node->resval.string;
+            break;
+        case PxRb::ValueKind::kInt16:
+            listed << node->resval.int16;
+            break;
+        case PxRb::ValueKind::kInt32:
+            listed << node->resval.int32;
+            break;
+        case PxRb::ValueKind::kName:
+            listed << (node->resval.name[0] != 0 ? "id" : "null");
+            break;
+        default:
+            break;
+        }
+        listed << '|';
+    }
+    pxutRelRb(chain);
+    char handle[32];
+    id.handle().getIntoAsciiBuffer(handle, sizeof handle);
+    // The common part, the xrecord's own fields (translate references, the count, type and
+    // value of its one data node), then the xdata of TWO only.
+    EXPECT_EQ(listed.str(), "-1 id|0 XRECORD|5 " + std::string(handle) +
+                                "|330 id|100 PxDbXrecord|290 1|90 1|70 1|1 kept|-3 |1001 TWO|"
+                                "1000 b|");
+}
+
+} // namespace

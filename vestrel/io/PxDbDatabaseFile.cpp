@@ -1,0 +1,179 @@
+// Reading and saving drawing files: the file system side (whole-file read, temporary file
+// and rename, backup) and the file history the database keeps.
+#include "PxDbDatabase.h"
+
+#include "PxEditorReactor.h"
+#include "PxRxEventReactor.h"
+
+#include "io/VstlDbFilePart.h"
+#include "io/VstlDwgReader.h"
+#include "io/VstlDwgWriter.h"
+#include "io/VstlDxfDrawing.h"
+#include "io/VstlDxfText.h"
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <random>
+#include <system_error>
+
+namespace {
+
+// Sends an event-reactor notification through the event source and the editor.
+template <typename Notification> void notifyEventReactors(Notification notification) {
+    if (PxRxEvent* event = pxrxEvent())
+        event->notify(notification);
+    if (PxEditor* editor = pxedEditor())
+        editor->notify(notification);
+}
+
+template <typename Bytes> Vstl::ErrorStatus readWholeFile(const char* fileName, Bytes& bytes) {
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(fileName, error))
+        return std::filesystem::exists(fileName, error) ? Vstl::eFileAccessErr
+                                                        : Vstl::eFileNotFound;
+    std::ifstream in(fileName, std::ios::binary);
+    if (!in)
+        return Vstl::eFileAccessErr;
+    in.seekg(0, std::ios::end);
+    const std::streamoff size = in.tellg();
+    if (size < 0)
+        return Vstl::eFileReadError;
+    in.seekg(0, std::ios::beg);
+    bytes.resize(static_cast<std::size_t>(size));
+    if (!in.read(reinterpret_cast<char*>(bytes.data()), size))
+        return Vstl::eFileReadError;
+    return Vstl::eOk;
+}
+
+template <typename Bytes>
+Vstl::ErrorStatus writeWholeFile(const std::string& fileName, const Bytes& bytes) {
+    std::ofstream out(fileName, std::ios::binary | std::ios::trunc);
+    if (!out)
+        return Vstl::eFileAccessErr;
+    out.write(reinterpret_cast<const char*>(bytes.data()),
+              static_cast<std::streamsize>(bytes.size()));
+    out.close();
+    return out ? Vstl::eOk : Vstl::eFileWriteError;
+}
+
+// Replaces fileName by the temporary file, keeping the previous file as the backup when asked.
+Vstl::ErrorStatus replaceFile(const std::filesystem::path& temporary,
+                              const std::filesystem::path& fileName, bool keepBackup) {
+    std::error_code error;
+    if (keepBackup && std::filesystem::exists(fileName, error)) {
+        std::filesystem::path backup = fileName;
+        backup.replace_extension(".bak");
+        std::filesystem::rename(fileName, backup, error);
+        if (error)
+            return Vstl::eFileWriteError;
+    }
+    std::filesystem::rename(temporary, fileName, error);
+    return error ? Vstl::eFileWriteError : Vstl::eOk;
+}
+
+CString newGuid() {
+    static std::mt19937_64 generator{std::random_device{}()};
+    const std::uint64_t high = generator();
+    const std::uint64_t low = generator();
+    char text[40];
+    std::snprintf(text, sizeof text, "{%08X-%04X-%04X-%04X-%012llX}",
+                  static_cast<unsigned>(high >> 32), static_cast<unsigned>((high >> 16) & 0xFFFF),
+                  static_cast<unsigned>(high & 0xFFFF), static_cast<unsigned>(low >> 48),
+                  static_cast<unsigned long long>(low & 0xFFFFFFFFFFFFull));
+    return CString(text);
+}
+
+} // namespace
+
+Vstl::ErrorStatus PxDbDatabase::readDwgFile(const char* fileName, int, bool, const char*) {
+    if (fileName == nullptr || *fileName == '\0')
+        return Vstl::eInvalidInput;
+    // Objects of a drawing cannot be merged into another one by reading: that is insert.
+    if (!VstlDbFilePart::isEmpty(*this))
+        return Vstl::eInvalidInput;
+    std::vector<std::uint8_t> bytes;
+    if (Vstl::ErrorStatus es = readWholeFile(fileName, bytes); es != Vstl::eOk)
+        return es;
+    if (Vstl::ErrorStatus es = VstlDwgReader::read(*this, bytes); es != Vstl::eOk)
+        return es;
+    file_.fileName = fileName;
+    if (file_.originalFileName.IsEmpty())
+        file_.originalFileName = fileName;
+    notifyEventReactors([&](PxRxEventReactor& r) { r.dwgFileOpened(this, fileName); });
+    return Vstl::eOk;
+}
+
+Vstl::ErrorStatus PxDbDatabase::saveAs(const char* fileName, bool backupAndRename,
+                                       PxDb::DwgVersion version, const void*) {
+    if (fileName == nullptr || *fileName == '\0')
+        return Vstl::eInvalidInput;
+    if (version < PxDb::kDwgVer13 || version > PxDb::kDwgCurrent)
+        return Vstl::eInvalidDwgVersion;
+    if (fingerprintGuid_.IsEmpty())
+        fingerprintGuid_ = newGuid();
+    const CString previousVersionGuid = versionGuid_;
+    versionGuid_ = newGuid();
+    FileHistory history = file_;
+    ++history.numberOfSaves;
+    history.lastSavedAsVersion = version;
+    history.fileName = fileName;
+    if (history.originalFileName.IsEmpty()) {
+        history.originalFileName = fileName;
+        history.originalFileVersion = version;
+        history.originalSavedByVersion = PxDb::kDwgCurrent;
+    }
+    notifyEventReactors([&](PxRxEventReactor& r) { r.beginSave(this, fileName); });
+    const std::vector<std::uint8_t> bytes = VstlDwgWriter::write(*this, version, history);
+    const std::string temporary = std::string(fileName) + ".vstl-saving";
+    Vstl::ErrorStatus es = writeWholeFile(temporary, bytes);
+    if (es == Vstl::eOk)
+        es = replaceFile(temporary, fileName, backupAndRename);
+    if (es != Vstl::eOk) {
+        std::error_code error;
+        std::filesystem::remove(temporary, error);
+        versionGuid_ = previousVersionGuid;
+        notifyEventReactors([&](PxRxEventReactor& r) { r.abortSave(this); });
+        return es;
+    }
+    file_ = history;
+    notifyEventReactors([&](PxRxEventReactor& r) { r.saveComplete(this, fileName); });
+    return Vstl::eOk;
+}
+
+Vstl::ErrorStatus PxDbDatabase::dxfOut(const char* fileName, int, bool) {
+    if (fileName == nullptr || *fileName == '\0')
+        return Vstl::eInvalidInput;
+    notifyEventReactors([&](PxRxEventReactor& r) { r.beginDxfOut(this); });
+    VstlDxfItemFiler filer(this);
+    Vstl::ErrorStatus es = VstlDxfDrawing::write(*this, filer);
+    const std::string temporary = std::string(fileName) + ".vstl-saving";
+    if (es == Vstl::eOk)
+        es = writeWholeFile(temporary, VstlDxfText::write(filer.items(), this));
+    if (es == Vstl::eOk)
+        es = replaceFile(temporary, fileName, false);
+    if (es != Vstl::eOk) {
+        std::error_code error;
+        std::filesystem::remove(temporary, error);
+        notifyEventReactors([&](PxRxEventReactor& r) { r.abortDxfOut(this); });
+        return es;
+    }
+    notifyEventReactors([&](PxRxEventReactor& r) { r.dxfOutComplete(this); });
+    return Vstl::eOk;
+}
+
+Vstl::ErrorStatus PxDbDatabase::dxfIn(const char* fileName, const char*) {
+    if (fileName == nullptr || *fileName == '\0' || !VstlDbFilePart::isEmpty(*this))
+        return Vstl::eInvalidInput;
+    notifyEventReactors([&](PxRxEventReactor& r) { r.beginDxfIn(this); });
+    std::string text;
+    Vstl::ErrorStatus es = readWholeFile(fileName, text);
+    if (es == Vstl::eOk)
+        es = vstlDxfReadText(*this, text);
+    if (es != Vstl::eOk) {
+        notifyEventReactors([&](PxRxEventReactor& r) { r.abortDxfIn(this); });
+        return es;
+    }
+    notifyEventReactors([&](PxRxEventReactor& r) { r.dxfInComplete(this); });
+    return Vstl::eOk;
+}

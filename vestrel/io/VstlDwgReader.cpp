@@ -1,0 +1,211 @@
+#include "io/VstlDwgReader.h"
+
+#include "PxDbEntity.h"
+#include "PxDbProxyObject.h"
+#include "PxRxClass.h"
+#include "PxRxDictionary.h"
+#include "io/VstlDbFilePart.h"
+#include "io/VstlDwgFileFiler.h"
+#include "io/VstlDwgFormat.h"
+
+#include <cstring>
+
+namespace {
+
+template <typename T> T readRaw(const std::vector<std::uint8_t>& bytes, std::size_t at) {
+    T value{};
+    std::memcpy(&value, bytes.data() + at, sizeof value);
+    return value;
+}
+
+bool isKnownVersion(std::int32_t version) {
+    return version >= PxDb::kDwgVer13 && version <= PxDb::kDwgCurrent;
+}
+
+// A proxy reads the part its host base class knows and keeps the rest unchanged.
+template <typename Proxy, typename Base>
+void readProxy(Proxy* proxy, PxDbDwgFiler* filer, std::size_t size, PxDbProxyData data) {
+    proxy->Base::dwgInFields(filer);
+    if (filer->filerStatus() != Vstl::eOk)
+        return;
+    const std::int64_t at = filer->tell();
+    if (at < 0 || static_cast<std::size_t>(at) > size) {
+        filer->setFilerStatus(Vstl::eDwgNotRecoverable);
+        return;
+    }
+    data.data.assign(size - static_cast<std::size_t>(at), 0);
+    filer->readBytes(data.data.data(), static_cast<std::uint32_t>(data.data.size()));
+    proxy->setProxyData(data);
+}
+
+} // namespace
+
+Vstl::ErrorStatus VstlDwgReader::read(PxDbDatabase& database,
+                                      const std::vector<std::uint8_t>& bytes) {
+    PxDb::DwgVersion version = PxDb::kDwgCurrent;
+    if (Vstl::ErrorStatus es = checkPreamble(bytes, version); es != Vstl::eOk)
+        return es;
+    const std::size_t streamEnd = bytes.size() - VstlDwgFormat::kChecksumSize;
+    std::vector<std::uint8_t> stream(bytes.begin() + VstlDwgFormat::kPreambleSize,
+                                     bytes.begin() + static_cast<std::ptrdiff_t>(streamEnd));
+    VstlDwgFileFiler filer(&database, std::move(stream));
+    filer.setDwgVersion(version);
+    VstlDwgReader reader(database, filer);
+    const Vstl::ErrorStatus es =
+        VstlDbFilePart::withoutUndo(database, [&reader] { return reader.readAll(); });
+    if (es != Vstl::eOk) {
+        VstlDbFilePart::clear(database);
+        return es;
+    }
+    database.fileHistory().originalFileVersion = version;
+    return Vstl::eOk;
+}
+
+Vstl::ErrorStatus VstlDwgReader::checkPreamble(const std::vector<std::uint8_t>& bytes,
+                                               PxDb::DwgVersion& version) {
+    constexpr std::size_t kMagicSize = sizeof VstlDwgFormat::kMagic;
+    if (bytes.size() < kMagicSize ||
+        std::memcmp(bytes.data(), VstlDwgFormat::kMagic, kMagicSize) != 0)
+        return Vstl::eNotThatKindOfFile;
+    if (bytes.size() < VstlDwgFormat::kPreambleSize + VstlDwgFormat::kChecksumSize)
+        return Vstl::eEndOfFile;
+    if (readRaw<std::uint32_t>(bytes, kMagicSize) > VstlDwgFormat::kFormatVersion)
+        return Vstl::eInvalidFileVersion;
+    const auto length = readRaw<std::uint64_t>(bytes, kMagicSize + 4);
+    if (length > bytes.size())
+        return Vstl::eEndOfFile;
+    if (length < bytes.size())
+        return Vstl::eBadFileHeader;
+    const std::size_t crcAt = bytes.size() - VstlDwgFormat::kChecksumSize;
+    if (VstlDwgFormat::crc32(bytes.data(), crcAt) != readRaw<std::uint32_t>(bytes, crcAt))
+        return Vstl::eDwgCRCError;
+    const auto code = readRaw<std::int32_t>(bytes, kMagicSize + 4 + 8);
+    if (!isKnownVersion(code))
+        return Vstl::eInvalidDwgVersion;
+    version = static_cast<PxDb::DwgVersion>(code);
+    return Vstl::eOk;
+}
+
+Vstl::ErrorStatus VstlDwgReader::readAll() {
+    VstlDbFilePart::read(database_, filer_);
+    if (filer_.filerStatus() != Vstl::eOk)
+        return Vstl::eBadFileHeader;
+    if (Vstl::ErrorStatus es = readClasses(); es != Vstl::eOk)
+        return es;
+    if (Vstl::ErrorStatus es = readObjects(); es != Vstl::eOk)
+        return es;
+    if (filer_.tell() != static_cast<std::int64_t>(filer_.bytes().size()))
+        return Vstl::eDwgNotRecoverable;
+    return VstlDbFilePart::hasSoundStandardIds(database_) ? Vstl::eOk : Vstl::eDwgNotRecoverable;
+}
+
+const PxRxClass* VstlDwgReader::registeredClass(const char* name, bool entity) {
+    const auto* rxClass = static_cast<const PxRxClass*>(pxrxClassDictionary()->at(name));
+    if (rxClass == nullptr || rxClass->constructor() == nullptr)
+        return nullptr;
+    const PxRxClass* base = entity ? PxDbEntity::desc() : PxDbObject::desc();
+    return rxClass->isDerivedFrom(base) ? rxClass : nullptr;
+}
+
+Vstl::ErrorStatus VstlDwgReader::readClasses() {
+    std::uint32_t count = 0;
+    filer_.readUInt32(&count);
+    if (count > VstlDwgFormat::kMaxClasses)
+        return Vstl::eDwgNotRecoverable;
+    classes_.resize(count);
+    for (ClassEntry& entry : classes_) {
+        filer_.readString(entry.name);
+        filer_.readString(entry.dxfName);
+        filer_.readString(entry.appName);
+        filer_.readInt32(&entry.proxyFlags);
+        filer_.readBool(&entry.entity);
+        if (filer_.filerStatus() != Vstl::eOk || entry.name.IsEmpty())
+            return Vstl::eDwgNotRecoverable;
+        entry.rxClass = registeredClass(entry.name, entry.entity);
+    }
+    return Vstl::eOk;
+}
+
+Vstl::ErrorStatus VstlDwgReader::readObjects() {
+    std::uint32_t count = 0;
+    filer_.readUInt32(&count);
+    for (std::uint32_t i = 0; i < count; ++i) {
+        if (Vstl::ErrorStatus es = readObject(); es != Vstl::eOk)
+            return es;
+    }
+    return filer_.filerStatus() == Vstl::eOk ? Vstl::eOk : Vstl::eDwgNotRecoverable;
+}
+
+std::unique_ptr<PxDbObject> VstlDwgReader::newObject(const ClassEntry& entry) const {
+    if (entry.rxClass == nullptr) {
+        if (entry.entity)
+            return std::make_unique<PxDbProxyEntity>();
+        return std::make_unique<PxDbProxyObject>();
+    }
+    PxRxObject* made = entry.rxClass->create();
+    PxDbObject* object = PxDbObject::cast(made);
+    if (object == nullptr)
+        delete made;
+    return std::unique_ptr<PxDbObject>(object);
+}
+
+Vstl::ErrorStatus VstlDwgReader::readObject() {
+    std::uint32_t classIndex = 0;
+    std::uint64_t handle = 0;
+    bool erased = false;
+    std::uint32_t size = 0;
+    filer_.readUInt32(&classIndex);
+    filer_.readUInt64(&handle);
+    filer_.readBool(&erased);
+    filer_.readUInt32(&size);
+    const std::int64_t at = filer_.tell();
+    const std::size_t left = filer_.bytes().size() - static_cast<std::size_t>(at);
+    if (filer_.filerStatus() != Vstl::eOk || classIndex >= classes_.size() || handle == 0 ||
+        size > left || size > VstlDwgFormat::kMaxObjectSize)
+        return Vstl::eDwgNotRecoverable;
+    PxDbStub* stub = database_.stubOf(PxDbHandle(handle));
+    if (stub != nullptr && stub->object != nullptr)
+        return Vstl::eDwgNotRecoverable; // two objects with one handle
+    const ClassEntry& entry = classes_[classIndex];
+    std::unique_ptr<PxDbObject> object = newObject(entry);
+    if (object == nullptr)
+        return Vstl::eDwgNotRecoverable;
+    const auto begin = filer_.bytes().begin() + at;
+    std::vector<std::uint8_t> fields(begin, begin + size);
+    filer_.seek(size, PxDb::kSeekFromCurrent);
+    if (Vstl::ErrorStatus es = readFields(object.get(), entry, std::move(fields)); es != Vstl::eOk)
+        return es;
+    if (stub == nullptr) {
+        PxDbObjectId id;
+        database_.getPxDbObjectId(id, true, PxDbHandle(handle));
+        stub = id.stub();
+    }
+    VstlDbFilePart::adopt(database_, object.release(), stub, erased);
+    return Vstl::eOk;
+}
+
+Vstl::ErrorStatus VstlDwgReader::readFields(PxDbObject* object, const ClassEntry& entry,
+                                            std::vector<std::uint8_t> fields) {
+    const std::size_t size = fields.size();
+    VstlDwgFileFiler filer(&database_, std::move(fields));
+    PxDb::MaintenanceReleaseVersion maintenance = PxDb::kMReleaseCurrent;
+    PxDb::DwgVersion version = PxDb::kDwgCurrent;
+    filer_.dwgVersion(version, maintenance);
+    filer.setDwgVersion(version);
+    PxDbProxyData data;
+    data.originalClassName = entry.name;
+    data.originalDxfName = entry.dxfName;
+    data.applicationDescription = entry.appName;
+    data.proxyFlags = entry.proxyFlags;
+    if (entry.rxClass != nullptr)
+        object->dwgInFields(&filer);
+    else if (auto* proxyEntity = PxDbProxyEntity::cast(object))
+        readProxy<PxDbProxyEntity, PxDbEntity>(proxyEntity, &filer, size, std::move(data));
+    else
+        readProxy<PxDbProxyObject, PxDbObject>(PxDbProxyObject::cast(object), &filer, size,
+                                               std::move(data));
+    // An object must read exactly its own fields.
+    if (filer.filerStatus() != Vstl::eOk || filer.tell() != static_cast<std::int64_t>(size))
+        return Vstl::eDwgNotRecoverable;
+    return Vstl::eOk;
+}

@@ -1,0 +1,47 @@
+// Reads the bytes of a drawing file (layout in VstlDwgFormat.h) into an empty database.
+// Everything is validated; on any fault the database is emptied again and the fault's status
+// returned.
+#pragma once
+
+#include "PxDbDatabase.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+class PxRxClass;
+class VstlDwgFileFiler;
+
+class VstlDwgReader {
+public:
+    static Vstl::ErrorStatus read(PxDbDatabase& database, const std::vector<std::uint8_t>& bytes);
+
+private:
+    struct ClassEntry {
+        CString name;
+        CString dxfName;
+        CString appName;
+        std::int32_t proxyFlags = 0;
+        bool entity = false;
+        // Null when the class is not registered: its objects become proxies.
+        const PxRxClass* rxClass = nullptr;
+    };
+
+    VstlDwgReader(PxDbDatabase& database, VstlDwgFileFiler& filer)
+        : database_(database), filer_(filer) {}
+    static Vstl::ErrorStatus checkPreamble(const std::vector<std::uint8_t>& bytes,
+                                           PxDb::DwgVersion& version);
+    Vstl::ErrorStatus readAll();
+    Vstl::ErrorStatus readClasses();
+    Vstl::ErrorStatus readObjects();
+    Vstl::ErrorStatus readObject();
+    Vstl::ErrorStatus readFields(PxDbObject* object, const ClassEntry& entry,
+                                 std::vector<std::uint8_t> fields);
+    std::unique_ptr<PxDbObject> newObject(const ClassEntry& entry) const;
+    static const PxRxClass* registeredClass(const char* name, bool entity);
+
+    PxDbDatabase& database_;
+    VstlDwgFileFiler& filer_;
+    std::vector<ClassEntry> classes_;
+};

@@ -1,0 +1,40 @@
+// A whole drawing as DXF items:
+//   0 SECTION, 2 HEADER, the database's own part, 0 ENDSEC,
+//   0 SECTION, 2 CLASSES, per class 0 CLASS with 1 name, 2 DXF name, 3 application,
+//     90 proxy flags and 290 entity class, 0 ENDSEC,
+//   0 SECTION, 2 OBJECTS, per object 0 and its class name, 999 "erased" for an erased one,
+//     then its own items (handle, common part, each class's subclass data, xdata), 0 ENDSEC,
+//   0 EOF.
+#pragma once
+
+#include "PxDbDatabase.h"
+#include "io/VstlDxfItemFiler.h"
+
+#include <map>
+#include <string>
+
+class VstlDxfDrawing {
+public:
+    static Vstl::ErrorStatus write(const PxDbDatabase& database, VstlDxfItemFiler& filer);
+    // Reads into an empty database; on failure the database is emptied again.
+    static Vstl::ErrorStatus read(PxDbDatabase& database, VstlDxfItemFiler& filer);
+
+private:
+    explicit VstlDxfDrawing(PxDbDatabase& database, VstlDxfItemFiler& filer)
+        : database_(database), filer_(filer) {}
+    Vstl::ErrorStatus readAll();
+    bool readSectionStart(const char* name);
+    bool readObjectStart(const char* name);
+    Vstl::ErrorStatus readHeader();
+    Vstl::ErrorStatus readClasses();
+    Vstl::ErrorStatus readObjects();
+    Vstl::ErrorStatus readObject(const std::string& className);
+
+    PxDbDatabase& database_;
+    VstlDxfItemFiler& filer_;
+    std::map<std::string, const PxRxClass*> classes_;
+};
+
+// Reads a drawing from DXF text into an empty database (the DXF reader's whole path, from text
+// to objects); on failure the database is left empty.
+Vstl::ErrorStatus vstlDxfReadText(PxDbDatabase& database, const std::string& text);

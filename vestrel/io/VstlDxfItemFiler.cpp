@@ -1,0 +1,208 @@
+#include "io/VstlDxfItemFiler.h"
+
+#include "PxDbDwgFiler.h"
+#include "PxDbObjectId.h"
+#include "PxResBuf.h"
+#include "PxRxClass.h"
+
+#include <climits>
+
+PxRxClass* VstlDxfItemFiler::isA() const {
+    return PxDbDxfFiler::desc();
+}
+
+Vstl::ErrorStatus VstlDxfItemFiler::readItem(PxResBuf* out) {
+    if (status_ != Vstl::eOk)
+        return status_;
+    if (atEndOfObject() || (atExtendedData() && !readingXData_))
+        return Vstl::eEndOfFile;
+    const VstlDxfItem& item = items_[next_++];
+    *out = PxResBuf{};
+    out->restype = item.code;
+    // Texts and chunks stay owned by the filer until it is deleted.
+    switch (pxutRbValueKind(item.code)) {
+    case PxRb::ValueKind::kReal:
+        out->resval.real = item.values[0];
+        break;
+    case PxRb::ValueKind::kPoint:
+        for (int i = 0; i < 3; ++i)
+            out->resval.point[i] = item.values[i];
+        break;
+    case PxRb::ValueKind::kInt16:
+        out->resval.int16 = static_cast<std::int16_t>(item.number);
+        break;
+    case PxRb::ValueKind::kInt32:
+        out->resval.int32 = item.number;
+        break;
+    case PxRb::ValueKind::kString:
+        out->resval.string = const_cast<char*>(item.text.c_str());
+        break;
+    case PxRb::ValueKind::kName:
+        out->resval.name[0] = static_cast<long>(reinterpret_cast<std::intptr_t>(item.stub));
+        break;
+    case PxRb::ValueKind::kBinary:
+        out->resval.binary.length = static_cast<std::int16_t>(item.binary.size());
+        out->resval.binary.bytes = const_cast<char*>(item.binary.data());
+        break;
+    case PxRb::ValueKind::kNone:
+        break;
+    }
+    return Vstl::eOk;
+}
+
+Vstl::ErrorStatus VstlDxfItemFiler::pushBackItem() {
+    if (next_ == 0)
+        return Vstl::eInvalidInput;
+    --next_;
+    return Vstl::eOk;
+}
+
+bool VstlDxfItemFiler::atSubclassData(const char* subClassName) {
+    if (atEOF() || items_[next_].code != 100 || subClassName == nullptr ||
+        items_[next_].text != subClassName)
+        return false;
+    ++next_;
+    return true;
+}
+
+void VstlDxfItemFiler::skipToNextObject() {
+    while (!atEndOfObject())
+        ++next_;
+}
+
+bool VstlDxfItemFiler::takeObjectStart(std::string& name) {
+    if (atEOF() || items_[next_].code != 0)
+        return false;
+    name = items_[next_++].text;
+    return true;
+}
+
+Vstl::ErrorStatus VstlDxfItemFiler::add(int groupCode, PxRb::ValueKind kind, VstlDxfItem item) {
+    if (status_ != Vstl::eOk)
+        return status_;
+    if (groupCode < -5 || groupCode > 1071 || pxutRbValueKind(groupCode) != kind)
+        return status_ = Vstl::eInvalidInput;
+    item.code = static_cast<std::int16_t>(groupCode);
+    items_.push_back(std::move(item));
+    return Vstl::eOk;
+}
+
+Vstl::ErrorStatus VstlDxfItemFiler::addNumber(int groupCode, std::int32_t value) {
+    VstlDxfItem item;
+    item.number = value;
+    const PxRb::ValueKind kind = pxutRbValueKind(groupCode);
+    if (kind == PxRb::ValueKind::kInt16 && (value < INT16_MIN || value > UINT16_MAX))
+        return status_ = Vstl::eInvalidInput;
+    if (kind == PxRb::ValueKind::kInt16)
+        item.number = static_cast<std::int16_t>(static_cast<std::uint16_t>(value));
+    return add(groupCode, kind == PxRb::ValueKind::kInt16 ? kind : PxRb::ValueKind::kInt32,
+               std::move(item));
+}
+
+Vstl::ErrorStatus VstlDxfItemFiler::addTriple(int groupCode, double x, double y, double z) {
+    VstlDxfItem item;
+    item.values[0] = x;
+    item.values[1] = y;
+    item.values[2] = z;
+    return add(groupCode, PxRb::ValueKind::kPoint, std::move(item));
+}
+
+Vstl::ErrorStatus VstlDxfItemFiler::writeItem(const PxResBuf& node) {
+    VstlDxfItem item;
+    const PxRb::ValueKind kind = pxutRbValueKind(node.restype);
+    switch (kind) {
+    case PxRb::ValueKind::kReal:
+        item.values[0] = node.resval.real;
+        break;
+    case PxRb::ValueKind::kPoint:
+        for (int i = 0; i < 3; ++i)
+            item.values[i] = node.resval.point[i];
+        break;
+    case PxRb::ValueKind::kInt16:
+        item.number = node.resval.int16;
+        break;
+    case PxRb::ValueKind::kInt32:
+        item.number = node.resval.int32;
+        break;
+    case PxRb::ValueKind::kString:
+        item.text = node.resval.string != nullptr ? node.resval.string : "";
+        break;
+    case PxRb::ValueKind::kName:
+        item.stub = reinterpret_cast<PxDbStub*>(static_cast<std::intptr_t>(node.resval.name[0]));
+        break;
+    case PxRb::ValueKind::kBinary:
+        if (node.resval.binary.length > 0)
+            item.binary.assign(node.resval.binary.bytes,
+                               node.resval.binary.bytes + node.resval.binary.length);
+        break;
+    case PxRb::ValueKind::kNone:
+        return status_ = Vstl::eInvalidResBuf;
+    }
+    return add(node.restype, kind, std::move(item));
+}
+
+Vstl::ErrorStatus VstlDxfItemFiler::writeObjectId(int groupCode, const PxDbObjectId& id) {
+    VstlDxfItem item;
+    item.stub = id.stub();
+    return add(groupCode, PxRb::ValueKind::kName, std::move(item));
+}
+
+Vstl::ErrorStatus VstlDxfItemFiler::writeInt8(int groupCode, std::int8_t value) {
+    return addNumber(groupCode, value);
+}
+Vstl::ErrorStatus VstlDxfItemFiler::writeInt16(int groupCode, std::int16_t value) {
+    return addNumber(groupCode, value);
+}
+Vstl::ErrorStatus VstlDxfItemFiler::writeInt32(int groupCode, std::int32_t value) {
+    return addNumber(groupCode, value);
+}
+Vstl::ErrorStatus VstlDxfItemFiler::writeUInt16(int groupCode, std::uint16_t value) {
+    return addNumber(groupCode, value);
+}
+Vstl::ErrorStatus VstlDxfItemFiler::writeUInt32(int groupCode, std::uint32_t value) {
+    return addNumber(groupCode, static_cast<std::int32_t>(value));
+}
+Vstl::ErrorStatus VstlDxfItemFiler::writeBool(int groupCode, bool value) {
+    return addNumber(groupCode, value ? 1 : 0);
+}
+
+Vstl::ErrorStatus VstlDxfItemFiler::writeString(int groupCode, const char* value) {
+    VstlDxfItem item;
+    item.text = value != nullptr ? value : "";
+    return add(groupCode, PxRb::ValueKind::kString, std::move(item));
+}
+
+Vstl::ErrorStatus VstlDxfItemFiler::writeDouble(int groupCode, double value, int) {
+    VstlDxfItem item;
+    item.values[0] = value;
+    return add(groupCode, PxRb::ValueKind::kReal, std::move(item));
+}
+Vstl::ErrorStatus VstlDxfItemFiler::writeAngle(int groupCode, double value, int precision) {
+    return writeDouble(groupCode, value, precision);
+}
+Vstl::ErrorStatus VstlDxfItemFiler::writePoint2d(int groupCode, const PxGePoint2d& v, int) {
+    return addTriple(groupCode, v.x, v.y, 0.0);
+}
+Vstl::ErrorStatus VstlDxfItemFiler::writePoint3d(int groupCode, const PxGePoint3d& v, int) {
+    return addTriple(groupCode, v.x, v.y, v.z);
+}
+Vstl::ErrorStatus VstlDxfItemFiler::writeVector2d(int groupCode, const PxGeVector2d& v, int) {
+    return addTriple(groupCode, v.x, v.y, 0.0);
+}
+Vstl::ErrorStatus VstlDxfItemFiler::writeVector3d(int groupCode, const PxGeVector3d& v, int) {
+    return addTriple(groupCode, v.x, v.y, v.z);
+}
+Vstl::ErrorStatus VstlDxfItemFiler::writeScale3d(int groupCode, const PxGeScale3d& v, int) {
+    return addTriple(groupCode, v.sx, v.sy, v.sz);
+}
+
+Vstl::ErrorStatus VstlDxfItemFiler::writeBinaryChunk(int groupCode, const PxBinaryChunk& value) {
+    VstlDxfItem item;
+    if (value.length > 0 && value.bytes != nullptr)
+        item.binary.assign(value.bytes, value.bytes + value.length);
+    return add(groupCode, PxRb::ValueKind::kBinary, std::move(item));
+}
+
+Vstl::ErrorStatus VstlDxfItemFiler::writeSubclassMarker(const char* subClassName) {
+    return writeString(100, subClassName);
+}

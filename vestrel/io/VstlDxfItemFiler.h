@@ -1,0 +1,88 @@
+// The host's DXF filer: objects file into a list of group-code items and read back from it.
+// The text of a DXF file and the result-buffer chains of entity data are two views of the
+// same list (VstlDxfText, pxdbEntGetX). An object's items end at the next item of group
+// code 0 or at the end of the list, and its fields where its xdata begins: reading there
+// answers eEndOfFile (41).
+#pragma once
+
+#include "PxDbDxfFiler.h"
+#include "PxResBuf.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+class PxDbStub;
+
+struct VstlDxfItem {
+    std::int16_t code = 0;
+    double values[3] = {0, 0, 0};
+    std::int32_t number = 0;
+    std::string text;
+    std::vector<char> binary;
+    PxDbStub* stub = nullptr;
+};
+
+class VstlDxfItemFiler : public PxDbDxfFiler {
+public:
+    explicit VstlDxfItemFiler(PxDbDatabase* database, std::vector<VstlDxfItem> items = {})
+        : database_(database), items_(std::move(items)) {}
+
+    PxRxClass* isA() const override;
+
+    Vstl::ErrorStatus filerStatus() const override { return status_; }
+    PxDb::FilerType filerType() const override { return PxDb::kFileFiler; }
+    void setFilerStatus(Vstl::ErrorStatus status) override { status_ = status; }
+    void resetFilerStatus() override { status_ = Vstl::eOk; }
+    PxDbDatabase* database() const override { return database_; }
+
+    Vstl::ErrorStatus readItem(PxResBuf* item) override;
+    Vstl::ErrorStatus pushBackItem() override;
+    bool atSubclassData(const char* subClassName) override;
+    bool atEOF() override { return next_ >= items_.size(); }
+    bool atEndOfObject() override { return atEOF() || items_[next_].code == 0; }
+    bool atExtendedData() override { return !atEOF() && items_[next_].code >= 1000; }
+    // The object's own items end where its xdata begins; PxDbObject reads the xdata with
+    // this on.
+    void setReadingExtendedData(bool reading) { readingXData_ = reading; }
+
+    Vstl::ErrorStatus writeItem(const PxResBuf& item) override;
+    Vstl::ErrorStatus writeObjectId(int groupCode, const PxDbObjectId& id) override;
+    Vstl::ErrorStatus writeInt8(int groupCode, std::int8_t value) override;
+    Vstl::ErrorStatus writeInt16(int groupCode, std::int16_t value) override;
+    Vstl::ErrorStatus writeInt32(int groupCode, std::int32_t value) override;
+    Vstl::ErrorStatus writeUInt16(int groupCode, std::uint16_t value) override;
+    Vstl::ErrorStatus writeUInt32(int groupCode, std::uint32_t value) override;
+    Vstl::ErrorStatus writeBool(int groupCode, bool value) override;
+    Vstl::ErrorStatus writeString(int groupCode, const char* value) override;
+    Vstl::ErrorStatus writeDouble(int groupCode, double value, int precision) override;
+    Vstl::ErrorStatus writeAngle(int groupCode, double value, int precision) override;
+    Vstl::ErrorStatus writePoint2d(int groupCode, const PxGePoint2d& value, int precision) override;
+    Vstl::ErrorStatus writePoint3d(int groupCode, const PxGePoint3d& value, int precision) override;
+    Vstl::ErrorStatus writeVector2d(int groupCode, const PxGeVector2d& value,
+                                    int precision) override;
+    Vstl::ErrorStatus writeVector3d(int groupCode, const PxGeVector3d& value,
+                                    int precision) override;
+    Vstl::ErrorStatus writeScale3d(int groupCode, const PxGeScale3d& value, int precision) override;
+    Vstl::ErrorStatus writeBinaryChunk(int groupCode, const PxBinaryChunk& value) override;
+    Vstl::ErrorStatus writeSubclassMarker(const char* subClassName) override;
+
+    const std::vector<VstlDxfItem>& items() const { return items_; }
+    // The item readItem would give next; null at the end.
+    const VstlDxfItem* peek() const { return next_ < items_.size() ? &items_[next_] : nullptr; }
+    // Moves past the current object's items to the next group code 0.
+    void skipToNextObject();
+    // At an item of group code 0: its text, and the items after it become the current ones.
+    bool takeObjectStart(std::string& name);
+
+private:
+    Vstl::ErrorStatus add(int groupCode, PxRb::ValueKind kind, VstlDxfItem item);
+    Vstl::ErrorStatus addNumber(int groupCode, std::int32_t value);
+    Vstl::ErrorStatus addTriple(int groupCode, double x, double y, double z);
+
+    PxDbDatabase* database_;
+    std::vector<VstlDxfItem> items_;
+    std::size_t next_ = 0;
+    Vstl::ErrorStatus status_ = Vstl::eOk;
+    bool readingXData_ = false;
+};
