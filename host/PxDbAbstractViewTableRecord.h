@@ -1,6 +1,8 @@
 // The common part of views and viewports: what is looked at, from where, and the UCS shown.
 #pragma once
 
+class PxDbDxfFiler;
+
 #include "PxDbSymbolTableRecord.h"
 #include "PxGePoint2d.h"
 #include "PxGePoint3d.h"
@@ -40,6 +42,8 @@ class PxDbAbstractViewTableRecord : public PxDbSymbolTableRecord {
 
     Vstl::ErrorStatus dwgOutFields(PxDbDwgFiler* filer) const override;
     Vstl::ErrorStatus dwgInFields(PxDbDwgFiler* filer) override;
+    Vstl::ErrorStatus dxfOutFields(PxDbDxfFiler* filer) const override;
+    Vstl::ErrorStatus dxfInFields(PxDbDxfFiler* filer) override;
 
 private:
     PXDB_ABSTRACT_VIEW_FIELDS(PXDB_FIELD_MEMBER)

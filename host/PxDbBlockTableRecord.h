@@ -2,6 +2,8 @@
 // references).
 #pragma once
 
+class PxDbDxfFiler;
+
 #include "PxDbSymbolTableRecord.h"
 #include "PxGePoint3d.h"
 
@@ -50,6 +52,8 @@ class PxDbBlockTableRecord : public PxDbSymbolTableRecord {
 
     Vstl::ErrorStatus dwgOutFields(PxDbDwgFiler* filer) const override;
     Vstl::ErrorStatus dwgInFields(PxDbDwgFiler* filer) override;
+    Vstl::ErrorStatus dxfOutFields(PxDbDxfFiler* filer) const override;
+    Vstl::ErrorStatus dxfInFields(PxDbDxfFiler* filer) override;
 
     const std::vector<PxDbObjectId>& entityIds() const { return entities_; }
 

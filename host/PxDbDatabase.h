@@ -155,6 +155,26 @@ class PxDbDatabase : public PxRxObject {
     Vstl::ErrorStatus getMenu(char*& menuName) const;
     Vstl::ErrorStatus setMenu(const char* menuName);
 
+    // Drawing files. readDwgFile fills a database made without the default drawing; a file
+    // that is missing, foreign, damaged or truncated gives its status and leaves the database
+    // empty. openMode and password are accepted for the host interface's sake (our files are
+    // neither shared nor encrypted).
+    Vstl::ErrorStatus readDwgFile(const char* fileName, int openMode = 1,
+                                  bool allowCPConversion = false, const char* password = nullptr);
+    // Writes the drawing to a temporary file next to fileName and renames it, so a failed save
+    // leaves the previous file as it was; with backupAndRename the previous file is kept as
+    // the same name with the extension ".bak". version is the drawing version code recorded
+    // in the file (kDwgVer13 to kDwgCurrent).
+    Vstl::ErrorStatus saveAs(const char* fileName, bool backupAndRename = true,
+                             PxDb::DwgVersion version = PxDb::kDwgCurrent,
+                             const void* securityParams = nullptr);
+
+    // DXF files: the same content as a drawing file, as group-code text. dxfIn fills an empty
+    // database as readDwgFile does (eBadDxfFile for text that is not such a drawing).
+    Vstl::ErrorStatus dxfOut(const char* fileName, int precision = 16,
+                             bool saveThumbnailImage = false);
+    Vstl::ErrorStatus dxfIn(const char* fileName, const char* logFilename = nullptr);
+
     // What the drawing file reader and writer record about the file.
     struct FileHistory {
         std::int32_t numberOfSaves = 0;
@@ -170,6 +190,7 @@ class PxDbDatabase : public PxRxObject {
         bool savedByCorvanta = true;
     };
     FileHistory& fileHistory() { return file_; }
+    const FileHistory& fileHistory() const { return file_; }
 
     // Header variables: each setter validates the value (eInvalidInput when refused) and
     // notifies the reactors with the variable's name before and after.
@@ -209,6 +230,7 @@ private:
     };
     friend class VstlDbDefaultDrawing;
     friend class VstlDbObjectState;
+    friend class VstlDbFilePart;
 
     template <typename T>
     Vstl::ErrorStatus openTable(Table which, T*& table, PxDb::OpenMode mode) const;

@@ -2,6 +2,8 @@
 // the order the entries were made.
 #pragma once
 
+class PxDbDxfFiler;
+
 #include "CString.h"
 #include "PxDbObject.h"
 
@@ -44,6 +46,8 @@ class PxDbDictionary : public PxDbObject {
 
     Vstl::ErrorStatus dwgOutFields(PxDbDwgFiler* filer) const override;
     Vstl::ErrorStatus dwgInFields(PxDbDwgFiler* filer) override;
+    Vstl::ErrorStatus dxfOutFields(PxDbDxfFiler* filer) const override;
+    Vstl::ErrorStatus dxfInFields(PxDbDxfFiler* filer) override;
 
     // Keys compare without regard to ASCII case.
     struct KeyLess {
@@ -95,6 +99,8 @@ class PxDbDictionaryWithDefault : public PxDbDictionary {
 
     Vstl::ErrorStatus dwgOutFields(PxDbDwgFiler* filer) const override;
     Vstl::ErrorStatus dwgInFields(PxDbDwgFiler* filer) override;
+    Vstl::ErrorStatus dxfOutFields(PxDbDxfFiler* filer) const override;
+    Vstl::ErrorStatus dxfInFields(PxDbDxfFiler* filer) override;
 
 private:
     PxDbObjectId default_;

@@ -1,6 +1,8 @@
 // A dimension style: the dimension variables that shape a dimension.
 #pragma once
 
+class PxDbDxfFiler;
+
 #include "PxDbCmColor.h"
 #include "PxDbSymbolTableRecord.h"
 
@@ -87,6 +89,8 @@ class PxDbDimStyleTableRecord : public PxDbSymbolTableRecord {
 
     Vstl::ErrorStatus dwgOutFields(PxDbDwgFiler* filer) const override;
     Vstl::ErrorStatus dwgInFields(PxDbDwgFiler* filer) override;
+    Vstl::ErrorStatus dxfOutFields(PxDbDxfFiler* filer) const override;
+    Vstl::ErrorStatus dxfInFields(PxDbDxfFiler* filer) override;
 
 private:
     PXDB_DIMSTYLE_FIELDS(PXDB_FIELD_MEMBER)

@@ -1,7 +1,7 @@
 // The DXF filing protocol: an object files its fields as group-code items, each class after
-// its own subclass marker (group code 100 with the class name). Reading walks the items in
-// order; readItem answers eEndOfObject (41) after the object's last item and an item that a
-// class does not expect is answered with eBadDxfSequence (51).
+// its own subclass marker (group code 100 with the class name), the xdata after all of them.
+// Reading walks the items in order; readItem answers eEndOfFile (41) after the object's last
+// field, and a class answers an item it does not expect with eBadDxfSequence (51).
 #pragma once
 
 #include "PxDb.h"
@@ -31,8 +31,8 @@ class PxDbDxfFiler : public PxRxObject {
     virtual void resetFilerStatus() = 0;
     virtual PxDbDatabase* database() const = 0;
 
-    // Reading. readItem fills the node's type code and value (strings are allocated and
-    // released with the node); pushBackItem makes the last item the next one again.
+    // Reading. readItem fills the node's type code and value (texts and chunks stay owned by
+    // the filer); pushBackItem makes the last item the next one again.
     virtual Vstl::ErrorStatus readItem(PxResBuf* item) = 0;
     virtual Vstl::ErrorStatus pushBackItem() = 0;
     // True (and the marker taken) when the next item is the subclass marker of the class.

@@ -2,6 +2,8 @@
 // line weight, plot style, visibility) and the block that owns it.
 #pragma once
 
+class PxDbDxfFiler;
+
 #include "PxDbCmColor.h"
 #include "PxDbExtents.h"
 #include "PxDbObject.h"
@@ -59,6 +61,8 @@ class PxDbEntity : public PxDbObject {
 
     Vstl::ErrorStatus dwgOutFields(PxDbDwgFiler* filer) const override;
     Vstl::ErrorStatus dwgInFields(PxDbDwgFiler* filer) override;
+    Vstl::ErrorStatus dxfOutFields(PxDbDxfFiler* filer) const override;
+    Vstl::ErrorStatus dxfInFields(PxDbDxfFiler* filer) override;
 
     // Geometry. An entity class overrides what it has; the defaults answer as an entity
     // without geometry of that kind does (no points, eNotApplicable where nothing can be done).

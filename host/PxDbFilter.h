@@ -1,6 +1,8 @@
 // Filters kept with block references: by layer and by a spatial boundary.
 #pragma once
 
+class PxDbDxfFiler;
+
 #include "CString.h"
 #include "PxDbObject.h"
 #include "PxGePoint2d.h"
@@ -25,6 +27,8 @@ class PxDbLayerFilter : public PxDbFilter {
 
     Vstl::ErrorStatus dwgOutFields(PxDbDwgFiler* filer) const override;
     Vstl::ErrorStatus dwgInFields(PxDbDwgFiler* filer) override;
+    Vstl::ErrorStatus dxfOutFields(PxDbDxfFiler* filer) const override;
+    Vstl::ErrorStatus dxfInFields(PxDbDxfFiler* filer) override;
 
 private:
     std::vector<CString> layers_;
@@ -45,6 +49,8 @@ class PxDbSpatialFilter : public PxDbFilter {
 
     Vstl::ErrorStatus dwgOutFields(PxDbDwgFiler* filer) const override;
     Vstl::ErrorStatus dwgInFields(PxDbDwgFiler* filer) override;
+    Vstl::ErrorStatus dxfOutFields(PxDbDxfFiler* filer) const override;
+    Vstl::ErrorStatus dxfInFields(PxDbDxfFiler* filer) override;
 
 private:
     PxArray<PxGePoint2d> points_;

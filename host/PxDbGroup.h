@@ -1,6 +1,8 @@
 // A group: a named, ordered set of entities of one space.
 #pragma once
 
+class PxDbDxfFiler;
+
 #include "CString.h"
 #include "PxDbObject.h"
 
@@ -32,6 +34,8 @@ class PxDbGroup : public PxDbObject {
 
     Vstl::ErrorStatus dwgOutFields(PxDbDwgFiler* filer) const override;
     Vstl::ErrorStatus dwgInFields(PxDbDwgFiler* filer) override;
+    Vstl::ErrorStatus dxfOutFields(PxDbDxfFiler* filer) const override;
+    Vstl::ErrorStatus dxfInFields(PxDbDxfFiler* filer) override;
 
 private:
     CString description_;

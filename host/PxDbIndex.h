@@ -1,6 +1,8 @@
 // An index kept with a block: knows when it was brought up to date.
 #pragma once
 
+class PxDbDxfFiler;
+
 #include "PxDbDate.h"
 #include "PxDbObject.h"
 
@@ -16,6 +18,8 @@ class PxDbIndex : public PxDbObject {
 
     Vstl::ErrorStatus dwgOutFields(PxDbDwgFiler* filer) const override;
     Vstl::ErrorStatus dwgInFields(PxDbDwgFiler* filer) override;
+    Vstl::ErrorStatus dxfOutFields(PxDbDxfFiler* filer) const override;
+    Vstl::ErrorStatus dxfInFields(PxDbDxfFiler* filer) override;
 
 private:
     PxDbDate lastUpdated_;

@@ -1,6 +1,8 @@
 // A layer.
 #pragma once
 
+class PxDbDxfFiler;
+
 #include "PxDbCmColor.h"
 #include "PxDbSymbolTableRecord.h"
 
@@ -27,6 +29,8 @@ class PxDbLayerTableRecord : public PxDbSymbolTableRecord {
 
     Vstl::ErrorStatus dwgOutFields(PxDbDwgFiler* filer) const override;
     Vstl::ErrorStatus dwgInFields(PxDbDwgFiler* filer) override;
+    Vstl::ErrorStatus dxfOutFields(PxDbDxfFiler* filer) const override;
+    Vstl::ErrorStatus dxfInFields(PxDbDxfFiler* filer) override;
 
 private:
     PXDB_LAYER_FIELDS(PXDB_FIELD_MEMBER)

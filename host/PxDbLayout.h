@@ -1,6 +1,8 @@
 // A layout: plot settings tied to the block (model or a paper space) it shows, with its tab.
 #pragma once
 
+class PxDbDxfFiler;
+
 #include "PxDbPlotSettings.h"
 
 class PxDbLayout : public PxDbPlotSettings {
@@ -17,6 +19,8 @@ class PxDbLayout : public PxDbPlotSettings {
 
     Vstl::ErrorStatus dwgOutFields(PxDbDwgFiler* filer) const override;
     Vstl::ErrorStatus dwgInFields(PxDbDwgFiler* filer) override;
+    Vstl::ErrorStatus dxfOutFields(PxDbDxfFiler* filer) const override;
+    Vstl::ErrorStatus dxfInFields(PxDbDxfFiler* filer) override;
 
 private:
     CString layoutName_;

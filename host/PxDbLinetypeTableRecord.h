@@ -1,6 +1,8 @@
 // A linetype: a pattern of dashes, each optionally carrying a shape or a text.
 #pragma once
 
+class PxDbDxfFiler;
+
 #include "PxDbSymbolTableRecord.h"
 #include "PxGeVector2d.h"
 
@@ -40,6 +42,8 @@ class PxDbLinetypeTableRecord : public PxDbSymbolTableRecord {
 
     Vstl::ErrorStatus dwgOutFields(PxDbDwgFiler* filer) const override;
     Vstl::ErrorStatus dwgInFields(PxDbDwgFiler* filer) override;
+    Vstl::ErrorStatus dxfOutFields(PxDbDxfFiler* filer) const override;
+    Vstl::ErrorStatus dxfInFields(PxDbDxfFiler* filer) override;
 
 private:
     struct Dash {

@@ -1,6 +1,8 @@
 // A multiline style: the parallel elements of a multiline and how its ends look.
 #pragma once
 
+class PxDbDxfFiler;
+
 #include "CString.h"
 #include "PxDbCmColor.h"
 #include "PxDbObject.h"
@@ -36,6 +38,8 @@ class PxDbMlineStyle : public PxDbObject {
 
     Vstl::ErrorStatus dwgOutFields(PxDbDwgFiler* filer) const override;
     Vstl::ErrorStatus dwgInFields(PxDbDwgFiler* filer) override;
+    Vstl::ErrorStatus dxfOutFields(PxDbDxfFiler* filer) const override;
+    Vstl::ErrorStatus dxfInFields(PxDbDxfFiler* filer) override;
 
 private:
     struct Element {

@@ -1,6 +1,8 @@
 // Named plot settings: what a layout or page setup plots.
 #pragma once
 
+class PxDbDxfFiler;
+
 #include "CString.h"
 #include "PxDbObject.h"
 
@@ -22,6 +24,8 @@ class PxDbPlotSettings : public PxDbObject {
 
     Vstl::ErrorStatus dwgOutFields(PxDbDwgFiler* filer) const override;
     Vstl::ErrorStatus dwgInFields(PxDbDwgFiler* filer) override;
+    Vstl::ErrorStatus dxfOutFields(PxDbDxfFiler* filer) const override;
+    Vstl::ErrorStatus dxfInFields(PxDbDxfFiler* filer) override;
 
 private:
     CString name_;

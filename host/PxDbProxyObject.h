@@ -2,6 +2,8 @@
 // object's filed data unchanged so that it survives until the class returns.
 #pragma once
 
+class PxDbDxfFiler;
+
 #include "CString.h"
 #include "PxDbEntity.h"
 #include "PxDbObject.h"
@@ -56,6 +58,8 @@ class PxDbProxyObject : public PxDbObject {
 
     Vstl::ErrorStatus dwgOutFields(PxDbDwgFiler* filer) const override;
     Vstl::ErrorStatus dwgInFields(PxDbDwgFiler* filer) override;
+    Vstl::ErrorStatus dxfOutFields(PxDbDxfFiler* filer) const override;
+    Vstl::ErrorStatus dxfInFields(PxDbDxfFiler* filer) override;
 
 protected:
     // Erasing is allowed only when the original class allowed it (kEraseAllowed).
@@ -80,6 +84,8 @@ class PxDbProxyEntity : public PxDbEntity {
 
     Vstl::ErrorStatus dwgOutFields(PxDbDwgFiler* filer) const override;
     Vstl::ErrorStatus dwgInFields(PxDbDwgFiler* filer) override;
+    Vstl::ErrorStatus dxfOutFields(PxDbDxfFiler* filer) const override;
+    Vstl::ErrorStatus dxfInFields(PxDbDxfFiler* filer) override;
 
 protected:
     Vstl::ErrorStatus subErase(bool erasing) override;

@@ -2,6 +2,8 @@
 // case and walked in the order the records were added.
 #pragma once
 
+class PxDbDxfFiler;
+
 #include "PxDbObject.h"
 #include "PxDbSymbolTableRecord.h"
 
@@ -35,6 +37,8 @@ class PxDbSymbolTable : public PxDbObject {
 
     Vstl::ErrorStatus dwgOutFields(PxDbDwgFiler* filer) const override;
     Vstl::ErrorStatus dwgInFields(PxDbDwgFiler* filer) override;
+    Vstl::ErrorStatus dxfOutFields(PxDbDxfFiler* filer) const override;
+    Vstl::ErrorStatus dxfInFields(PxDbDxfFiler* filer) override;
 
 protected:
     // The tables belong to the database as long as it lives.

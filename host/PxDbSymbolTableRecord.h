@@ -2,6 +2,8 @@
 // (case-blind), dependency on external references.
 #pragma once
 
+class PxDbDxfFiler;
+
 #include "CString.h"
 #include "PxDbFieldTable.h"
 #include "PxDbObject.h"
@@ -28,6 +30,8 @@ class PxDbSymbolTableRecord : public PxDbObject {
 
     Vstl::ErrorStatus dwgOutFields(PxDbDwgFiler* filer) const override;
     Vstl::ErrorStatus dwgInFields(PxDbDwgFiler* filer) override;
+    Vstl::ErrorStatus dxfOutFields(PxDbDxfFiler* filer) const override;
+    Vstl::ErrorStatus dxfInFields(PxDbDxfFiler* filer) override;
 
 protected:
     // The records every drawing needs (layer "0", the standard linetypes, the model and paper

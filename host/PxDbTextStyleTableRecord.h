@@ -1,6 +1,8 @@
 // A text style: font files, typeface and text proportions.
 #pragma once
 
+class PxDbDxfFiler;
+
 #include "PxDbSymbolTableRecord.h"
 
 #include <cstdint>
@@ -33,6 +35,8 @@ class PxDbTextStyleTableRecord : public PxDbSymbolTableRecord {
 
     Vstl::ErrorStatus dwgOutFields(PxDbDwgFiler* filer) const override;
     Vstl::ErrorStatus dwgInFields(PxDbDwgFiler* filer) override;
+    Vstl::ErrorStatus dxfOutFields(PxDbDxfFiler* filer) const override;
+    Vstl::ErrorStatus dxfInFields(PxDbDxfFiler* filer) override;
 
 private:
     PXDB_TEXTSTYLE_FIELDS(PXDB_FIELD_MEMBER)

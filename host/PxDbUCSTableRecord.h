@@ -1,6 +1,8 @@
 // A named user coordinate system.
 #pragma once
 
+class PxDbDxfFiler;
+
 #include "PxDbSymbolTableRecord.h"
 #include "PxGePoint3d.h"
 #include "PxGeVector3d.h"
@@ -17,6 +19,8 @@ class PxDbUCSTableRecord : public PxDbSymbolTableRecord {
 
     Vstl::ErrorStatus dwgOutFields(PxDbDwgFiler* filer) const override;
     Vstl::ErrorStatus dwgInFields(PxDbDwgFiler* filer) override;
+    Vstl::ErrorStatus dxfOutFields(PxDbDxfFiler* filer) const override;
+    Vstl::ErrorStatus dxfInFields(PxDbDxfFiler* filer) override;
 
 private:
     PXDB_UCS_FIELDS(PXDB_FIELD_MEMBER)

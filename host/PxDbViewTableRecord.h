@@ -1,6 +1,8 @@
 // A named view.
 #pragma once
 
+class PxDbDxfFiler;
+
 #include "PxDbAbstractViewTableRecord.h"
 
 #define PXDB_VIEW_FIELDS(X)                                                                        \
@@ -14,6 +16,8 @@ class PxDbViewTableRecord : public PxDbAbstractViewTableRecord {
 
     Vstl::ErrorStatus dwgOutFields(PxDbDwgFiler* filer) const override;
     Vstl::ErrorStatus dwgInFields(PxDbDwgFiler* filer) override;
+    Vstl::ErrorStatus dxfOutFields(PxDbDxfFiler* filer) const override;
+    Vstl::ErrorStatus dxfInFields(PxDbDxfFiler* filer) override;
 
 private:
     PXDB_VIEW_FIELDS(PXDB_FIELD_MEMBER)

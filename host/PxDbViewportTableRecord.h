@@ -1,6 +1,8 @@
 // A tiled viewport configuration entry ("*Active" is the current one).
 #pragma once
 
+class PxDbDxfFiler;
+
 #include "PxDbAbstractViewTableRecord.h"
 
 #include <cstdint>
@@ -32,6 +34,8 @@ class PxDbViewportTableRecord : public PxDbAbstractViewTableRecord {
 
     Vstl::ErrorStatus dwgOutFields(PxDbDwgFiler* filer) const override;
     Vstl::ErrorStatus dwgInFields(PxDbDwgFiler* filer) override;
+    Vstl::ErrorStatus dxfOutFields(PxDbDxfFiler* filer) const override;
+    Vstl::ErrorStatus dxfInFields(PxDbDxfFiler* filer) override;
 
 private:
     PXDB_VIEWPORT_FIELDS(PXDB_FIELD_MEMBER)

@@ -1,6 +1,8 @@
 // An xrecord: an object that holds a result-buffer chain of data.
 #pragma once
 
+class PxDbDxfFiler;
+
 #include "PxDbObject.h"
 
 struct PxResBuf;
@@ -18,6 +20,8 @@ class PxDbXrecord : public PxDbObject {
 
     Vstl::ErrorStatus dwgOutFields(PxDbDwgFiler* filer) const override;
     Vstl::ErrorStatus dwgInFields(PxDbDwgFiler* filer) override;
+    Vstl::ErrorStatus dxfOutFields(PxDbDxfFiler* filer) const override;
+    Vstl::ErrorStatus dxfInFields(PxDbDxfFiler* filer) override;
 
 private:
     PxResBuf* data_ = nullptr;

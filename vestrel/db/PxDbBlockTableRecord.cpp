@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <strings.h>
+#include "io/VstlDxfOwnFields.h"
 
 PXRX_DXF_DEFINE_MEMBERS(PxDbBlockTableRecord, PxDbSymbolTableRecord, PxDb::kDwgCurrent, 0, 0,
                         "BLOCK_RECORD", nullptr)
@@ -205,3 +206,5 @@ Vstl::ErrorStatus PxDbBlockTableRecordIterator::getEntity(PxDbEntity*& entity, P
         return es;
     return pxdbOpenObject(entity, id, mode, openErased);
 }
+
+VSTL_DXF_FIELDS_FROM_DWG(PxDbBlockTableRecord, PxDbSymbolTableRecord)

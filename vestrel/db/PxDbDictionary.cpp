@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cstring>
 #include <strings.h>
+#include "io/VstlDxfOwnFields.h"
 
 PXRX_DXF_DEFINE_MEMBERS(PxDbDictionary, PxDbObject, PxDb::kDwgCurrent, 0, 0, "DICTIONARY", nullptr)
 PXRX_DXF_DEFINE_MEMBERS(PxDbDictionaryWithDefault, PxDbDictionary, PxDb::kDwgCurrent, 0, 0,
@@ -305,3 +306,7 @@ Vstl::ErrorStatus PxDbDictionaryWithDefault::dwgInFields(PxDbDwgFiler* filer) {
     filer->readHardPointerId(&default_);
     return filer->filerStatus();
 }
+
+VSTL_DXF_FIELDS_FROM_DWG(PxDbDictionary, PxDbObject)
+
+VSTL_DXF_FIELDS_FROM_DWG(PxDbDictionaryWithDefault, PxDbDictionary)

@@ -2,6 +2,7 @@
 
 #include "PxRxClass.h"
 #include "db/VstlDbFields.h"
+#include "io/VstlDxfOwnFields.h"
 
 PXRX_DXF_DEFINE_MEMBERS(PxDbDimStyleTableRecord, PxDbSymbolTableRecord, PxDb::kDwgCurrent, 0, 0,
                         "DIMSTYLE", nullptr)
@@ -42,3 +43,5 @@ Vstl::ErrorStatus PxDbDimStyleTableRecord::dwgInFields(PxDbDwgFiler* filer) {
     PXDB_DIMSTYLE_FIELDS(VSTL_FILE_IN_FIELD)
     return filer->filerStatus();
 }
+
+VSTL_DXF_FIELDS_FROM_DWG(PxDbDimStyleTableRecord, PxDbSymbolTableRecord)

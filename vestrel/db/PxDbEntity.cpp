@@ -15,6 +15,7 @@
 #include "db/VstlDbObjectState.h"
 
 #include <strings.h>
+#include "io/VstlDxfOwnFields.h"
 
 PXRX_NO_CONS_DEFINE_MEMBERS(PxDbEntity, PxDbObject)
 
@@ -273,3 +274,5 @@ Vstl::ErrorStatus PxDbEntity::dwgInFields(PxDbDwgFiler* filer) {
     vstlFileIn(filer, visibility_);
     return filer->filerStatus();
 }
+
+VSTL_DXF_FIELDS_FROM_DWG(PxDbEntity, PxDbObject)

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <strings.h>
+#include "io/VstlDxfOwnFields.h"
 
 PXRX_NO_CONS_DEFINE_MEMBERS(PxDbFilter, PxDbObject)
 PXRX_DXF_DEFINE_MEMBERS(PxDbLayerFilter, PxDbFilter, PxDb::kDwgCurrent, 0, 0, "LAYER_FILTER",
@@ -134,3 +135,7 @@ Vstl::ErrorStatus PxDbSpatialFilter::dwgInFields(PxDbDwgFiler* filer) {
     filer->readBool(&enabled_);
     return filer->filerStatus();
 }
+
+VSTL_DXF_FIELDS_FROM_DWG(PxDbLayerFilter, PxDbFilter)
+
+VSTL_DXF_FIELDS_FROM_DWG(PxDbSpatialFilter, PxDbFilter)

@@ -7,6 +7,7 @@
 #include "PxRxClass.h"
 
 #include <algorithm>
+#include "io/VstlDxfOwnFields.h"
 
 PXRX_DXF_DEFINE_MEMBERS(PxDbGroup, PxDbObject, PxDb::kDwgCurrent, 0, 0, "GROUP", nullptr)
 
@@ -126,3 +127,5 @@ Vstl::ErrorStatus PxDbGroup::dwgInFields(PxDbDwgFiler* filer) {
     }
     return filer->filerStatus();
 }
+
+VSTL_DXF_FIELDS_FROM_DWG(PxDbGroup, PxDbObject)

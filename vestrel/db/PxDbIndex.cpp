@@ -2,6 +2,7 @@
 
 #include "PxRxClass.h"
 #include "db/VstlDbFields.h"
+#include "io/VstlDxfOwnFields.h"
 
 PXRX_NO_CONS_DEFINE_MEMBERS(PxDbIndex, PxDbObject)
 
@@ -47,3 +48,5 @@ Vstl::ErrorStatus PxDbIndex::dwgInFields(PxDbDwgFiler* filer) {
     filer->readBool(&upToDate_);
     return filer->filerStatus();
 }
+
+VSTL_DXF_FIELDS_FROM_DWG(PxDbIndex, PxDbObject)

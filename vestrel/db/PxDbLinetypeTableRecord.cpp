@@ -2,6 +2,7 @@
 
 #include "PxRxClass.h"
 #include "db/VstlDbFields.h"
+#include "io/VstlDxfOwnFields.h"
 
 PXRX_DXF_DEFINE_MEMBERS(PxDbLinetypeTableRecord, PxDbSymbolTableRecord, PxDb::kDwgCurrent, 0, 0,
                         "LTYPE", nullptr)
@@ -161,3 +162,5 @@ Vstl::ErrorStatus PxDbLinetypeTableRecord::dwgInFields(PxDbDwgFiler* filer) {
     }
     return filer->filerStatus();
 }
+
+VSTL_DXF_FIELDS_FROM_DWG(PxDbLinetypeTableRecord, PxDbSymbolTableRecord)

@@ -5,6 +5,7 @@
 #include "PxDbSymbolTableRecord.h"
 #include "PxResBuf.h"
 #include "PxRxClass.h"
+#include "io/VstlDxfOwnFields.h"
 
 PXRX_CONS_DEFINE_MEMBERS(PxDbLongTransaction, PxDbObject, 0)
 
@@ -61,3 +62,5 @@ Vstl::ErrorStatus PxDbLongTransaction::dwgInFields(PxDbDwgFiler* filer) {
     filer->readSoftPointerId(&destination_);
     return filer->filerStatus();
 }
+
+VSTL_DXF_FIELDS_FROM_DWG(PxDbLongTransaction, PxDbObject)

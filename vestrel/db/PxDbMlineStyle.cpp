@@ -4,6 +4,7 @@
 #include "db/VstlDbFields.h"
 
 #include <algorithm>
+#include "io/VstlDxfOwnFields.h"
 
 PXRX_DXF_DEFINE_MEMBERS(PxDbMlineStyle, PxDbObject, PxDb::kDwgCurrent, 0, 0, "MLINESTYLE", nullptr)
 
@@ -153,3 +154,5 @@ Vstl::ErrorStatus PxDbMlineStyle::dwgInFields(PxDbDwgFiler* filer) {
     }
     return filer->filerStatus();
 }
+
+VSTL_DXF_FIELDS_FROM_DWG(PxDbMlineStyle, PxDbObject)

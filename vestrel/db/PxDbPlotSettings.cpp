@@ -2,6 +2,7 @@
 #include "PxDbDwgFiler.h"
 #include "PxDbLayout.h"
 #include "PxRxClass.h"
+#include "io/VstlDxfOwnFields.h"
 
 PXRX_DXF_DEFINE_MEMBERS(PxDbPlotSettings, PxDbObject, PxDb::kDwgCurrent, 0, 0, "PLOTSETTINGS",
                         nullptr)
@@ -121,3 +122,7 @@ Vstl::ErrorStatus PxDbLayout::dwgInFields(PxDbDwgFiler* filer) {
     filer->readBool(&tabSelected_);
     return filer->filerStatus();
 }
+
+VSTL_DXF_FIELDS_FROM_DWG(PxDbPlotSettings, PxDbObject)
+
+VSTL_DXF_FIELDS_FROM_DWG(PxDbLayout, PxDbPlotSettings)

@@ -3,6 +3,7 @@
 
 #include "PxDbDwgFiler.h"
 #include "PxRxClass.h"
+#include "io/VstlDxfOwnFields.h"
 
 PXRX_DXF_DEFINE_MEMBERS(PxDbProxyObject, PxDbObject, PxDb::kDwgCurrent, 0, 0, "PROXY_OBJECT",
                         nullptr)
@@ -138,3 +139,7 @@ Vstl::ErrorStatus PxDbProxyData::fileIn(PxDbDwgFiler* filer) {
 PXDB_DEFINE_PROXY_ACCESSORS(PxDbProxyObject)
 PXDB_DEFINE_PROXY_ACCESSORS(PxDbProxyEntity)
 #undef PXDB_DEFINE_PROXY_ACCESSORS
+
+VSTL_DXF_FIELDS_FROM_DWG(PxDbProxyObject, PxDbObject)
+
+VSTL_DXF_FIELDS_FROM_DWG(PxDbProxyEntity, PxDbEntity)

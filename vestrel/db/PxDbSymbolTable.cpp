@@ -17,6 +17,7 @@
 #include "db/VstlDbObjectState.h"
 
 #include <strings.h>
+#include "io/VstlDxfOwnFields.h"
 
 const char* const PXDB_MODEL_SPACE = "*Model_Space";
 const char* const PXDB_PAPER_SPACE = "*Paper_Space";
@@ -216,3 +217,5 @@ bool PxDbLayerTableIterator::skips(PxDbObjectId id) const {
     const auto* layer = PxDbLayerTableRecord::cast(PxDbDatabase::residentObject(id));
     return skipHidden_ && layer != nullptr && layer->isHidden();
 }
+
+VSTL_DXF_FIELDS_FROM_DWG(PxDbSymbolTable, PxDbObject)

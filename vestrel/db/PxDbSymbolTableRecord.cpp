@@ -8,6 +8,7 @@
 #include "PxRxClass.h"
 
 #include <cstring>
+#include "io/VstlDxfOwnFields.h"
 
 PXRX_NO_CONS_DEFINE_MEMBERS(PxDbSymbolTableRecord, PxDbObject)
 
@@ -97,3 +98,5 @@ Vstl::ErrorStatus PxDbSymbolTableRecord::dwgInFields(PxDbDwgFiler* filer) {
     filer->readBool(&resolved_);
     return filer->filerStatus();
 }
+
+VSTL_DXF_FIELDS_FROM_DWG(PxDbSymbolTableRecord, PxDbObject)

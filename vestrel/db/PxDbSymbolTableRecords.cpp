@@ -6,6 +6,7 @@
 #include "PxResBuf.h"
 #include "PxRxClass.h"
 #include "db/VstlDbFields.h"
+#include "io/VstlDxfOwnFields.h"
 
 PXRX_DXF_DEFINE_MEMBERS(PxDbLayerTableRecord, PxDbSymbolTableRecord, PxDb::kDwgCurrent, 0, 0,
                         "LAYER", nullptr)
@@ -138,3 +139,9 @@ Vstl::ErrorStatus PxDbTextStyleTableRecord::dwgInFields(PxDbDwgFiler* filer) {
     filer->readInt32(&pitchAndFamily_);
     return filer->filerStatus();
 }
+
+VSTL_DXF_FIELDS_FROM_DWG(PxDbLayerTableRecord, PxDbSymbolTableRecord)
+
+VSTL_DXF_FIELDS_FROM_DWG(PxDbUCSTableRecord, PxDbSymbolTableRecord)
+
+VSTL_DXF_FIELDS_FROM_DWG(PxDbTextStyleTableRecord, PxDbSymbolTableRecord)

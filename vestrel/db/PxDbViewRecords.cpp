@@ -4,6 +4,7 @@
 #include "PxDbViewportTableRecord.h"
 #include "PxRxClass.h"
 #include "db/VstlDbFields.h"
+#include "io/VstlDxfOwnFields.h"
 
 PXRX_NO_CONS_DEFINE_MEMBERS(PxDbAbstractViewTableRecord, PxDbSymbolTableRecord)
 PXRX_DXF_DEFINE_MEMBERS(PxDbViewTableRecord, PxDbAbstractViewTableRecord, PxDb::kDwgCurrent, 0, 0,
@@ -155,3 +156,9 @@ Vstl::ErrorStatus PxDbViewportTableRecord::dwgInFields(PxDbDwgFiler* filer) {
     PXDB_VIEWPORT_FIELDS(VSTL_FILE_IN_FIELD)
     return filer->filerStatus();
 }
+
+VSTL_DXF_FIELDS_FROM_DWG(PxDbAbstractViewTableRecord, PxDbSymbolTableRecord)
+
+VSTL_DXF_FIELDS_FROM_DWG(PxDbViewTableRecord, PxDbAbstractViewTableRecord)
+
+VSTL_DXF_FIELDS_FROM_DWG(PxDbViewportTableRecord, PxDbAbstractViewTableRecord)

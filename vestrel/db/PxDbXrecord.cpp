@@ -3,6 +3,7 @@
 #include "PxResBuf.h"
 #include "PxRxClass.h"
 #include "db/VstlDbFields.h"
+#include "io/VstlDxfOwnFields.h"
 
 PXRX_DXF_DEFINE_MEMBERS(PxDbXrecord, PxDbObject, PxDb::kDwgCurrent, 0, 0, "XRECORD", nullptr)
 
@@ -54,3 +55,5 @@ Vstl::ErrorStatus PxDbXrecord::dwgInFields(PxDbDwgFiler* filer) {
     data_ = vstlFileInRbChain(filer);
     return filer->filerStatus();
 }
+
+VSTL_DXF_FIELDS_FROM_DWG(PxDbXrecord, PxDbObject)

@@ -29,6 +29,8 @@
 #include "PxDbViewportTableRecord.h"
 #include "PxDbXrecord.h"
 #include "PxTransactionManager.h"
+#include "db/entities/curves/VstlCurveClasses.h"
+#include "db/entities/other/VstlEntityClasses.h"
 
 #include <iterator>
 
@@ -105,9 +107,13 @@ const DatabaseClass kDatabaseClasses[] = {
 void vstlRegisterDatabaseClasses() {
     for (const DatabaseClass& databaseClass : kDatabaseClasses)
         databaseClass.rxInit();
+    vstlRegisterCurveClasses();
+    vstlRegisterEntityClasses();
 }
 
 void vstlUnregisterDatabaseClasses() {
+    vstlUnregisterEntityClasses();
+    vstlUnregisterCurveClasses();
     for (auto databaseClass = std::rbegin(kDatabaseClasses);
          databaseClass != std::rend(kDatabaseClasses); ++databaseClass)
         databaseClass->rxUninit();

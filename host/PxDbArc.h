@@ -1,0 +1,53 @@
+// A circular arc: counter-clockwise about the normal from the start angle to the end angle,
+// both measured from the arbitrary-axis X direction of the normal.
+#pragma once
+
+#include "PxDbCurve.h"
+
+#define PXDB_ARC_FIELDS(X)                                                                         \
+    X(PxGePoint3d, center, setCenter, PxGePoint3d::kOrigin, 10)                                    \
+    X(double, radius, setRadius, 0.0, 40)                                                          \
+    X(double, thickness, setThickness, 0.0, 39)                                                    \
+    X(PxGeVector3d, normal, setNormal, PxGeVector3d::kZAxis, 210)                                  \
+    X(double, startAngle, setStartAngle, 0.0, 50)                                                  \
+    X(double, endAngle, setEndAngle, 0.0, 51)
+
+// Parameters are the angles: from the start angle to the end angle (plus 2 pi when the end
+// angle is the smaller).
+class PxDbArc : public PxDbCurve {
+    PXRX_DECLARE_MEMBERS(PxDbArc)
+
+    PxDbArc() = default;
+    PxDbArc(const PxGePoint3d& center, double radius, double startAngle, double endAngle);
+    PxDbArc(const PxGePoint3d& center, const PxGeVector3d& normal, double radius, double startAngle,
+            double endAngle);
+
+    PXDB_ARC_FIELDS(PXDB_CURVE_FIELD_ACCESSORS)
+
+    double totalAngle() const;
+
+    Vstl::ErrorStatus transformBy(const PxGeMatrix3d& transform) override;
+    Vstl::ErrorStatus getGripPoints(PxGePoint3dArray& gripPoints, PxIntArray& osnapModes,
+                                    PxIntArray& geomIds) const override;
+    Vstl::ErrorStatus moveGripPointsAt(const PxIntArray& indices,
+                                       const PxGeVector3d& offset) override;
+    Vstl::ErrorStatus getStretchPoints(PxGePoint3dArray& stretchPoints) const override;
+    Vstl::ErrorStatus moveStretchPointsAt(const PxIntArray& indices,
+                                          const PxGeVector3d& offset) override;
+    bool worldDraw(PxGiWorldDraw* worldDraw) override;
+
+    Vstl::ErrorStatus dwgOutFields(PxDbDwgFiler* filer) const override;
+    Vstl::ErrorStatus dwgInFields(PxDbDwgFiler* filer) override;
+    Vstl::ErrorStatus dxfOutFields(PxDbDxfFiler* filer) const override;
+    Vstl::ErrorStatus dxfInFields(PxDbDxfFiler* filer) override;
+
+protected:
+    std::unique_ptr<PxGeCurve3d> makeGeCurve() const override;
+    bool setFromGeCurve(const PxGeCurve3d& curve) override;
+    PxGeVector3d curveNormal() const override { return normal_; }
+    bool canTransformBy(const PxGeMatrix3d& transform) const override;
+    void listFields() const override;
+
+private:
+    PXDB_ARC_FIELDS(PXDB_ENTITY_FIELD_MEMBER)
+};

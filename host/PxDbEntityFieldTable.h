@@ -1,0 +1,23 @@
+// Field tables of the entity classes: each row also names the DXF group code the field is
+// filed under, so one list drives the accessors, DWG filing and DXF filing.
+#pragma once
+
+#include "PxDbFieldTable.h"
+
+// X(TYPE, GET, SET, DEFAULT, GROUP_CODE)
+#define PXDB_ENTITY_FIELD_MEMBER(TYPE, GET, SET, DEFAULT, CODE)                                    \
+    PXDB_FIELD_MEMBER(TYPE, GET, SET, DEFAULT)
+#define PXDB_ENTITY_FIELD_ACCESSORS(TYPE, GET, SET, DEFAULT, CODE)                                 \
+    TYPE GET() const {                                                                             \
+        assertReadEnabled();                                                                       \
+        return GET##_;                                                                             \
+    }                                                                                              \
+    Vstl::ErrorStatus SET(const TYPE& value) {                                                     \
+        if (Vstl::ErrorStatus es = assertWriteEnabled(); es != Vstl::eOk)                          \
+            return es;                                                                             \
+        GET##_ = value;                                                                            \
+        recordGraphicsModified();                                                                  \
+        return Vstl::eOk;                                                                          \
+    }
+// Fields that keep their own accessors (checked setters) and are only filed from the table.
+#define PXDB_ENTITY_FIELD_NONE(TYPE, GET, SET, DEFAULT, CODE)

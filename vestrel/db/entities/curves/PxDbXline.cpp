@@ -1,0 +1,97 @@
+#include "PxDbXline.h"
+
+#include "PxGeLinearEnt3d.h"
+#include "PxGiWorldDraw.h"
+#include "PxGiWorldGeometry.h"
+#include "PxRxClass.h"
+#include "PxUtPrintf.h"
+#include "db/entities/curves/VstlCurveFactory.h"
+#include "db/entities/other/VstlEntityPoints.h"
+
+PXRX_DXF_DEFINE_MEMBERS(PxDbXline, PxDbCurve, PxDb::kDwgCurrent, 0, 0, "XLINE", nullptr)
+
+PxGePoint3d PxDbXline::basePoint() const {
+    assertReadEnabled();
+    return basePoint_;
+}
+
+PxGeVector3d PxDbXline::unitDir() const {
+    assertReadEnabled();
+    return unitDir_;
+}
+
+Vstl::ErrorStatus PxDbXline::setBasePoint(const PxGePoint3d& point) {
+    if (Vstl::ErrorStatus es = beginGeometryEdit(); es != Vstl::eOk)
+        return es;
+    basePoint_ = point;
+    return Vstl::eOk;
+}
+
+Vstl::ErrorStatus PxDbXline::setUnitDir(const PxGeVector3d& direction) {
+    if (direction.isZeroLength())
+        return Vstl::eInvalidInput;
+    if (Vstl::ErrorStatus es = beginGeometryEdit(); es != Vstl::eOk)
+        return es;
+    unitDir_ = direction;
+    unitDir_.normalize();
+    return Vstl::eOk;
+}
+
+std::unique_ptr<PxGeCurve3d> PxDbXline::makeGeCurve() const {
+    return PxGeLinearEnt3d::make(basePoint_, unitDir_, PxGeInterval());
+}
+
+bool PxDbXline::setFromGeCurve(const PxGeCurve3d& curve) {
+    if (!curve.isKindOf(PxGe::kLinearEnt3d))
+        return false;
+    const auto& line = static_cast<const PxGeLinearEnt3d&>(curve);
+    PxGeVector3d direction = line.direction();
+    if (direction.isZeroLength())
+        return false;
+    basePoint_ = line.pointOnLine();
+    unitDir_ = direction.normalize();
+    return true;
+}
+
+Vstl::ErrorStatus PxDbXline::getGripPoints(PxGePoint3dArray& gripPoints, PxIntArray&,
+                                           PxIntArray&) const {
+    vstlAppendPoints(gripPoints, {basePoint_, basePoint_ + unitDir_, basePoint_ - unitDir_});
+    return Vstl::eOk;
+}
+
+Vstl::ErrorStatus PxDbXline::moveGripPointsAt(const PxIntArray& indices,
+                                              const PxGeVector3d& offset) {
+    PxGePoint3dArray grips;
+    PxIntArray modes;
+    PxIntArray ids;
+    getGripPoints(grips, modes, ids);
+    for (int i = 0; i < indices.length(); ++i)
+        if (indices[i] < 0 || indices[i] >= grips.length())
+            return Vstl::eInvalidIndex;
+    if (Vstl::ErrorStatus es = beginGeometryEdit(); es != Vstl::eOk)
+        return es;
+    // The base grip moves the whole curve; a direction grip turns it about the base.
+    if (indices.contains(0)) {
+        basePoint_ += offset;
+        return Vstl::eOk;
+    }
+    for (int i = 0; i < indices.length(); ++i) {
+        const PxGeVector3d toGrip = grips[indices[i]] + offset - basePoint_;
+        if (toGrip.isZeroLength())
+            return Vstl::eInvalidInput;
+        unitDir_ = indices[i] == 2 ? -toGrip : toGrip;
+        unitDir_.normalize();
+    }
+    return Vstl::eOk;
+}
+
+bool PxDbXline::worldDraw(PxGiWorldDraw* worldDraw) {
+    return !worldDraw->geometry().xline(basePoint_, basePoint_ + unitDir_);
+}
+
+void PxDbXline::listFields() const {
+    pxutPrintf("\n  base point, X=%g  Y=%g  Z=%g", basePoint_.x, basePoint_.y, basePoint_.z);
+    pxutPrintf("\n  unit direction, X=%g  Y=%g  Z=%g", unitDir_.x, unitDir_.y, unitDir_.z);
+}
+
+VSTL_CURVE_TABLE_FILING(PxDbXline, PXDB_XLINE_FIELDS)

@@ -1,0 +1,167 @@
+// The curve entity that stands for a piece of geometry.
+#include "db/entities/curves/VstlCurveFactory.h"
+
+#include "PxDbArc.h"
+#include "PxDbCircle.h"
+#include "PxDbEllipse.h"
+#include "PxDbLine.h"
+#include "PxDbPolyline.h"
+#include "PxDbRay.h"
+#include "PxDbSpline.h"
+#include "PxDbXline.h"
+#include "PxGeCircArc3d.h"
+#include "PxGeCompositeCurve3d.h"
+#include "PxGeLinearEnt3d.h"
+#include "PxGeMatrix3d.h"
+#include "PxGeNurbCurve3d.h"
+#include "PxGePlane.h"
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+
+namespace {
+
+PxDbCurve* newLinearCurve(const PxGeLinearEnt3d& line, const PxGeVector3d* normal) {
+    const PxGeInterval range = line.interval();
+    if (range.isBounded()) {
+        auto* entity = new PxDbLine(line.startPoint(), line.endPoint());
+        if (normal != nullptr && !normal->isZeroLength())
+            entity->setNormal(PxGeVector3d(*normal).normalize());
+        return entity;
+    }
+    PxGeVector3d direction = line.direction();
+    if (range.isUnBounded()) {
+        auto* xline = new PxDbXline();
+        xline->setBasePoint(line.pointOnLine());
+        xline->setUnitDir(direction);
+        return xline;
+    }
+    // A ray bounded above runs backwards from its bound.
+    auto* ray = new PxDbRay();
+    const bool below = range.isBoundedBelow();
+    ray->setBasePoint(line.evalPoint(below ? range.lowerBound() : range.upperBound()));
+    ray->setUnitDir(below ? direction : -direction);
+    return ray;
+}
+
+PxDbCurve* newCircularCurve(const PxGeCircArc3d& arc) {
+    const double sweep = arc.endAng() - arc.startAng();
+    if (sweep >= 2.0 * M_PI - 1e-12)
+        return new PxDbCircle(arc.center(), arc.normal(), arc.radius());
+    const double offset = vstlEcsAngle(arc.normal(), arc.refVec());
+    return new PxDbArc(arc.center(), arc.normal(), arc.radius(), arc.startAng() + offset,
+                       arc.endAng() + offset);
+}
+
+// A chain of lines and arcs in one plane as a lightweight polyline; null otherwise.
+PxDbCurve* newPolyline(const PxGeCompositeCurve3d& chain, const PxGeVector3d* normal) {
+    PxGeVector3d n = normal != nullptr && !normal->isZeroLength() ? *normal : PxGeVector3d();
+    PxGePlane plane;
+    if (n.isZeroLength()) {
+        n = chain.isPlanar(plane) ? plane.normal() : PxGeVector3d::kZAxis;
+    }
+    n.normalize();
+    const PxGeVector3d x = vstlEcsXAxis(n);
+    const PxGeVector3d y = n.crossProduct(x);
+    const auto inPlane = [&](const PxGePoint3d& p) {
+        const PxGeVector3d v = p - PxGePoint3d::kOrigin;
+        return PxGePoint2d(v.dotProduct(x), v.dotProduct(y));
+    };
+    const double elevation = (chain.startPoint() - PxGePoint3d::kOrigin).dotProduct(n);
+    auto polyline = std::make_unique<PxDbPolyline>();
+    polyline->setNormal(n);
+    polyline->setElevation(elevation);
+    for (int i = 0; i < chain.numCurves(); ++i) {
+        const PxGeCurve3d& piece = chain.curveAt(i);
+        double bulge = 0.0;
+        if (piece.type() == PxGe::kCircArc3d) {
+            const auto& arc = static_cast<const PxGeCircArc3d&>(piece);
+            if (!arc.normal().isParallelTo(n))
+                return nullptr;
+            const double sweep = arc.endAng() - arc.startAng();
+            bulge = std::tan(sweep / 4.0) * (arc.normal().dotProduct(n) > 0.0 ? 1.0 : -1.0);
+        } else if (!piece.isKindOf(PxGe::kLinearEnt3d)) {
+            return nullptr;
+        }
+        const PxGePoint3d start = piece.startPoint();
+        if (std::fabs((start - PxGePoint3d::kOrigin).dotProduct(n) - elevation) > 1e-9)
+            return nullptr;
+        polyline->addVertexAt(polyline->numVerts(), inPlane(start), bulge);
+    }
+    if (chain.numCurves() == 0)
+        return nullptr;
+    if (chain.isClosed()) {
+        polyline->setClosed(true);
+    } else {
+        polyline->addVertexAt(polyline->numVerts(), inPlane(chain.endPoint()));
+    }
+    return polyline.release();
+}
+
+} // namespace
+
+PxDbCurve* PxDbCurve::createFromGeCurve(const PxGeCurve3d& curve, const PxGeVector3d* normal) {
+    if (curve.isKindOf(PxGe::kLinearEnt3d))
+        return newLinearCurve(static_cast<const PxGeLinearEnt3d&>(curve), normal);
+    switch (curve.type()) {
+    case PxGe::kCircArc3d:
+        return newCircularCurve(static_cast<const PxGeCircArc3d&>(curve));
+    case PxGe::kEllipArc3d: {
+        auto ellipse = std::make_unique<PxDbEllipse>();
+        PxDbCurve* asCurve = ellipse.get();
+        return asCurve->setFromGeCurve(curve) ? ellipse.release() : nullptr;
+    }
+    case PxGe::kNurbCurve3d:
+        return new PxDbSpline(static_cast<const PxGeNurbCurve3d&>(curve));
+    case PxGe::kCompositeCrv3d:
+        if (PxDbCurve* polyline =
+                newPolyline(static_cast<const PxGeCompositeCurve3d&>(curve), normal))
+            return polyline;
+        break;
+    default:
+        break;
+    }
+    if (!curve.interval().isBounded())
+        return nullptr;
+    const auto nurbs = curve.toNurbCurve();
+    return nurbs == nullptr ? nullptr : new PxDbSpline(*nurbs);
+}
+
+std::unique_ptr<PxGeCurve3d> vstlLineChain(const std::vector<PxGePoint3d>& points, bool closed) {
+    std::vector<PxGePoint3d> distinct;
+    for (const PxGePoint3d& point : points)
+        if (distinct.empty() || !distinct.back().isEqualTo(point))
+            distinct.push_back(point);
+    if (closed && distinct.size() > 2 && !distinct.back().isEqualTo(distinct.front()))
+        distinct.push_back(distinct.front());
+    auto chain = std::make_unique<PxGeCompositeCurve3d>();
+    if (distinct.size() == 1)
+        chain->appendCurve(
+            PxGeLinearEnt3d::make(distinct.front(), PxGeVector3d::kXAxis, PxGeInterval(0, 0)));
+    for (size_t i = 0; i + 1 < distinct.size(); ++i)
+        chain->appendCurve(PxGeLinearEnt3d::make(distinct[i], distinct[i + 1] - distinct[i],
+                                                 PxGeInterval(0.0, 1.0)));
+    return chain;
+}
+
+std::unique_ptr<PxGeCurve3d> vstlControlSpline(std::vector<PxGePoint3d> points, int degree,
+                                               bool closed) {
+    if (closed && points.size() > 2)
+        points.push_back(points.front());
+    if (points.size() < 2)
+        return vstlLineChain(points, false);
+    degree = std::min(degree, static_cast<int>(points.size()) - 1);
+    const int n = static_cast<int>(points.size());
+    PxGeDoubleArray knots;
+    for (int i = 0; i <= degree; ++i)
+        knots.append(0.0);
+    for (int i = 1; i < n - degree; ++i)
+        knots.append(static_cast<double>(i));
+    for (int i = 0; i <= degree; ++i)
+        knots.append(static_cast<double>(n - degree));
+    PxGePoint3dArray controlPoints;
+    for (const PxGePoint3d& point : points)
+        controlPoints.append(point);
+    return std::make_unique<PxGeNurbCurve3d>(degree, PxGeKnotVector(knots), controlPoints);
+}

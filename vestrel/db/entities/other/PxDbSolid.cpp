@@ -1,0 +1,5 @@
+#include "PxDbSolid.h"
+
+#include "db/entities/other/VstlPlanarQuad.h"
+
+VSTL_DEFINE_PLANAR_QUAD(PxDbSolid, "SOLID")
