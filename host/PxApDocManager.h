@@ -70,6 +70,9 @@ class PxApDocManager : public PxRxObject {
 
     // A new document with a default drawing; it becomes current and active.
     virtual Vstl::ErrorStatus appContextNewDocument(const char* templateName) = 0;
+    // A new document with the drawing read from a file; it becomes current and active. A file
+    // that cannot be read gives the reader's status and no document.
+    virtual Vstl::ErrorStatus appContextOpenDocument(const char* fileName) = 0;
     virtual Vstl::ErrorStatus closeDocument(PxApDocument* document) = 0;
 
     virtual void addReactor(PxApDocManagerReactor* reactor) = 0;

@@ -62,3 +62,31 @@ int pxedGetString(int allowSpaces, const char* prompt, char* result, size_t buff
 // The full path of the module whose entry function or command is running; the host
 // executable's path while the host itself runs.
 const char* pxedGetAppName();
+
+struct PxResBuf;
+
+// Asks for a file name on the command line. flags: 1 a new file (it need not exist), 4 any
+// extension (otherwise ".extension" is added to a name without one). RETURN takes
+// defaultName when there is one, else answers PxEd::kNone. result receives the path as a
+// string the caller releases with pxutDelBuffer.
+int pxedGetFileD(const char* title, const char* defaultName, const char* extension, int flags,
+                 PxResBuf* result);
+// Draws a temporary vector in the drawing window (colour -1 draws in the background colour,
+// erasing); it goes away with the next regeneration of the view.
+int pxedGrDraw(const VstlPoint from, const VstlPoint to, int color, int highlight);
+// Transforms a point (or, with displacement non-zero, a vector) between coordinate systems
+// given as 16-bit result buffers: 0 world, 1 the current UCS, 2 the display of the current
+// view, 3 the paper-space display (to and from 2 only). PxEd::kRejected otherwise.
+int pxedTrans(const VstlPoint point, const PxResBuf* from, const PxResBuf* to, int displacement,
+              VstlPoint result);
+// 1 while a drag sequence runs, 0 otherwise.
+int pxedIsDragging();
+// The palette colour of an index 1 to 255 as 0xRRGGBB; -1 for any other index.
+int pxedGetRGB(int colorIndex);
+// Shows the message in a message box the user acknowledges.
+int pxedAlert(const char* message);
+// Runs a command with its replies: a chain starting with the command name (a string) and
+// followed by one node per reply (strings, numbers and points as typed, PxRb::kNone for
+// RETURN). Replies the command does not take are read by the command line afterwards.
+// PxEd::kNormal, or PxEd::kError for an unknown command or a chain without a name.
+int pxedCommandS(const PxResBuf* arguments);

@@ -17,6 +17,12 @@ class PxRxEventReactor : public PxRxObject {
     virtual void beginSave(PxDbDatabase* database, const char* intendedName);
     virtual void saveComplete(PxDbDatabase* database, const char* actualName);
     virtual void abortSave(PxDbDatabase* database);
+    virtual void beginDxfIn(PxDbDatabase* database);
+    virtual void abortDxfIn(PxDbDatabase* database);
+    virtual void dxfInComplete(PxDbDatabase* database);
+    virtual void beginDxfOut(PxDbDatabase* database);
+    virtual void abortDxfOut(PxDbDatabase* database);
+    virtual void dxfOutComplete(PxDbDatabase* database);
 };
 
 class PxRxEvent : public PxRxObject {

@@ -2,6 +2,7 @@
 
 #include "PxDbDatabase.h"
 #include "PxDbHostApplicationServices.h"
+#include "PxEditorReactor.h"
 #include "PxRxClass.h"
 #include "PxRxDictionary.h"
 #include "PxRxDynamicLinker.h"
@@ -243,6 +244,21 @@ VstlDocument* VstlDocManager::addDocument(std::unique_ptr<PxDbDatabase> database
 
 Vstl::ErrorStatus VstlDocManager::appContextNewDocument(const char*) {
     addDocument(std::make_unique<PxDbDatabase>(true, false), "");
+    return Vstl::eOk;
+}
+
+Vstl::ErrorStatus VstlDocManager::appContextOpenDocument(const char* fileName) {
+    if (fileName == nullptr || *fileName == '\0')
+        return Vstl::eInvalidInput;
+    auto database = std::make_unique<PxDbDatabase>(false, false);
+    if (Vstl::ErrorStatus es = database->readDwgFile(fileName); es != Vstl::eOk)
+        return es;
+    PxDbDatabase* opened = database.get();
+    addDocument(std::move(database), fileName);
+    if (PxRxEvent* event = pxrxEvent())
+        event->notify([&](PxRxEventReactor& r) { r.initialDwgFileOpenComplete(opened); });
+    if (PxEditor* editor = pxedEditor())
+        editor->notify([&](PxRxEventReactor& r) { r.initialDwgFileOpenComplete(opened); });
     return Vstl::eOk;
 }
 

@@ -29,6 +29,7 @@ public:
                                           bool wrapUpInactiveDoc, bool echoString) override;
 
     Vstl::ErrorStatus appContextNewDocument(const char* templateName) override;
+    Vstl::ErrorStatus appContextOpenDocument(const char* fileName) override;
     Vstl::ErrorStatus closeDocument(PxApDocument* document) override;
 
     void addReactor(PxApDocManagerReactor* reactor) override { reactors_.add(reactor); }

@@ -8,6 +8,7 @@
 #include "ed/VstlCommandLine.h"
 #include "ed/VstlCommandProcessor.h"
 #include "ed/VstlHostCommands.h"
+#include "ed/commands/VstlEditorCommands.h"
 #include "rx/VstlDynamicLinker.h"
 #include "ui/VstlDefaultContextMenus.h"
 #include "rx/VstlRuntime.h"
@@ -63,6 +64,7 @@ int VstlHost::run() {
     pxrxSysRegistry();
     vstlRegisterHostCommands();
     vstlRegisterUiCommands();
+    vstlRegisterEditorCommands();
     vstlRegisterContextMenuCommand();
     VstlDynamicLinker& linker = vstlDynamicLinker();
     linker.addSearchFolder(fs::path(vstlHostExecutablePath()).parent_path().string());

@@ -15,6 +15,12 @@ void PxRxEventReactor::databaseToBeDestroyed(PxDbDatabase*) {}
 void PxRxEventReactor::beginSave(PxDbDatabase*, const char*) {}
 void PxRxEventReactor::saveComplete(PxDbDatabase*, const char*) {}
 void PxRxEventReactor::abortSave(PxDbDatabase*) {}
+void PxRxEventReactor::beginDxfIn(PxDbDatabase*) {}
+void PxRxEventReactor::abortDxfIn(PxDbDatabase*) {}
+void PxRxEventReactor::dxfInComplete(PxDbDatabase*) {}
+void PxRxEventReactor::beginDxfOut(PxDbDatabase*) {}
+void PxRxEventReactor::abortDxfOut(PxDbDatabase*) {}
+void PxRxEventReactor::dxfOutComplete(PxDbDatabase*) {}
 
 void PxEditorReactor::unknownCommand(const char*) {}
 void PxEditorReactor::commandWillStart(const char*) {}

@@ -7,6 +7,7 @@
 #include "PxUtPrintf.h"
 #include "base/VstlText.h"
 #include "ed/VstlCommandStack.h"
+#include "io/VstlProxyObjects.h"
 #include "rx/VstlRuntime.h"
 
 #include <algorithm>
@@ -179,6 +180,7 @@ bool VstlDynamicLinker::loadModule(const char* fileName, bool printIt) {
         modules_.pop_back();
         return abort();
     }
+    VstlProxyObjects::resurrect(name.c_str());
     if (moduleInitialised_)
         moduleInitialised_(loaded);
     notifyReactors([&](PxRxDLinkerReactor& reactor) { reactor.rxAppLoaded(name.c_str()); });
@@ -203,8 +205,11 @@ bool VstlDynamicLinker::unloadModule(const char* moduleName, bool printIt) {
     };
     if (module->locked)
         return abort("is locked and cannot be unloaded");
+    // The module's objects are noted while their classes can still name them.
+    const std::vector<VstlProxyObjects::Noted> objects = VstlProxyObjects::objectsOf(module);
     if (sendAppMessage(module, PxRx::kUnloadAppMsg, nullptr) != PxRx::kRetOK)
         return abort("refused to be unloaded");
+    VstlProxyObjects::makeProxies(objects);
     removeLeftovers(*module);
     auto found = std::find_if(modules_.begin(), modules_.end(),
                               [&](const auto& candidate) { return candidate.get() == module; });
@@ -222,7 +227,9 @@ void VstlDynamicLinker::unloadAll() {
         std::string name = module->name;
         notifyReactors(
             [&](PxRxDLinkerReactor& reactor) { reactor.rxAppWillBeUnloaded(name.c_str()); });
+        const std::vector<VstlProxyObjects::Noted> objects = VstlProxyObjects::objectsOf(module);
         sendAppMessage(module, PxRx::kUnloadAppMsg, nullptr);
+        VstlProxyObjects::makeProxies(objects);
         removeLeftovers(*module);
         closeModule(modules_.back());
         modules_.pop_back();

@@ -1,0 +1,37 @@
+#include "ed/VstlSelectionSets.h"
+
+namespace {
+// The second half of every set name, so that an entity name is not taken for a set.
+constexpr long kSetTag = 0x55e7;
+} // namespace
+
+VstlSelectionSets& vstlSelectionSets() {
+    static VstlSelectionSets sets;
+    return sets;
+}
+
+void VstlSelectionSets::create(const VstlIdList& ids, VstlName name) {
+    long number = nextNumber_++;
+    sets_[number] = ids;
+    name[0] = number;
+    name[1] = kSetTag;
+}
+
+VstlIdList* VstlSelectionSets::find(const VstlName name) {
+    if (name == nullptr || name[1] != kSetTag)
+        return nullptr;
+    auto it = sets_.find(name[0]);
+    return it == sets_.end() ? nullptr : &it->second;
+}
+
+bool VstlSelectionSets::free(const VstlName name) {
+    if (find(name) == nullptr)
+        return false;
+    sets_.erase(name[0]);
+    return true;
+}
+
+void VstlSelectionSets::forget(const PxDbDatabase* database) {
+    previous_.erase(database);
+    pickFirst_.erase(database);
+}

@@ -1,0 +1,78 @@
+#include "ed/commands/VstlCommandSupport.h"
+
+#include "PxApDocManager.h"
+#include "PxApDocument.h"
+#include "PxDbBlockTableRecord.h"
+#include "PxDbDatabase.h"
+#include "PxDbEntity.h"
+#include "PxDbMain.h"
+#include "PxEdInput.h"
+#include "PxEdSelectionSet.h"
+#include "PxUtPrintf.h"
+
+#include <memory>
+
+PxDbDatabase* vstlCurrentDatabase() {
+    PxApDocument* document = pxDocManagerPtr()->curDocument();
+    return document == nullptr ? nullptr : document->database();
+}
+
+VstlIdList vstlSelectObjects(bool usePickFirst) {
+    PxDbDatabase* database = vstlCurrentDatabase();
+    if (database == nullptr)
+        return {};
+    VstlSelectionSets& sets = vstlSelectionSets();
+    if (usePickFirst && !sets.pickFirst(database).empty()) {
+        VstlIdList ids = std::move(sets.pickFirst(database));
+        sets.pickFirst(database).clear();
+        sets.previous(database) = ids;
+        return ids;
+    }
+    VstlName set = {0, 0};
+    if (pxedSSGet(nullptr, nullptr, nullptr, nullptr, set) != PxEd::kNormal)
+        return {};
+    VstlIdList ids = *sets.find(set);
+    pxedSSFree(set);
+    return ids;
+}
+
+PxDbObjectId vstlAddToCurrentSpace(PxDbEntity* entity) {
+    std::unique_ptr<PxDbEntity> owner(entity);
+    PxDbDatabase* database = vstlCurrentDatabase();
+    PxDbBlockTableRecord* space = nullptr;
+    if (database == nullptr ||
+        pxdbOpenObject(space, database->currentSpaceId(), PxDb::kForWrite) != Vstl::eOk) {
+        pxutPrintf("\nThe drawing cannot take new objects now.");
+        return {};
+    }
+    entity->setDatabaseDefaults(database);
+    PxDbObjectId id;
+    Vstl::ErrorStatus es = space->appendPxDbEntity(id, entity);
+    space->close();
+    if (es != Vstl::eOk) {
+        pxutPrintf("\nThe object could not be added: %s.", vstlErrorStatusText(es));
+        return {};
+    }
+    owner.release()->close();
+    return id;
+}
+
+std::optional<PxGePoint3d> vstlAskPoint(const char* prompt, const PxGePoint3d* base) {
+    VstlPoint point = {0, 0, 0};
+    VstlPoint from = {0, 0, 0};
+    if (base != nullptr) {
+        from[0] = base->x;
+        from[1] = base->y;
+        from[2] = base->z;
+    }
+    if (pxedGetPoint(base == nullptr ? nullptr : from, prompt, point) != PxEd::kNormal)
+        return std::nullopt;
+    return PxGePoint3d(point[0], point[1], point[2]);
+}
+
+void vstlReportRefused(int refused, const char* what) {
+    if (refused == 1)
+        pxutPrintf("\n1 object could not be %s.", what);
+    else if (refused > 1)
+        pxutPrintf("\n%d objects could not be %s.", refused, what);
+}

@@ -1,0 +1,25 @@
+// What the host's commands share: the current drawing, selecting the objects a command works
+// on, and adding new entities to the current space.
+#pragma once
+
+#include "PxDbObjectId.h"
+#include "PxGePoint3d.h"
+#include "VstlTypes.h"
+#include "ed/VstlSelectionSets.h"
+
+#include <optional>
+
+class PxDbDatabase;
+class PxDbEntity;
+
+PxDbDatabase* vstlCurrentDatabase();
+// The objects to work on: the pick-first set when the command may use it and there is one,
+// else the "Select objects:" dialogue. Empty when nothing was selected or the user cancelled.
+VstlIdList vstlSelectObjects(bool usePickFirst = true);
+// Adds the entity to the current space with the drawing's current layer and settings; the
+// entity is closed (or deleted when it could not be added). The null id on failure.
+PxDbObjectId vstlAddToCurrentSpace(PxDbEntity* entity);
+// A point request; nullopt unless a point was given.
+std::optional<PxGePoint3d> vstlAskPoint(const char* prompt, const PxGePoint3d* base = nullptr);
+// Prints the message when some of the objects could not be changed.
+void vstlReportRefused(int refused, const char* what);

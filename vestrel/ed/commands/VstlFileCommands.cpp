@@ -1,0 +1,169 @@
+// The commands on drawing files: OPEN, SAVE, SAVEAS and EXPORTSVG.
+#include "ed/commands/VstlEditorCommands.h"
+
+#include "PxApDocManager.h"
+#include "PxApDocument.h"
+#include "PxDbDatabase.h"
+#include "PxDbLayerTableRecord.h"
+#include "PxDbMain.h"
+#include "PxEdInput.h"
+#include "PxEditorReactor.h"
+#include "PxResBuf.h"
+#include "PxUtPrintf.h"
+#include "ap/VstlDocManager.h"
+#include "ed/VstlPicker.h"
+#include "ed/commands/VstlCommandSupport.h"
+#include "gi/VstlDisplayList.h"
+#include "gi/VstlSvgWriter.h"
+
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace {
+
+constexpr int kNewFile = 1;
+
+std::optional<std::string> askFile(const char* title, const char* defaultName,
+                                   const char* extension, int flags) {
+    PxResBuf result{};
+    if (pxedGetFileD(title, defaultName, extension, flags, &result) != PxEd::kNormal)
+        return std::nullopt;
+    std::string path = result.resval.string;
+    pxutDelBuffer(result.resval.string);
+    return path;
+}
+
+void open() {
+    std::optional<std::string> path = askFile("Enter name of drawing to open", nullptr, "dwg", 0);
+    if (!path)
+        return;
+    Vstl::ErrorStatus es = pxDocManagerPtr()->appContextOpenDocument(path->c_str());
+    if (es != Vstl::eOk) {
+        pxutPrintf("\nThe drawing \"%s\" cannot be opened: %s.", path->c_str(),
+                   vstlErrorStatusText(es));
+        return;
+    }
+    PxDbDatabase* database = vstlCurrentDatabase();
+    pxedEditor()->notify(
+        [&](PxEditorReactor& reactor) { reactor.dwgFileOpened(database, path->c_str()); });
+}
+
+// Saves the current drawing under the path and gives the document that name.
+void saveTo(const std::string& path) {
+    PxApDocument* document = pxDocManagerPtr()->curDocument();
+    PxDbDatabase* database = document->database();
+    PxEditor* editor = pxedEditor();
+    editor->notify([&](PxEditorReactor& reactor) { reactor.beginSave(database, path.c_str()); });
+    Vstl::ErrorStatus es = database->saveAs(path.c_str());
+    if (es != Vstl::eOk) {
+        editor->notify([&](PxEditorReactor& reactor) { reactor.abortSave(database); });
+        pxutPrintf("\nThe drawing cannot be saved as \"%s\": %s.", path.c_str(),
+                   vstlErrorStatusText(es));
+        return;
+    }
+    if (VstlDocument* own = vstlDocManager().find(document))
+        own->setFileName(path);
+    editor->notify([&](PxEditorReactor& reactor) { reactor.saveComplete(database, path.c_str()); });
+}
+
+void saveAs() {
+    PxApDocument* document = pxDocManagerPtr()->curDocument();
+    if (document == nullptr)
+        return;
+    std::string current =
+        *document->fileName() != '\0' ? document->fileName() : document->docTitle();
+    if (std::optional<std::string> path =
+            askFile("Save drawing as", current.c_str(), "dwg", kNewFile))
+        saveTo(*path);
+}
+
+void save() {
+    PxApDocument* document = pxDocManagerPtr()->curDocument();
+    if (document == nullptr)
+        return;
+    if (*document->fileName() == '\0') {
+        saveAs();
+        return;
+    }
+    saveTo(document->fileName());
+}
+
+void dxfOut() {
+    PxApDocument* document = pxDocManagerPtr()->curDocument();
+    if (document == nullptr)
+        return;
+    std::string title = document->docTitle();
+    std::string suggested = title.substr(0, title.rfind('.')) + ".dxf";
+    std::optional<std::string> path =
+        askFile("Enter DXF file name", suggested.c_str(), "dxf", kNewFile);
+    if (!path)
+        return;
+    if (Vstl::ErrorStatus es = document->database()->dxfOut(path->c_str()); es != Vstl::eOk)
+        pxutPrintf("\nCannot write \"%s\": %s.", path->c_str(), vstlErrorStatusText(es));
+}
+
+// DXFIN reads the file into a drawing of its own.
+void dxfIn() {
+    std::optional<std::string> path = askFile("Enter DXF file name", nullptr, "dxf", 0);
+    if (!path)
+        return;
+    auto database = std::make_unique<PxDbDatabase>(false, false);
+    if (Vstl::ErrorStatus es = database->dxfIn(path->c_str()); es != Vstl::eOk) {
+        pxutPrintf("\nThe DXF file \"%s\" cannot be read: %s.", path->c_str(),
+                   vstlErrorStatusText(es));
+        return;
+    }
+    vstlDocManager().addDocument(std::move(database), "");
+}
+
+// The colour a by-layer primitive takes: its layer's.
+PxCmEntityColor layerColorOf(const PxDbObjectId& layerId) {
+    PxDbLayerTableRecord* layer = nullptr;
+    if (pxdbOpenObject(layer, layerId, PxDb::kForRead) != Vstl::eOk)
+        return PxCmEntityColor::fromColorIndex(7);
+    PxCmEntityColor color = PxCmEntityColor::fromColorIndex(layer->color().colorIndex());
+    layer->close();
+    return color;
+}
+
+void exportSvg() {
+    PxDbDatabase* database = vstlCurrentDatabase();
+    if (database == nullptr)
+        return;
+    std::optional<std::string> path = askFile("Enter SVG file name", nullptr, "svg", kNewFile);
+    if (!path)
+        return;
+    std::vector<VstlDisplayList> lists;
+    VstlPicker picker(database->currentSpaceId());
+    for (PxDbObjectId id : picker.shown()) {
+        lists.emplace_back();
+        VstlPicker::draw(id, lists.back());
+    }
+    VstlSvgOptions options;
+    options.layerColor = layerColorOf;
+    std::ofstream out(*path);
+    if (!out || vstlWriteSvg(lists, options, out) != Vstl::eOk) {
+        pxutPrintf("\nCannot write \"%s\".", path->c_str());
+        return;
+    }
+    pxutPrintf("\n%zu object%s written to \"%s\".", lists.size(), lists.size() == 1 ? "" : "s",
+               path->c_str());
+}
+
+const VstlHostCommandEntry kFileCommands[] = {
+    {"OPEN", PxRx::kCmdModal | PxRx::kCmdSession, open},
+    {"SAVE", PxRx::kCmdModal | PxRx::kCmdNoUndoMarker | PxRx::kCmdDocReadLock, save},
+    {"SAVEAS", PxRx::kCmdModal | PxRx::kCmdNoUndoMarker | PxRx::kCmdDocReadLock, saveAs},
+    {"DXFOUT", PxRx::kCmdModal | PxRx::kCmdNoUndoMarker | PxRx::kCmdDocReadLock, dxfOut},
+    {"DXFIN", PxRx::kCmdModal | PxRx::kCmdSession, dxfIn},
+    {"EXPORTSVG", PxRx::kCmdModal | PxRx::kCmdNoUndoMarker | PxRx::kCmdDocReadLock, exportSvg},
+};
+
+} // namespace
+
+void vstlRegisterFileCommands() {
+    vstlAddHostCommands(kVstlHostCommandGroup, kFileCommands, std::size(kFileCommands));
+}

@@ -1,0 +1,222 @@
+// The commands that change selected objects: ERASE, MOVE, COPY, ROTATE, SCALE, MIRROR, and
+// the ones that only select or show them: SELECT, PSELECT, LIST.
+#include "ed/commands/VstlEditorCommands.h"
+
+#include "PxDbBlockTableRecord.h"
+#include "PxDbEntity.h"
+#include "PxDbMain.h"
+#include "PxEdInput.h"
+#include "PxGeLine3d.h"
+#include "PxGeMatrix3d.h"
+#include "PxUtPrintf.h"
+#include "ed/commands/VstlCommandSupport.h"
+
+#include <iterator>
+#include <memory>
+#include <string>
+
+namespace {
+
+// Transforms every selected entity in place; the count of those that refused.
+int transformAll(const VstlIdList& ids, const PxGeMatrix3d& transform) {
+    int refused = 0;
+    for (PxDbObjectId id : ids) {
+        PxDbEntity* entity = nullptr;
+        if (pxdbOpenObject(entity, id, PxDb::kForWrite) != Vstl::eOk) {
+            ++refused;
+            continue;
+        }
+        if (entity->transformBy(transform) != Vstl::eOk) {
+            ++refused;
+            entity->cancel();
+            continue;
+        }
+        entity->close();
+    }
+    return refused;
+}
+
+// Adds a transformed copy of every entity to the block it is in; the count that refused.
+int copyAll(const VstlIdList& ids, const PxGeMatrix3d& transform) {
+    int refused = 0;
+    for (PxDbObjectId id : ids) {
+        PxDbEntity* entity = nullptr;
+        if (pxdbOpenObject(entity, id, PxDb::kForRead) != Vstl::eOk) {
+            ++refused;
+            continue;
+        }
+        PxDbEntity* copy = nullptr;
+        PxDbObjectId blockId = entity->blockId();
+        Vstl::ErrorStatus es = entity->getTransformedCopy(transform, copy);
+        entity->close();
+        std::unique_ptr<PxDbEntity> owner(copy);
+        PxDbBlockTableRecord* block = nullptr;
+        if (es != Vstl::eOk || pxdbOpenObject(block, blockId, PxDb::kForWrite) != Vstl::eOk) {
+            ++refused;
+            continue;
+        }
+        es = block->appendPxDbEntity(copy);
+        block->close();
+        if (es != Vstl::eOk) {
+            ++refused;
+            continue;
+        }
+        owner.release()->close();
+    }
+    return refused;
+}
+
+void erase() {
+    VstlIdList ids = vstlSelectObjects();
+    int refused = 0;
+    for (PxDbObjectId id : ids) {
+        PxDbEntity* entity = nullptr;
+        if (pxdbOpenObject(entity, id, PxDb::kForWrite) != Vstl::eOk ||
+            entity->erase() != Vstl::eOk) {
+            ++refused;
+            if (entity != nullptr)
+                entity->close();
+            continue;
+        }
+        entity->close();
+    }
+    vstlReportRefused(refused, "erased");
+}
+
+void move() {
+    VstlIdList ids = vstlSelectObjects();
+    if (ids.empty())
+        return;
+    std::optional<PxGePoint3d> base = vstlAskPoint("\nSpecify base point: ");
+    if (!base)
+        return;
+    std::optional<PxGePoint3d> second = vstlAskPoint("\nSpecify second point: ", &*base);
+    if (!second)
+        return;
+    vstlReportRefused(transformAll(ids, PxGeMatrix3d::translation(*second - *base)), "moved");
+}
+
+void copy() {
+    VstlIdList ids = vstlSelectObjects();
+    if (ids.empty())
+        return;
+    std::optional<PxGePoint3d> base = vstlAskPoint("\nSpecify base point: ");
+    if (!base)
+        return;
+    const char* prompt = "\nSpecify second point: ";
+    while (std::optional<PxGePoint3d> second = vstlAskPoint(prompt, &*base)) {
+        vstlReportRefused(copyAll(ids, PxGeMatrix3d::translation(*second - *base)), "copied");
+        prompt = "\nSpecify second point or <exit>: ";
+    }
+}
+
+void rotate() {
+    VstlIdList ids = vstlSelectObjects();
+    if (ids.empty())
+        return;
+    std::optional<PxGePoint3d> base = vstlAskPoint("\nSpecify base point: ");
+    if (!base)
+        return;
+    VstlPoint from = {base->x, base->y, base->z};
+    double angle = 0.0;
+    if (pxedGetAngle(from, "\nSpecify rotation angle: ", &angle) != PxEd::kNormal)
+        return;
+    vstlReportRefused(transformAll(ids, PxGeMatrix3d::rotation(angle, PxGeVector3d::kZAxis, *base)),
+                      "rotated");
+}
+
+void scale() {
+    VstlIdList ids = vstlSelectObjects();
+    if (ids.empty())
+        return;
+    std::optional<PxGePoint3d> base = vstlAskPoint("\nSpecify base point: ");
+    if (!base)
+        return;
+    VstlPoint from = {base->x, base->y, base->z};
+    double factor = 0.0;
+    pxedInitGet(PxEd::kInitNoNull | PxEd::kInitNoZero | PxEd::kInitNoNegative, nullptr);
+    if (pxedGetDist(from, "\nSpecify scale factor: ", &factor) != PxEd::kNormal)
+        return;
+    vstlReportRefused(transformAll(ids, PxGeMatrix3d::scaling(factor, *base)), "scaled");
+}
+
+void eraseAll(const VstlIdList& ids) {
+    for (PxDbObjectId id : ids) {
+        PxDbEntity* entity = nullptr;
+        if (pxdbOpenObject(entity, id, PxDb::kForWrite) == Vstl::eOk) {
+            entity->erase();
+            entity->close();
+        }
+    }
+}
+
+void mirror() {
+    VstlIdList ids = vstlSelectObjects();
+    if (ids.empty())
+        return;
+    std::optional<PxGePoint3d> first = vstlAskPoint("\nSpecify first point of mirror line: ");
+    if (!first)
+        return;
+    std::optional<PxGePoint3d> second =
+        vstlAskPoint("\nSpecify second point of mirror line: ", &*first);
+    if (!second)
+        return;
+    if ((*second - *first).length() == 0.0) {
+        pxutPrintf("\nThe mirror line needs two different points.");
+        return;
+    }
+    char answer[16] = "No";
+    pxedInitGet(0, "Yes No");
+    int reply = pxedGetKword("\nErase source objects? [Yes/No] <No>: ", answer, sizeof answer);
+    if (reply == PxEd::kCancel)
+        return;
+    PxGeMatrix3d transform = PxGeMatrix3d::mirroring(PxGeLine3d(*first, *second - *first));
+    vstlReportRefused(copyAll(ids, transform), "mirrored");
+    if (reply == PxEd::kNormal && std::string(answer) == "Yes")
+        eraseAll(ids);
+}
+
+// The selection becomes the previous set, for the next command's "P".
+void select() {
+    vstlSelectObjects(false);
+}
+
+void pselect() {
+    VstlIdList ids = vstlSelectObjects(false);
+    PxDbDatabase* database = vstlCurrentDatabase();
+    if (database == nullptr)
+        return;
+    vstlSelectionSets().pickFirst(database) = ids;
+    if (!ids.empty())
+        pxutPrintf("\n%zu object%s in the pick-first set.", ids.size(), ids.size() == 1 ? "" : "s");
+}
+
+void list() {
+    for (PxDbObjectId id : vstlSelectObjects()) {
+        PxDbEntity* entity = nullptr;
+        if (pxdbOpenObject(entity, id, PxDb::kForRead) != Vstl::eOk)
+            continue;
+        entity->list();
+        entity->close();
+    }
+}
+
+constexpr int kModify = PxRx::kCmdModal | PxRx::kCmdUsePickSet;
+
+const VstlHostCommandEntry kModifyCommands[] = {
+    {"ERASE", kModify, erase},
+    {"MOVE", kModify, move},
+    {"COPY", kModify, copy},
+    {"ROTATE", kModify, rotate},
+    {"SCALE", kModify, scale},
+    {"MIRROR", kModify, mirror},
+    {"SELECT", PxRx::kCmdModal, select},
+    {"PSELECT", PxRx::kCmdModal, pselect},
+    {"LIST", kModify | PxRx::kCmdDocReadLock, list},
+};
+
+} // namespace
+
+void vstlRegisterModifyCommands() {
+    vstlAddHostCommands(kVstlHostCommandGroup, kModifyCommands, std::size(kModifyCommands));
+}

@@ -1,0 +1,336 @@
+// The commands on what the drawing window shows: ZOOM, VIEW and UCS.
+#include "ed/commands/VstlEditorCommands.h"
+
+#include "PxDbBlockTableRecord.h"
+#include "PxDbDatabase.h"
+#include "PxDbEntity.h"
+#include "PxDbExtents.h"
+#include "PxDbMain.h"
+#include "PxDbSymbolTable.h"
+#include "PxDbViewTableRecord.h"
+#include "PxEdInput.h"
+#include "PxGeMatrix3d.h"
+#include "PxUtPrintf.h"
+#include "ed/VstlPicker.h"
+#include "ed/VstlView.h"
+#include "ed/commands/VstlCommandSupport.h"
+#include "gi/VstlDisplayList.h"
+
+#include <cmath>
+#include <iterator>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr size_t kNameLength = 256;
+
+// The views ZOOM Previous goes back to, per drawing.
+std::vector<VstlView>& previousViews(const PxDbDatabase* database) {
+    static std::map<const PxDbDatabase*, std::vector<VstlView>> all;
+    return all[database];
+}
+
+PxGeBoundBlock3d drawingExtents(PxDbDatabase* database) {
+    std::vector<VstlDisplayList> lists;
+    VstlPicker picker(database->currentSpaceId());
+    for (PxDbObjectId id : picker.shown()) {
+        lists.emplace_back();
+        VstlPicker::draw(id, lists.back());
+    }
+    return vstlExtentsOf(lists);
+}
+
+void changeView(PxDbDatabase* database, const VstlView& view) {
+    VstlView& current = vstlViewOf(database);
+    previousViews(database).push_back(current);
+    current = view;
+    // A new view is drawn anew: the temporary vectors go.
+    current.temporaryVectors.clear();
+}
+
+void zoomWindow(PxDbDatabase* database, const PxGePoint3d& first) {
+    VstlPoint base = {first.x, first.y, first.z};
+    VstlPoint corner = {0, 0, 0};
+    if (pxedGetCorner(base, "\nSpecify opposite corner: ", corner) != PxEd::kNormal)
+        return;
+    PxGeBoundBlock3d box;
+    box.extend(first).extend(PxGePoint3d(corner[0], corner[1], corner[2]));
+    VstlView view = vstlViewOf(database);
+    view.fit(box);
+    changeView(database, view);
+}
+
+void zoomCenter(PxDbDatabase* database) {
+    std::optional<PxGePoint3d> center = vstlAskPoint("\nSpecify center point: ");
+    if (!center)
+        return;
+    VstlView view = vstlViewOf(database);
+    double height = view.height;
+    VstlPoint base = {center->x, center->y, center->z};
+    pxedInitGet(PxEd::kInitNoZero | PxEd::kInitNoNegative, nullptr);
+    int reply = pxedGetDist(base, "\nEnter magnification or height: ", &height);
+    if (reply != PxEd::kNormal && reply != PxEd::kNone)
+        return;
+    view.center = PxGePoint2d(center->x, center->y);
+    view.height = height;
+    changeView(database, view);
+}
+
+void zoomExtents(PxDbDatabase* database, bool withLimits) {
+    PxGeBoundBlock3d box = drawingExtents(database);
+    if (withLimits) {
+        PxGePoint2d low = database->limmin();
+        PxGePoint2d high = database->limmax();
+        box.extend(PxGePoint3d(low.x, low.y, 0.0)).extend(PxGePoint3d(high.x, high.y, 0.0));
+    }
+    VstlView view = vstlViewOf(database);
+    view.fit(box);
+    changeView(database, view);
+}
+
+void zoomPrevious(PxDbDatabase* database) {
+    std::vector<VstlView>& previous = previousViews(database);
+    if (previous.empty()) {
+        pxutPrintf("\nNo previous view saved.");
+        return;
+    }
+    vstlViewOf(database) = previous.back();
+    previous.pop_back();
+}
+
+// "2" or "2x": a factor on the current view.
+void zoomScale(PxDbDatabase* database, std::string text) {
+    if (!text.empty() && (text.back() == 'x' || text.back() == 'X'))
+        text.pop_back();
+    char* end = nullptr;
+    double factor = std::strtod(text.c_str(), &end);
+    if (end == text.c_str() || *end != '\0' || !(factor > 0.0)) {
+        pxutPrintf("\nRequires a point, a positive scale factor or an option keyword.");
+        return;
+    }
+    VstlView view = vstlViewOf(database);
+    view.height /= factor;
+    changeView(database, view);
+}
+
+void zoom() {
+    PxDbDatabase* database = vstlCurrentDatabase();
+    if (database == nullptr)
+        return;
+    VstlPoint point = {0, 0, 0};
+    pxedInitGet(PxEd::kInitArbitrary, "All Center Extents Previous Window");
+    int reply = pxedGetPoint(nullptr,
+                             "\nSpecify corner of window, enter a scale factor (nX), or "
+                             "[All/Center/Extents/Previous/Window]: ",
+                             point);
+    if (reply == PxEd::kNormal) {
+        zoomWindow(database, PxGePoint3d(point[0], point[1], point[2]));
+        return;
+    }
+    if (reply != PxEd::kKeyword)
+        return;
+    char text[kNameLength];
+    pxedGetInput(text, sizeof text);
+    std::string option = text;
+    if (option == "All")
+        zoomExtents(database, true);
+    else if (option == "Extents")
+        zoomExtents(database, false);
+    else if (option == "Center")
+        zoomCenter(database);
+    else if (option == "Previous")
+        zoomPrevious(database);
+    else if (option == "Window") {
+        if (std::optional<PxGePoint3d> first = vstlAskPoint("\nSpecify first corner: "))
+            zoomWindow(database, *first);
+    } else
+        zoomScale(database, option);
+}
+
+// VIEW: named views saved into and restored from the drawing's view table.
+PxDbViewTable* openViews(PxDbDatabase* database, PxDb::OpenMode mode) {
+    PxDbViewTable* table = nullptr;
+    return database->getSymbolTable(table, mode) == Vstl::eOk ? table : nullptr;
+}
+
+void saveView(PxDbDatabase* database, const std::string& name) {
+    if (!pxdbSNValid(name.c_str(), false)) {
+        pxutPrintf("\nInvalid view name.");
+        return;
+    }
+    PxDbViewTable* table = openViews(database, PxDb::kForWrite);
+    if (table == nullptr)
+        return;
+    const VstlView& view = vstlViewOf(database);
+    PxDbObjectId id;
+    PxDbViewTableRecord* record = nullptr;
+    bool existing = table->getAt(name.c_str(), id) == Vstl::eOk &&
+                    pxdbOpenObject(record, id, PxDb::kForWrite) == Vstl::eOk;
+    std::unique_ptr<PxDbViewTableRecord> created;
+    if (!existing) {
+        created = std::make_unique<PxDbViewTableRecord>();
+        record = created.get();
+        record->setName(name.c_str());
+    }
+    record->setCenterPoint(view.center);
+    record->setHeight(view.height);
+    record->setWidth(view.height * VstlView::kAspect);
+    if (existing)
+        record->close();
+    else if (table->add(record) == Vstl::eOk)
+        created.release()->close();
+    table->close();
+}
+
+void restoreView(PxDbDatabase* database, const std::string& name) {
+    PxDbViewTable* table = openViews(database, PxDb::kForRead);
+    if (table == nullptr)
+        return;
+    PxDbObjectId id;
+    bool found = table->getAt(name.c_str(), id) == Vstl::eOk;
+    table->close();
+    PxDbViewTableRecord* record = nullptr;
+    if (!found || pxdbOpenObject(record, id, PxDb::kForRead) != Vstl::eOk) {
+        pxutPrintf("\nCannot find view \"%s\".", name.c_str());
+        return;
+    }
+    VstlView view;
+    view.center = record->centerPoint();
+    view.height = record->height();
+    record->close();
+    changeView(database, view);
+}
+
+void deleteView(PxDbDatabase* database, const std::string& name) {
+    PxDbViewTable* table = openViews(database, PxDb::kForRead);
+    if (table == nullptr)
+        return;
+    PxDbObjectId id;
+    bool found = table->getAt(name.c_str(), id) == Vstl::eOk;
+    table->close();
+    PxDbObject* record = nullptr;
+    if (!found || pxdbOpenObject(record, id, PxDb::kForWrite) != Vstl::eOk) {
+        pxutPrintf("\nCannot find view \"%s\".", name.c_str());
+        return;
+    }
+    record->erase();
+    record->close();
+}
+
+void listViews(PxDbDatabase* database) {
+    PxDbViewTable* table = openViews(database, PxDb::kForRead);
+    if (table == nullptr)
+        return;
+    pxutPrintf("\nSaved views:");
+    PxDbSymbolTableIterator* iterator = nullptr;
+    if (table->newIterator(iterator) == Vstl::eOk) {
+        std::unique_ptr<PxDbSymbolTableIterator> owner(iterator);
+        for (; !iterator->done(); iterator->step()) {
+            PxDbSymbolTableRecord* record = nullptr;
+            if (iterator->getRecord(record, PxDb::kForRead) != Vstl::eOk)
+                continue;
+            const char* name = nullptr;
+            record->getName(name);
+            pxutPrintf("\n  %s", name);
+            record->close();
+        }
+    }
+    table->close();
+}
+
+void view() {
+    PxDbDatabase* database = vstlCurrentDatabase();
+    if (database == nullptr)
+        return;
+    char option[32];
+    pxedInitGet(0, "? Delete Restore Save");
+    if (pxedGetKword("\nEnter an option [?/Delete/Restore/Save]: ", option, sizeof option) !=
+        PxEd::kNormal)
+        return;
+    std::string chosen = option;
+    if (chosen == "?") {
+        listViews(database);
+        return;
+    }
+    char name[kNameLength];
+    const char* prompt = chosen == "Save"      ? "\nEnter view name to save: "
+                         : chosen == "Restore" ? "\nEnter view name to restore: "
+                                               : "\nEnter view name to delete: ";
+    if (pxedGetString(0, prompt, name, sizeof name) != PxEd::kNormal || *name == '\0')
+        return;
+    if (chosen == "Save")
+        saveView(database, name);
+    else if (chosen == "Restore")
+        restoreView(database, name);
+    else
+        deleteView(database, name);
+}
+
+// UCS: the user coordinate system of the current space, set by origin and rotation.
+Vstl::ErrorStatus setUcs(PxDbDatabase* database, const PxGePoint3d& origin,
+                         const PxGeVector3d& xAxis, const PxGeVector3d& yAxis) {
+    if (!database->tilemode()) {
+        database->setPucsorg(origin);
+        database->setPucsxdir(xAxis);
+        return database->setPucsydir(yAxis);
+    }
+    database->setUcsorg(origin);
+    database->setUcsxdir(xAxis);
+    return database->setUcsydir(yAxis);
+}
+
+void ucs() {
+    PxDbDatabase* database = vstlCurrentDatabase();
+    if (database == nullptr)
+        return;
+    bool paper = !database->tilemode();
+    PxGePoint3d origin = paper ? database->pucsorg() : database->ucsorg();
+    PxGeVector3d xAxis = paper ? database->pucsxdir() : database->ucsxdir();
+    PxGeVector3d yAxis = paper ? database->pucsydir() : database->ucsydir();
+    char option[32];
+    pxedInitGet(0, "World Origin Z");
+    int reply =
+        pxedGetKword("\nSpecify an option [World/Origin/Z] <World>: ", option, sizeof option);
+    if (reply == PxEd::kCancel)
+        return;
+    std::string chosen = reply == PxEd::kNone ? "World" : option;
+    if (chosen == "World") {
+        setUcs(database, PxGePoint3d::kOrigin, PxGeVector3d::kXAxis, PxGeVector3d::kYAxis);
+    } else if (chosen == "Origin") {
+        if (std::optional<PxGePoint3d> point = vstlAskPoint("\nSpecify new origin point: "))
+            setUcs(database, *point, xAxis, yAxis);
+    } else {
+        double angle = 0.0;
+        if (pxedGetAngle(nullptr, "\nSpecify rotation angle about Z axis: ", &angle) !=
+            PxEd::kNormal)
+            return;
+        PxGeMatrix3d turn = PxGeMatrix3d::rotation(angle, xAxis.crossProduct(yAxis));
+        setUcs(database, origin, xAxis.transformBy(turn), yAxis.transformBy(turn));
+    }
+}
+
+const VstlHostCommandEntry kViewCommands[] = {
+    {"ZOOM", PxRx::kCmdModal | PxRx::kCmdTransparent | PxRx::kCmdNoUndoMarker, zoom},
+    {"VIEW", PxRx::kCmdModal, view},
+    {"UCS", PxRx::kCmdModal, ucs},
+};
+
+} // namespace
+
+void vstlRegisterViewCommands() {
+    vstlAddHostCommands(kVstlHostCommandGroup, kViewCommands, std::size(kViewCommands));
+}
+
+void vstlRegisterEditorCommands() {
+    vstlRegisterModifyCommands();
+    vstlRegisterUndoCommands();
+    vstlRegisterDrawCommands();
+    vstlRegisterDrawingCommands();
+    vstlRegisterViewCommands();
+    vstlRegisterFileCommands();
+    vstlRegisterBlockCommands();
+    vstlRegisterSpaceCommands();
+}
