@@ -1,10 +1,19 @@
 #include "app/KedvoCmdTests.h"
 
-#include <array>
+#include "testcommands/KedvoTestExtDict.h"
+#include "testcommands/KedvoTestGeometry.h"
 
 namespace {
 // Registration order.
-constexpr std::array<KedvoCommandEntry, 0> kCommands{};
+const KedvoCommandEntry kCommands[] = {
+    {"KedvoTestExtents", "TestExtents", 0, kedvoTestExtents},
+    {"KedvoTestIntersect", "TestIntersect", 0, kedvoTestIntersect},
+    {"KedvoTestGetGripPoints", "TestGetGripPoints", 0, kedvoTestGetGripPoints},
+    {"KedvoTestGetStretchPoints", "TestGetStretchPoints", 0, kedvoTestGetStretchPoints},
+    {"KedvoTestGetOsnapPoints", "TestGetOsnapPoints", 0, kedvoTestGetOsnapPoints},
+    {"KedvoTestExtDictAdd", "TestExtDictAdd", 0, kedvoTestExtDictAdd},
+    {"KedvoTestExtDictRemove", "TextExtDictRemove", 0, kedvoTestExtDictRemove},
+};
 } // namespace
 
 void KedvoCmdTests::registerCommands(PxEdCommandStack* commandStack, const char* groupName) {

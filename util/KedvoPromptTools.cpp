@@ -1,14 +1,18 @@
 // The KedvoTools routines that ask their questions through the prompt classes.
 #include "util/KedvoPromptTools.h"
 #include "CString.h"
+#include "PxDbDatabase.h"
 #include "PxDbHostApplicationServices.h"
 #include "PxDbMain.h"
 #include "PxDbSymbolTable.h"
 #include "PxEdInput.h"
 #include "PxUtPrintf.h"
+#include "afxwin.h"
 #include "util/KedvoKeywordArray.h"
 #include "util/KedvoTools.h"
+#include "util/KedvoUiPrEntity.h"
 #include "util/KedvoUiPrKeyWord.h"
+#include "util/KedvoUiPrString.h"
 
 namespace {
 
@@ -83,6 +87,51 @@ int promptExistingBlockName(PxRxClass* recordClass, CString& name) {
             pxutPrintf("\nSymbol \"%s\" does not exist.", candidate);
         return exists;
     });
+}
+
+} // namespace KedvoTools
+
+namespace {
+
+enum class HandleReport { kMessageBox, kCommandLine };
+
+bool entityOrHandle(PxDbObjectId& id, HandleReport report) {
+    KedvoUiPrEntity entity("Select an entity (or RETURN for Handle)", nullptr);
+    entity.setAllowNone(true);
+    KedvoUiPrBase::PromptResult result = entity.execute();
+    if (result == KedvoUiPrBase::kOk) {
+        id = entity.objectId();
+        return true;
+    }
+    if (result != KedvoUiPrBase::kNone)
+        return false;
+    KedvoUiPrString handlePrompt("Handle of database object", false);
+    if (handlePrompt.execute() != KedvoUiPrBase::kOk)
+        return false;
+    if (report == HandleReport::kCommandLine && *handlePrompt.value() == '\0')
+        return false;
+    PxDbHandle handle(handlePrompt.value());
+    Vstl::ErrorStatus status = workingDatabase()->getPxDbObjectId(id, false, handle, 0);
+    if (status == Vstl::eOk)
+        return true;
+    pxutPrintf("\nERROR: Could not translate handle to objectId (%s)", vstlErrorStatusText(status));
+    if (report == HandleReport::kMessageBox)
+        AfxMessageBox("Couldn't find that handle!", MB_OK | MB_ICONWARNING);
+    else
+        pxutPrintf("\nERROR: Couldn't find that handle!");
+    return false;
+}
+
+} // namespace
+
+namespace KedvoTools {
+
+bool selectEntityOrHandle(PxDbObjectId& id) {
+    return entityOrHandle(id, HandleReport::kMessageBox);
+}
+
+bool selectEntityOrHandleCmdLine(PxDbObjectId& id) {
+    return entityOrHandle(id, HandleReport::kCommandLine);
 }
 
 } // namespace KedvoTools

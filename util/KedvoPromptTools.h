@@ -16,3 +16,15 @@ int promptNewSymbolName(const char* prompt, PxRxClass* recordClass, CString& nam
 int promptExistingBlockName(PxRxClass* recordClass, CString& name);
 
 } // namespace KedvoTools
+
+class PxDbObjectId;
+
+namespace KedvoTools {
+
+// An entity picked, or RETURN and a handle typed; true with its id. A handle that is not in
+// the working drawing is reported in a message box (selectEntityOrHandle) or on the command
+// line (selectEntityOrHandleCmdLine, which also gives up on an empty handle).
+bool selectEntityOrHandle(PxDbObjectId& id);
+bool selectEntityOrHandleCmdLine(PxDbObjectId& id);
+
+} // namespace KedvoTools

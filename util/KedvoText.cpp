@@ -137,39 +137,38 @@ const CodeText kOsnapModes[] = {{1, "End"}, {2, "Mid"},  {3, "Cen"}, {4, "Node"}
 
 // Labels of the drawing versions: the enumerator's name, with the release that introduced it
 // for the versions of the current product line.
-const CodeText kDwgVersions[] = {
-    {0, "kDwgVer00"},
-    {1, "kDwgVer01"},
-    {2, "kDwgVer02"},
-    {3, "kDwgVer03"},
-    {4, "kDwgVer04"},
-    {5, "kDwgVer05"},
-    {6, "kDwgVer06"},
-    {7, "kDwgVer07"},
-    {8, "kDwgVer08"},
-    {9, "kDwgVer09"},
-    {10, "kDwgVer10"},
-    {11, "kDwgVer11"},
-    {12, "kDwgVer12"},
-    {13, "kDwgVer13"},
-    {14, "kDwgVer14"},
-    {15, "kDwgVer15"},
-    {16, "kDwgVer16"},
-    {17, "kDwgVer17"},
-    {18, "kDwgVer18"},
-    {19, "kDwgVer19"},
-    {20, "kDwgVer20 (Vestrel 2015)"},
-    {21, "kDwgVer21 (Vestrel 2016)"},
-    {22, "kDwgVer22 (Vestrel 2017)"},
-    {23, "kDwgVer23 (Vestrel 2018)"},
-    {24, "kDwgVer24 (Vestrel 2019)"},
-    {25, "kDwgVer25 (Vestrel 2020)"},
-    {26, "kDwgVer26 (Vestrel 2021)"},
-    {27, "kDwgVer27 (Vestrel 2022)"},
-    {28, "kDwgVer28 (Vestrel 2023)"},
-    {29, "kDwgVer29 (Vestrel 2024)"},
-    {30, "kDwgVer30 (Vestrel 2025)"},
-    {31, "kDwgVer31 (Vestrel 2026)"}};
+const CodeText kDwgVersions[] = {{0, "kDwgVer00"},
+                                 {1, "kDwgVer01"},
+                                 {2, "kDwgVer02"},
+                                 {3, "kDwgVer03"},
+                                 {4, "kDwgVer04"},
+                                 {5, "kDwgVer05"},
+                                 {6, "kDwgVer06"},
+                                 {7, "kDwgVer07"},
+                                 {8, "kDwgVer08"},
+                                 {9, "kDwgVer09"},
+                                 {10, "kDwgVer10"},
+                                 {11, "kDwgVer11"},
+                                 {12, "kDwgVer12"},
+                                 {13, "kDwgVer13"},
+                                 {14, "kDwgVer14"},
+                                 {15, "kDwgVer15"},
+                                 {16, "kDwgVer16"},
+                                 {17, "kDwgVer17"},
+                                 {18, "kDwgVer18"},
+                                 {19, "kDwgVer19"},
+                                 {20, "kDwgVer20 (Vestrel 2015)"},
+                                 {21, "kDwgVer21 (Vestrel 2016)"},
+                                 {22, "kDwgVer22 (Vestrel 2017)"},
+                                 {23, "kDwgVer23 (Vestrel 2018)"},
+                                 {24, "kDwgVer24 (Vestrel 2019)"},
+                                 {25, "kDwgVer25 (Vestrel 2020)"},
+                                 {26, "kDwgVer26 (Vestrel 2021)"},
+                                 {27, "kDwgVer27 (Vestrel 2022)"},
+                                 {28, "kDwgVer28 (Vestrel 2023)"},
+                                 {29, "kDwgVer29 (Vestrel 2024)"},
+                                 {30, "kDwgVer30 (Vestrel 2025)"},
+                                 {31, "kDwgVer31 (Vestrel 2026)"}};
 
 const CodeText kSaveFormats[] = {{-1, "Invalid"},
                                  {1, "Vestrel 2015 DXF (*.dxf)"},
@@ -209,8 +208,7 @@ const char* classAndHandleText(const PxDbObject* object, CString& str) {
     const PxRxClass* objectClass = object->isA();
     if (objectClass == nullptr)
         AfxMessageBox("PxRxObject class has not called rxInit()!", MB_ICONERROR);
-    str.Format("<%-20s %-4s>", objectClass != nullptr ? objectClass->name() : "*Unknown*",
-               handle);
+    str.Format("<%-20s %-4s>", objectClass != nullptr ? objectClass->name() : "*Unknown*", handle);
     return str;
 }
 
@@ -288,8 +286,7 @@ const char* osnapModeText(int mode, CString& str) {
 
 const char* point3dText(const PxGePoint3d& point, CString& str) {
     CString x, y, z;
-    str.Format("(%s, %s, %s)", unitsText(point.x, x), unitsText(point.y, y),
-               unitsText(point.z, z));
+    str.Format("(%s, %s, %s)", unitsText(point.x, x), unitsText(point.y, y), unitsText(point.z, z));
     return str;
 }
 

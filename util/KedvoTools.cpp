@@ -19,6 +19,7 @@
 #include "PxDbViewTableRecord.h"
 #include "PxDbViewportTableRecord.h"
 #include "PxEdInput.h"
+#include "PxEdSelectionSet.h"
 #include "PxEdSystemVariables.h"
 #include "PxGeContext.h"
 #include "PxResBuf.h"
@@ -109,6 +110,42 @@ namespace KedvoTools {
 void printErrorStatus(Vstl::ErrorStatus status) {
     if (status != Vstl::eOk)
         pxutPrintf("\nZEV ERROR: %s", vstlErrorStatusText(status));
+}
+
+namespace {
+// The entity of a pick, or false after reporting why there is none.
+bool pickEntity(const char* prompt, PxDbObjectId& id) {
+    VstlName name = {0, 0};
+    VstlPoint point = {0, 0, 0};
+    if (pxedEntSel(prompt == nullptr ? "\nSelect an entity: " : prompt, name, point) !=
+        PxEd::kNormal) {
+        pxutPrintf("\nNothing selected.");
+        return false;
+    }
+    Vstl::ErrorStatus status = pxdbGetObjectId(id, name);
+    if (status != Vstl::eOk) {
+        printErrorStatus(status);
+        return false;
+    }
+    return true;
+}
+} // namespace
+
+PxDbEntity* selectEntity(const char* prompt) {
+    PxDbObjectId id;
+    if (!pickEntity(prompt, id))
+        return nullptr;
+    PxDbEntity* entity = nullptr;
+    Vstl::ErrorStatus status = pxdbOpenObject(entity, id, PxDb::kForRead);
+    if (status != Vstl::eOk) {
+        printErrorStatus(status);
+        return nullptr;
+    }
+    return entity;
+}
+
+bool selectEntityId(PxDbObjectId& id) {
+    return pickEntity(nullptr, id);
 }
 
 void alertErrorStatus(Vstl::ErrorStatus status) {

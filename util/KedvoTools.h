@@ -28,6 +28,12 @@ namespace KedvoTools {
 void printErrorStatus(Vstl::ErrorStatus status);
 void alertErrorStatus(Vstl::ErrorStatus status);
 
+// Asks for an entity ("\nSelect an entity: " without a prompt of the caller's) and returns it
+// open for read, or null.
+PxDbEntity* selectEntity(const char* prompt);
+// The same question; the id of the picked entity, not opened.
+bool selectEntityId(PxDbObjectId& id);
+
 void ucsXAxis(PxGeVector3d& axis, PxDbDatabase* database);
 void ucsYAxis(PxGeVector3d& axis, PxDbDatabase* database);
 void ucsZAxis(PxGeVector3d& axis, PxDbDatabase* database);

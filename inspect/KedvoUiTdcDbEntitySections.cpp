@@ -1,0 +1,169 @@
+// The sections of the entity classes in KedvoUiTdcDbObjectBase's class chain.
+#include "inspect/KedvoUiTdcDbObjectBase.h"
+
+#include "PxDb3dSolid.h"
+#include "PxDbBlockBegin.h"
+#include "PxDbBlockEnd.h"
+#include "PxDbBlockReference.h"
+#include "PxDbCurve.h"
+#include "PxDbDimension.h"
+#include "PxDbEntity.h"
+#include "PxDbExtents.h"
+#include "PxDbMInsertBlock.h"
+#include "PxDbSequenceEnd.h"
+#include "PxGePlane.h"
+#include "PxResBuf.h"
+#include "inspect/KedvoClassCast.h"
+#include "util/KedvoText.h"
+
+namespace {
+
+const char* planarityText(int planarity) {
+    switch (planarity) {
+    case 0:
+        return "Non Planar";
+    case 1:
+        return "Planar";
+    case 2:
+        return "Linear";
+    default:
+        return "*Unknown*";
+    }
+}
+
+// Entities answer the planarity question through their curve interface; other entities
+// have no plane of their own.
+bool isPlanarEntity(const PxDbEntity* entity) {
+    const PxDbCurve* curve = kedvoKindOf<const PxDbCurve>(entity);
+    return curve != nullptr && curve->isPlanar();
+}
+
+// True when the entity hands out its own clone for dragging (the clone is not kept).
+bool clonesForDragging(PxDbEntity* entity) {
+    PxDbEntity* clone = entity->cloneMeForDragging();
+    if (clone == nullptr)
+        return false;
+    delete clone;
+    return true;
+}
+
+} // namespace
+
+void KedvoUiTdcDbObjectBase::addClassSection(PxDbEntity* entity) {
+    CString text;
+    addSectionHeader("PxDbEntity");
+    addSymbolNameRow("Layer", entity->layerId());
+    addFieldValue("Color", KedvoText::colorIndexText(entity->colorIndex(), text));
+    addSymbolNameRow("Linetype", entity->linetypeId());
+    addFieldValue("Lineweight", KedvoText::lineWeightText(entity->lineWeight(), text));
+    addFieldValue("Linetype Scale", KedvoText::distanceText(entity->linetypeScale(), text));
+    char* plotStyle = entity->plotStyleName();
+    addFieldValue("Plot Style", plotStyle);
+    pxutDelBuffer(plotStyle);
+    addBoolRow("Visible", entity->visibility() == PxDb::kVisible);
+    addSymbolNameRow("Block", entity->blockId());
+    addBoolRow("Is Planar", isPlanarEntity(entity));
+    addBoolRow("Clone For Dragging", clonesForDragging(entity));
+    addEntityChain(entity);
+}
+
+void KedvoUiTdcDbObjectBase::addEntityChain(PxDbEntity* entity) {
+    if (auto* solid = kedvoKindOf<PxDb3dSolid>(entity))
+        addClassSection(solid);
+    else if (auto* begin = kedvoKindOf<PxDbBlockBegin>(entity))
+        addClassSection(begin);
+    else if (auto* end = kedvoKindOf<PxDbBlockEnd>(entity))
+        addClassSection(end);
+    else if (auto* reference = kedvoKindOf<PxDbBlockReference>(entity))
+        addClassSection(reference);
+    else if (auto* curve = kedvoKindOf<PxDbCurve>(entity))
+        addClassSection(curve);
+    else if (auto* dimension = kedvoKindOf<PxDbDimension>(entity))
+        addClassSection(dimension);
+    else if (auto* sequenceEnd = kedvoKindOf<PxDbSequenceEnd>(entity))
+        addClassSection(sequenceEnd);
+}
+
+void KedvoUiTdcDbObjectBase::addClassSection(PxDbBlockReference* reference) {
+    addSectionHeader("PxDbBlockReference");
+    addSymbolNameRow("Block Name", reference->blockTableRecord());
+    addPointRow("Position", reference->position());
+    const PxGeScale3d scale = reference->scaleFactors();
+    addDistanceRow("X Scale", scale.sx);
+    addDistanceRow("Y Scale", scale.sy);
+    addDistanceRow("Z Scale", scale.sz);
+    addAngleRow("Rotation", reference->rotation());
+    addPointRow("Normal", reference->normal());
+    addBoolRow("Treat As BlockRef For Explode", reference->treatAsPxDbBlockRefForExplode());
+    if (auto* insert = kedvoKindOf<PxDbMInsertBlock>(reference))
+        addClassSection(insert);
+}
+
+void KedvoUiTdcDbObjectBase::addClassSection(PxDbMInsertBlock* insert) {
+    addSectionHeader("PxDbMInsertBlock");
+    addIntRow("Columns", insert->columns());
+    addIntRow("Rows", insert->rows());
+    addDistanceRow("Column Spacing", insert->columnSpacing());
+    addDistanceRow("Row Spacing", insert->rowSpacing());
+}
+
+void KedvoUiTdcDbObjectBase::addClassSection(PxDbCurve* curve) {
+    CString text;
+    addSectionHeader("PxDbCurve");
+    addBoolRow("Is Closed", curve->isClosed());
+    addBoolRow("Is Periodic", curve->isPeriodic());
+    PxGePlane plane;
+    PxDb::Planarity planarity = PxDb::kNonPlanar;
+    curve->getPlane(plane, planarity);
+    addFieldValue("Plane Type", planarityText(planarity));
+    double area = 0.0;
+    if (curve->getArea(area) == Vstl::eOk)
+        addFieldValue("Area", KedvoText::distanceText(area, text));
+    addCurveChain(curve);
+}
+
+void KedvoUiTdcDbObjectBase::addClassSection(PxDb3dSolid* solid) {
+    addSectionHeader("PxDb3dSolid");
+    double area = 0.0;
+    if (solid->getArea(area) == Vstl::eOk)
+        addDistanceRow("Area", area);
+    double volume = 0.0;
+    PxGePoint3d centroid;
+    double moments[3], products[3], principalMoments[3], radii[3];
+    PxGeVector3d axes[3];
+    PxDbExtents extents;
+    if (solid->getMassProp(volume, centroid, moments, products, principalMoments, axes, radii,
+                           extents) != Vstl::eOk)
+        return;
+    CString text;
+    addDistanceRow("Volume", volume);
+    addPointRow("Centroid", centroid);
+    addFieldValue("Mom. Of Inertia",
+                  KedvoText::vectorText(PxGeVector3d(moments[0], moments[1], moments[2]), text));
+    addFieldValue("Prod. Of Inertia",
+                  KedvoText::vectorText(PxGeVector3d(products[0], products[1], products[2]), text));
+    addFieldValue(
+        "Priciple Moments",
+        KedvoText::vectorText(
+            PxGeVector3d(principalMoments[0], principalMoments[1], principalMoments[2]), text));
+    addFieldValue("Radii Gyration",
+                  KedvoText::vectorText(PxGeVector3d(radii[0], radii[1], radii[2]), text));
+    addFieldValue("Principle Axes:", "");
+    addPointRow("   X Axis", axes[0]);
+    addPointRow("   Y Axis", axes[1]);
+    addPointRow("   Z Axis", axes[2]);
+    addPointRow("Extmin", extents.minPoint());
+    addPointRow("Extmax", extents.maxPoint());
+}
+
+void KedvoUiTdcDbObjectBase::addClassSection(PxDbBlockBegin*) {
+    addSectionHeader("PxDbBlockBegin");
+}
+
+void KedvoUiTdcDbObjectBase::addClassSection(PxDbBlockEnd*) {
+    addSectionHeader("PxDbBlockEnd");
+}
+
+void KedvoUiTdcDbObjectBase::addClassSection(PxDbSequenceEnd*) {
+    addSectionHeader("PxDbSequenceEnd");
+}

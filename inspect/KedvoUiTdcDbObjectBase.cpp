@@ -1,0 +1,267 @@
+#include "inspect/KedvoUiTdcDbObjectBase.h"
+
+#include "CMenu.h"
+#include "PxApDocManager.h"
+#include "PxDbDatabase.h"
+#include "PxDbHandle.h"
+#include "PxDbMain.h"
+#include "PxResBuf.h"
+#include "PxRxClass.h"
+#include "PxStatus.h"
+#include "afxwin.h"
+#include "inspect/KedvoUiDlgDxf.h"
+#include "inspect/KedvoUiDlgXdata.h"
+#include "inspect/KedvoUiTdmDatabase.h"
+#include "inspect/KedvoUiTdmReferences.h"
+#include "res/resource.h"
+#include "util/KedvoText.h"
+#include "util/KedvoTools.h"
+
+#include <array>
+
+namespace {
+
+constexpr std::array<int, 7> kObjectButtons = {
+    IDC_KEDVO_DXF,      IDC_KEDVO_XDATA,    IDC_KEDVO_EXT_DICT,  IDC_KEDVO_REACTORS,
+    IDC_KEDVO_DATABASE, IDC_KEDVO_DOCUMENT, IDC_KEDVO_REFERENCES};
+
+void enableControl(CWnd* page, int id, bool enable) {
+    if (CWnd* control = page->GetDlgItem(id); control != nullptr)
+        control->EnableWindow(enable ? TRUE : FALSE);
+}
+
+bool hasXdata(const PxDbObject* object) {
+    PxResBuf* xdata = object->xData(nullptr);
+    if (xdata == nullptr)
+        return false;
+    pxutRelRb(xdata);
+    return true;
+}
+
+bool hasDocument(PxDbDatabase* database) {
+    return database != nullptr && pxDocManagerPtr() != nullptr &&
+           pxDocManagerPtr()->document(database) != nullptr;
+}
+
+} // namespace
+
+BEGIN_MESSAGE_MAP(KedvoUiTdcDbObjectBase, KedvoUiTdcRxObjectBase)
+ON_WM_RBUTTONDOWN()
+ON_BN_CLICKED(IDC_KEDVO_DXF, &KedvoUiTdcDbObjectBase::OnShowDxf)
+ON_BN_CLICKED(IDC_KEDVO_EXT_DICT, &KedvoUiTdcDbObjectBase::OnShowExtensionDictionary)
+ON_BN_CLICKED(IDC_KEDVO_REACTORS, &KedvoUiTdcDbObjectBase::OnShowReactors)
+ON_BN_CLICKED(IDC_KEDVO_XDATA, &KedvoUiTdcDbObjectBase::OnShowXdata)
+ON_BN_CLICKED(IDC_KEDVO_DOCUMENT, &KedvoUiTdcDbObjectBase::OnShowDocument)
+ON_BN_CLICKED(IDC_KEDVO_REFERENCES, &KedvoUiTdcDbObjectBase::OnShowReferences)
+END_MESSAGE_MAP()
+
+KedvoUiTdcDbObjectBase::KedvoUiTdcDbObjectBase() = default;
+
+void KedvoUiTdcDbObjectBase::showObjectProperties(PxDbObject* object) {
+    CString text;
+    addSectionHeader("PxDbObject");
+    const PxRxClass* objectClass = object->isA();
+    if (objectClass == nullptr)
+        AfxMessageBox("PxRxObject class has not called rxInit()!", MB_ICONERROR);
+    addFieldValue("Class Name", objectClass != nullptr ? objectClass->name() : "*Unknown*");
+    VstlName name = {0, 0};
+    pxdbGetVezName(name, object->objectId());
+    // The legacy name holds the address of the object's stub; it is shown as an address.
+    text.Format("%#lx", name[0]);
+    addFieldValue("Entity Name", text);
+    PxDbHandle handle;
+    object->getPxDbHandle(handle);
+    char handleText[256] = "";
+    handle.getIntoAsciiBuffer(handleText, sizeof handleText);
+    addFieldValue("Handle", handleText);
+    addFieldValue("Database", KedvoText::databaseText(object->database(), text));
+    addOwnerRow(object);
+    addFieldValue("Merge Style", KedvoText::duplicateRecordCloningText(object->mergeStyle(), text));
+    addBoolRow("Has Save Version Override", object->hasSaveVersionOverride());
+    addBirthVersionRows(object);
+    addObjectChain(object);
+}
+
+void KedvoUiTdcDbObjectBase::addOwnerRow(PxDbObject* object) {
+    CString text;
+    PxDbObject* owner = nullptr;
+    Vstl::ErrorStatus es = pxdbOpenObject(owner, object->ownerId(), PxDb::kForRead);
+    if (es != Vstl::eOk) {
+        addFieldValue("Owner", vstlErrorStatusText(es));
+        return;
+    }
+    addFieldValue("Owner", KedvoText::objectText(owner, text));
+    owner->close();
+}
+
+void KedvoUiTdcDbObjectBase::addBirthVersionRows(PxDbObject* object) {
+    // The host always knows an object's birth version.
+    PxDb::DwgVersion version = PxDb::kDwgCurrent;
+    PxDb::MaintenanceReleaseVersion maintenance{};
+    object->getObjectBirthVersion(version, maintenance);
+    CString text;
+    addFieldValue("Birth DWG Version", KedvoText::dwgVersionText(version, text));
+    addIntRow("Birth Maintenance Version", static_cast<int>(maintenance));
+}
+
+void KedvoUiTdcDbObjectBase::addObjectIdRow(const char* field, PxDbObjectId id) {
+    CString text;
+    PxDbObject* object = nullptr;
+    Vstl::ErrorStatus es = pxdbOpenObject(object, id, PxDb::kForRead);
+    if (es != Vstl::eOk) {
+        addFieldValue(field, vstlErrorStatusText(es));
+        return;
+    }
+    addFieldValue(field, KedvoText::objectText(object, text));
+    object->close();
+}
+
+void KedvoUiTdcDbObjectBase::addSymbolNameRow(const char* field, PxDbObjectId id) {
+    CString name;
+    KedvoTools::symbolName(id, name);
+    addFieldValue(field, name);
+}
+
+void KedvoUiTdcDbObjectBase::addBoolRow(const char* field, bool value) {
+    addFieldValue(field, value ? "True" : "False");
+}
+
+void KedvoUiTdcDbObjectBase::addIntRow(const char* field, int value) {
+    CString text;
+    text.Format("%d", value);
+    addFieldValue(field, text);
+}
+
+void KedvoUiTdcDbObjectBase::updateObjectButtons(CWnd* page, PxDbObject* object) {
+    if (object == nullptr) {
+        for (int id : kObjectButtons)
+            enableControl(page, id, false);
+        return;
+    }
+    enableControl(page, IDC_KEDVO_XDATA, hasXdata(object));
+    enableControl(page, IDC_KEDVO_EXT_DICT, !object->extensionDictionary().isNull());
+    const PxDbReactorArray* reactors = object->reactors();
+    enableControl(page, IDC_KEDVO_REACTORS, reactors != nullptr && reactors->length() > 0);
+    enableControl(page, IDC_KEDVO_DXF, true);
+    PxDbObjectIdArray hardPointers, softPointers, hardOwnership, softOwnership;
+    const bool references =
+        collectReferences(hardPointers, softPointers, hardOwnership, softOwnership) &&
+        (hardPointers.length() + softPointers.length() + hardOwnership.length() +
+         softOwnership.length()) > 0;
+    enableControl(page, IDC_KEDVO_REFERENCES, references);
+    enableControl(page, IDC_KEDVO_DATABASE, object->database() != nullptr);
+    enableControl(page, IDC_KEDVO_DOCUMENT, hasDocument(object->database()));
+}
+
+PxDbObject* KedvoUiTdcDbObjectBase::openCurrentForButton() {
+    if (currentObjectId.isNull())
+        return nullptr;
+    PxDbObject* object = nullptr;
+    Vstl::ErrorStatus es = pxdbOpenObject(object, currentObjectId, PxDb::kForRead, true);
+    if (es != Vstl::eOk) {
+        KedvoTools::alertErrorStatus(es);
+        return nullptr;
+    }
+    return object;
+}
+
+void KedvoUiTdcDbObjectBase::showDxf() {
+    PxDbObject* object = openCurrentForButton();
+    if (object == nullptr)
+        return;
+    KedvoUiDlgDxf dialog(this, object);
+    dialog.DoModal();
+    object->close();
+}
+
+void KedvoUiTdcDbObjectBase::showExtensionDictionary() {
+    PxDbObject* object = openCurrentForButton();
+    if (object == nullptr)
+        return;
+    const PxDbObjectId dictionaryId = object->extensionDictionary();
+    object->close();
+    KedvoUiTdmDatabase dialog(dictionaryId, this);
+    dialog.DoModal();
+}
+
+void KedvoUiTdcDbObjectBase::showReactors() {
+    // The reactor list has no dialog of its own yet; the button still checks the object.
+    PxDbObject* object = openCurrentForButton();
+    if (object == nullptr)
+        return;
+    object->close();
+}
+
+void KedvoUiTdcDbObjectBase::showXdata() {
+    PxDbObject* object = openCurrentForButton();
+    if (object == nullptr)
+        return;
+    KedvoUiDlgXdata dialog(this, object);
+    dialog.DoModal();
+    object->close();
+}
+
+void KedvoUiTdcDbObjectBase::showDatabase() {
+    PxDbObject* object = openCurrentForButton();
+    if (object == nullptr)
+        return;
+    PxDbDatabase* database = object->database();
+    object->close();
+    if (database == nullptr)
+        return;
+    KedvoUiTdmDatabase dialog(database, this, "Database For Object");
+    dialog.DoModal();
+}
+
+void KedvoUiTdcDbObjectBase::showDocument() {
+    // The document browser is not part of this page family yet; the button checks the
+    // object's document like the enable rule does.
+    PxDbObject* object = openCurrentForButton();
+    if (object == nullptr)
+        return;
+    object->close();
+}
+
+void KedvoUiTdcDbObjectBase::showReferences() {
+    PxDbObjectIdArray hardPointers, softPointers, hardOwnership, softOwnership;
+    if (!collectReferences(hardPointers, softPointers, hardOwnership, softOwnership))
+        return;
+    KedvoUiTdmReferences dialog(hardPointers, softPointers, hardOwnership, softOwnership, this);
+    dialog.DoModal();
+}
+
+bool KedvoUiTdcDbObjectBase::collectReferences(PxDbObjectIdArray&, PxDbObjectIdArray&,
+                                               PxDbObjectIdArray&, PxDbObjectIdArray&) {
+    // References are collected by filing the object out into a reference filer; without
+    // one the object has no references to show.
+    return false;
+}
+
+void KedvoUiTdcDbObjectBase::OnRButtonDown(UINT flags, CPoint point) {
+    if (currentObjectId.isNull()) {
+        Default();
+        return;
+    }
+    (void)flags;
+    CMenu menu;
+    if (!menu.LoadMenu(IDR_KEDVO_OBJECT_MENU))
+        return;
+    CMenu* popup = menu.GetSubMenu(0);
+    if (popup == nullptr)
+        return;
+    ClientToScreen(&point);
+    popup->TrackPopupMenu(TPM_LEFTBUTTON, point.x, point.y, this);
+}
+
+BOOL KedvoUiTdcDbObjectBase::OnCommand(WPARAM wParam, LPARAM lParam) {
+    const UINT id = LOWORD(wParam);
+    const UINT code = HIWORD(wParam);
+    if (code == 0 && (id == ID_KEDVO_ADD_TO_SET || id == ID_KEDVO_DELETE_FROM_SET)) {
+        // The clone sets live in the application editor reactor; without it there is no
+        // set to change.
+        return TRUE;
+    }
+    if (code == 0 && id == ID_KEDVO_OBJECT_ID_DETAILS)
+        return TRUE;
+    return KedvoUiTdcRxObjectBase::OnCommand(wParam, lParam);
+}

@@ -1,0 +1,181 @@
+// The class chain of KedvoUiTdcDbObjectBase and the sections of the object classes.
+#include "inspect/KedvoUiTdcDbObjectBase.h"
+
+#include "PxDbDictionary.h"
+#include "PxDbEntity.h"
+#include "PxDbFilter.h"
+#include "PxDbGroup.h"
+#include "PxDbIndex.h"
+#include "PxDbLayout.h"
+#include "PxDbLongTransaction.h"
+#include "PxDbMain.h"
+#include "PxDbMlineStyle.h"
+#include "PxDbPlaceHolder.h"
+#include "PxDbPlotSettings.h"
+#include "PxDbProxyObject.h"
+#include "PxDbSymbolTable.h"
+#include "PxDbSymbolTableRecord.h"
+#include "PxDbXrecord.h"
+#include "PxResBuf.h"
+#include "PxStatus.h"
+#include "inspect/KedvoClassCast.h"
+#include "util/KedvoText.h"
+
+namespace {
+
+struct ProxyFlagRow {
+    int mask;
+    const char* text;
+};
+
+constexpr ProxyFlagRow kProxyFlagRows[] = {{0x1, "Erase Allowed"},
+                                           {0x80, "Cloning Allowed"},
+                                           {0x100, "Merge Replace"},
+                                           {0x200, "Merge Mangle Name"}};
+
+const char* longTransactionTypeText(int type) {
+    switch (type) {
+    case 0:
+        return "Same Database";
+    case 1:
+        return "Xref Database";
+    case 2:
+        return "Unrelated Database";
+    default:
+        return "*Unknown*";
+    }
+}
+
+} // namespace
+
+void KedvoUiTdcDbObjectBase::addObjectChain(PxDbObject* object) {
+    if (auto* o = kedvoKindOf<PxDbDictionary>(object))
+        addClassSection(o);
+    else if (auto* o = kedvoKindOf<PxDbEntity>(object))
+        addClassSection(o);
+    else if (auto* o = kedvoKindOf<PxDbFilter>(object))
+        addClassSection(o);
+    else if (auto* o = kedvoKindOf<PxDbGroup>(object))
+        addClassSection(o);
+    else if (auto* o = kedvoKindOf<PxDbIndex>(object))
+        addClassSection(o);
+    else if (auto* o = kedvoKindOf<PxDbLongTransaction>(object))
+        addClassSection(o);
+    else if (auto* o = kedvoKindOf<PxDbMlineStyle>(object))
+        addClassSection(o);
+    else if (auto* o = kedvoKindOf<PxDbPlaceHolder>(object))
+        addClassSection(o);
+    else if (auto* o = kedvoKindOf<PxDbPlotSettings>(object))
+        addClassSection(o);
+    else if (auto* o = kedvoKindOf<PxDbProxyObject>(object))
+        addClassSection(o);
+    else if (auto* o = kedvoKindOf<PxDbSymbolTable>(object))
+        addClassSection(o);
+    else if (auto* o = kedvoKindOf<PxDbSymbolTableRecord>(object))
+        addClassSection(o);
+    else if (auto* o = kedvoKindOf<PxDbXrecord>(object))
+        addClassSection(o);
+}
+
+void KedvoUiTdcDbObjectBase::addClassSection(PxDbDictionary* dictionary) {
+    addSectionHeader("PxDbDictionary");
+    addBoolRow("Treat Elements As Hard", dictionary->isTreatElementsAsHard());
+    if (auto* withDefault = kedvoKindOf<PxDbDictionaryWithDefault>(dictionary))
+        addClassSection(withDefault);
+}
+
+void KedvoUiTdcDbObjectBase::addClassSection(PxDbDictionaryWithDefault* dictionary) {
+    addSectionHeader("PxDbDictionaryWithDefault");
+    addObjectIdRow("Default Object", dictionary->defaultId());
+}
+
+void KedvoUiTdcDbObjectBase::addClassSection(PxDbFilter* filter) {
+    addSectionHeader("PxDbFilter");
+    if (auto* layerFilter = kedvoKindOf<PxDbLayerFilter>(filter))
+        addClassSection(layerFilter);
+    else if (auto* spatialFilter = kedvoKindOf<PxDbSpatialFilter>(filter))
+        addClassSection(spatialFilter);
+}
+
+void KedvoUiTdcDbObjectBase::addClassSection(PxDbLayerFilter*) {
+    addSectionHeader("PxDbLayerFilter");
+}
+
+void KedvoUiTdcDbObjectBase::addClassSection(PxDbSpatialFilter*) {
+    addSectionHeader("PxDbSpatialFilter");
+}
+
+void KedvoUiTdcDbObjectBase::addClassSection(PxDbGroup*) {
+    addSectionHeader("PxDbGroup");
+}
+
+void KedvoUiTdcDbObjectBase::addClassSection(PxDbIndex*) {
+    addSectionHeader("PxDbIndex");
+}
+
+void KedvoUiTdcDbObjectBase::addClassSection(PxDbLongTransaction* transaction) {
+    addSectionHeader("PxDbLongTransaction");
+    char* name = nullptr;
+    Vstl::ErrorStatus es = transaction->getLongTransactionName(name);
+    addFieldValue("Name", es == Vstl::eOk ? name : vstlErrorStatusText(es));
+    pxutDelBuffer(name);
+    addFieldValue("Type", longTransactionTypeText(transaction->type()));
+    addSymbolNameRow("Origin Block", transaction->originBlock());
+    addSymbolNameRow("Destination Block", transaction->destinationBlock());
+}
+
+void KedvoUiTdcDbObjectBase::addClassSection(PxDbMlineStyle*) {
+    addSectionHeader("PxDbMlineStyle");
+}
+
+void KedvoUiTdcDbObjectBase::addClassSection(PxDbPlaceHolder*) {
+    addSectionHeader("PxDbPlaceHolder");
+}
+
+void KedvoUiTdcDbObjectBase::addClassSection(PxDbPlotSettings* settings) {
+    addSectionHeader("PxDbPlotSettings");
+    if (auto* layout = kedvoKindOf<PxDbLayout>(settings))
+        addClassSection(layout);
+}
+
+void KedvoUiTdcDbObjectBase::addClassSection(PxDbLayout*) {
+    addSectionHeader("PxDbLayout");
+}
+
+void KedvoUiTdcDbObjectBase::addClassSection(PxDbProxyObject* proxy) {
+    addSectionHeader("PxDbProxyObject");
+    addFieldValue("Original Class Name", proxy->originalClassName());
+    addFieldValue("Original DXF Name", proxy->originalDxfName());
+    addFieldValue("Application Description", proxy->applicationDescription());
+    const int flags = proxy->proxyFlags();
+    addIntRow("Proxy Flags", flags);
+    for (const ProxyFlagRow& row : kProxyFlagRows) {
+        if ((flags & row.mask) != 0)
+            addFieldValue(nullptr, row.text);
+    }
+    PxDbObjectIdArray ids;
+    PxIntArray kinds;
+    if (proxy->getReferences(ids, kinds) != Vstl::eOk || ids.length() == 0)
+        return;
+    addSectionHeader("References");
+    for (int i = 0; i < ids.length(); ++i) {
+        if (ids[i].isNull())
+            addFieldValue(nullptr, "PxDbObjectId::kNull");
+        else
+            addObjectIdRow(nullptr, ids[i]);
+    }
+}
+
+void KedvoUiTdcDbObjectBase::addClassSection(PxDbSymbolTable*) {
+    addSectionHeader("PxDbSymbolTable");
+}
+
+void KedvoUiTdcDbObjectBase::addClassSection(PxDbSymbolTableRecord* record) {
+    addSectionHeader("PxDbSymbolTableRecord");
+    addBoolRow("Is Dependent", record->isDependent());
+    addBoolRow("Is Resolved", record->isResolved());
+}
+
+void KedvoUiTdcDbObjectBase::addClassSection(PxDbXrecord*) {
+    addSectionHeader("PxDbXrecord");
+}

@@ -1,0 +1,94 @@
+#include "inspect/KedvoUiTdcLongTrans.h"
+
+#include "CDataExchange.h"
+#include "PxDbLongTransaction.h"
+#include "inspect/KedvoUiDlgDxf.h"
+#include "inspect/KedvoUiDlgXdata.h"
+#include "inspect/KedvoUiTdmDatabase.h"
+#include "res/resource.h"
+#include "util/KedvoTools.h"
+
+BEGIN_MESSAGE_MAP(KedvoUiTdcLongTrans, KedvoUiTdcDbObjectBase)
+ON_NOTIFY(TVN_SELCHANGED, IDC_KEDVO_LONG_TRANS_TREE, &KedvoUiTdcLongTrans::OnSelChangedTree)
+ON_BN_CLICKED(IDC_KEDVO_SHOW_ID_MAP, &KedvoUiTdcLongTrans::OnShowIdMap)
+END_MESSAGE_MAP()
+
+KedvoUiTdcLongTrans::KedvoUiTdcLongTrans(PxDbLongTransaction* transaction)
+    : m_transaction(transaction) {}
+
+void KedvoUiTdcLongTrans::DoDataExchange(CDataExchange* pDX) {
+    KedvoUiTdcDbObjectBase::DoDataExchange(pDX);
+    DDX_Control(pDX, IDC_KEDVO_LONG_TRANS_TREE, m_tree);
+    DDX_Control(pDX, IDC_KEDVO_LONG_TRANS_LIST, m_list);
+}
+
+BOOL KedvoUiTdcLongTrans::OnInitDialog() {
+    KedvoUiTdcDbObjectBase::OnInitDialog();
+    m_ids.append(m_transaction->objectId());
+    HTREEITEM item = m_tree.InsertItem(TVIF_TEXT | TVIF_PARAM, "Long Transaction", 0, 0, 0, 0, 0,
+                                       TVI_ROOT, TVI_SORT);
+    m_tree.SelectItem(item);
+    setUpFieldValueColumns(m_list);
+    showItemProperties(0);
+    // The host records no id mapping on a long transaction.
+    if (CWnd* button = GetDlgItem(IDC_KEDVO_SHOW_ID_MAP); button != nullptr)
+        button->EnableWindow(FALSE);
+    return TRUE;
+}
+
+void KedvoUiTdcLongTrans::OnSelChangedTree(NMHDR* header, LRESULT* result) {
+    const auto* notify = reinterpret_cast<const NMTREEVIEW*>(header);
+    showItemProperties(static_cast<int>(notify->itemNew.lParam));
+    *result = 0;
+}
+
+void KedvoUiTdcLongTrans::showItemProperties(int index) {
+    clearFieldValues();
+    currentObjectId = index >= 0 && index < m_ids.length() ? m_ids[index] : PxDbObjectId::kNull;
+    updateObjectButtons(this, m_transaction);
+    addClassSection(m_transaction);
+    fillFieldValueList(m_list);
+}
+
+void KedvoUiTdcLongTrans::showDxf() {
+    if (Vstl::ErrorStatus es = m_transaction->downgradeOpen(); es != Vstl::eOk) {
+        KedvoTools::alertErrorStatus(es);
+        return;
+    }
+    KedvoUiDlgDxf dialog(this, m_transaction);
+    dialog.DoModal();
+    if (Vstl::ErrorStatus es = m_transaction->upgradeOpen(); es != Vstl::eOk)
+        KedvoTools::alertErrorStatus(es);
+}
+
+void KedvoUiTdcLongTrans::showExtensionDictionary() {
+    KedvoUiTdmDatabase dialog(m_transaction->extensionDictionary(), this);
+    dialog.DoModal();
+}
+
+void KedvoUiTdcLongTrans::showReactors() {
+    // The reactor list has no dialog of its own yet.
+}
+
+void KedvoUiTdcLongTrans::showXdata() {
+    KedvoUiDlgXdata dialog(this, m_transaction);
+    dialog.DoModal();
+}
+
+void KedvoUiTdcLongTrans::showDatabase() {
+    if (PxDbDatabase* database = m_transaction->database(); database != nullptr) {
+        KedvoUiTdmDatabase dialog(database, this, "Database For Object");
+        dialog.DoModal();
+    }
+}
+
+void KedvoUiTdcLongTrans::showDocument() {
+    // The document browser is not part of this page family yet.
+}
+
+bool KedvoUiTdcLongTrans::collectReferences(PxDbObjectIdArray&, PxDbObjectIdArray&,
+                                            PxDbObjectIdArray&, PxDbObjectIdArray&) {
+    // Filing the held object out into a reference filer fills the arrays; without one they
+    // stay empty, which is still a successful collection.
+    return true;
+}

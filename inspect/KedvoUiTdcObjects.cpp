@@ -1,0 +1,63 @@
+#include "inspect/KedvoUiTdcObjects.h"
+
+#include "CDataExchange.h"
+#include "PxDbMain.h"
+#include "res/resource.h"
+#include "util/KedvoText.h"
+
+BEGIN_MESSAGE_MAP(KedvoUiTdcObjects, KedvoUiTdcDbObjectBase)
+ON_LBN_SELCHANGE(IDC_KEDVO_OBJECT_LISTBOX, &KedvoUiTdcObjects::OnSelChangeList)
+ON_BN_CLICKED(IDC_KEDVO_DATABASE, &KedvoUiTdcObjects::OnDatabase)
+END_MESSAGE_MAP()
+
+KedvoUiTdcObjects::KedvoUiTdcObjects(const PxDbObjectIdArray& objectIds) : m_objectIds(objectIds) {}
+
+void KedvoUiTdcObjects::DoDataExchange(CDataExchange* pDX) {
+    KedvoUiTdcDbObjectBase::DoDataExchange(pDX);
+    DDX_Control(pDX, IDC_KEDVO_OBJECT_LISTBOX, m_objects);
+    DDX_Control(pDX, IDC_KEDVO_ENTITY_LIST, m_list);
+}
+
+BOOL KedvoUiTdcObjects::OnInitDialog() {
+    KedvoUiTdcDbObjectBase::OnInitDialog();
+    m_objects.ResetContent();
+    for (int i = 0; i < m_objectIds.length(); ++i) {
+        PxDbObject* object = nullptr;
+        if (pxdbOpenObject(object, m_objectIds[i], PxDb::kForRead, true) != Vstl::eOk)
+            continue;
+        CString text;
+        const int entry = m_objects.AddString(KedvoText::objectText(object, text));
+        m_objects.SetItemData(entry, static_cast<DWORD_PTR>(i));
+        object->close();
+    }
+    m_objects.SetCurSel(0);
+    setUpFieldValueColumns(m_list);
+    selectionChanged();
+    return TRUE;
+}
+
+void KedvoUiTdcObjects::selectionChanged() {
+    const int entry = m_objects.GetCurSel();
+    if (entry >= 0)
+        showItemProperties(static_cast<int>(m_objects.GetItemData(entry)));
+    else
+        showItemProperties(-1);
+}
+
+void KedvoUiTdcObjects::showItemProperties(int index) {
+    clearFieldValues();
+    if (m_objectIds.length() == 0 || index < 0 || index >= m_objectIds.length())
+        return;
+    currentObjectId = m_objectIds[index];
+    PxDbObject* object = nullptr;
+    if (pxdbOpenObject(object, currentObjectId, PxDb::kForRead, true) != Vstl::eOk)
+        object = nullptr;
+    updateObjectButtons(this, object);
+    if (object != nullptr) {
+        showObjectProperties(object);
+        if (CWnd* erased = GetDlgItem(IDC_KEDVO_ERASED_TEXT); erased != nullptr)
+            erased->ShowWindow(object->isErased() ? SW_SHOW : SW_HIDE);
+        object->close();
+    }
+    fillFieldValueList(m_list);
+}

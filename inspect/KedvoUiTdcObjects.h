@@ -1,0 +1,30 @@
+// The "Objects" page: a flat list of objects and the properties of the chosen one.
+#pragma once
+
+#include "CListBox.h"
+#include "CListCtrl.h"
+#include "PxDbObjectId.h"
+#include "inspect/KedvoUiTdcDbObjectBase.h"
+
+class KedvoUiTdcObjects : public KedvoUiTdcDbObjectBase {
+public:
+    // The ids stay the caller's; they must live as long as the page.
+    explicit KedvoUiTdcObjects(const PxDbObjectIdArray& objectIds);
+
+    BOOL OnInitDialog() override;
+    // index: into the caller's id array.
+    void showItemProperties(int index);
+    virtual void selectionChanged();
+
+protected:
+    void DoDataExchange(CDataExchange* pDX) override;
+    afx_msg void OnSelChangeList() { selectionChanged(); }
+    afx_msg void OnDatabase() { showDatabase(); }
+
+private:
+    const PxDbObjectIdArray& m_objectIds;
+    CListBox m_objects;
+    CListCtrl m_list;
+
+    DECLARE_MESSAGE_MAP()
+};

@@ -1,0 +1,19 @@
+// The database browser: symbol tables, dictionaries and the database itself; or, for an
+// object's extension dictionary, that dictionary alone.
+#pragma once
+
+#include "PxDbObjectId.h"
+#include "inspect/KedvoUiTdmBase.h"
+
+class PxDbDatabase;
+
+class KedvoUiTdmDatabase : public KedvoUiTdmBase {
+public:
+    KedvoUiTdmDatabase(PxDbDatabase* database, CWnd* parent, const char* title = nullptr);
+    KedvoUiTdmDatabase(PxDbObjectId extensionDictionaryId, CWnd* parent);
+
+    PxDbDatabase* database() const { return m_database; }
+
+private:
+    PxDbDatabase* m_database;
+};

@@ -1,0 +1,12 @@
+// The browser over one long transaction that the caller holds open.
+#pragma once
+
+#include "inspect/KedvoUiTdmBase.h"
+
+class PxDbLongTransaction;
+
+class KedvoUiTdmLongTrans : public KedvoUiTdmBase {
+public:
+    KedvoUiTdmLongTrans(PxDbLongTransaction* transaction, CWnd* parent,
+                        const char* title = nullptr);
+};

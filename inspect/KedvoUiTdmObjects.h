@@ -1,0 +1,12 @@
+// The object browser over a set of object ids.
+#pragma once
+
+#include "PxDbObjectId.h"
+#include "inspect/KedvoUiTdmBase.h"
+
+class KedvoUiTdmObjects : public KedvoUiTdmBase {
+public:
+    // The ids stay the caller's and must outlive the dialog.
+    KedvoUiTdmObjects(const PxDbObjectIdArray& objectIds, CWnd* parent,
+                      const char* title = nullptr);
+};
