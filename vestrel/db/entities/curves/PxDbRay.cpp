@@ -1,4 +1,5 @@
 #include "PxDbRay.h"
+#include "db/entities/curves/VstlUnboundedLineGrips.h"
 
 #include "PxGeLinearEnt3d.h"
 #include "PxGiWorldDraw.h"
@@ -69,19 +70,7 @@ Vstl::ErrorStatus PxDbRay::moveGripPointsAt(const PxIntArray& indices, const PxG
             return Vstl::eInvalidIndex;
     if (Vstl::ErrorStatus es = beginGeometryEdit(); es != Vstl::eOk)
         return es;
-    // The base grip moves the whole curve; a direction grip turns it about the base.
-    if (indices.contains(0)) {
-        basePoint_ += offset;
-        return Vstl::eOk;
-    }
-    for (int i = 0; i < indices.length(); ++i) {
-        const PxGeVector3d toGrip = grips[indices[i]] + offset - basePoint_;
-        if (toGrip.isZeroLength())
-            return Vstl::eInvalidInput;
-        unitDir_ = indices[i] == 2 ? -toGrip : toGrip;
-        unitDir_.normalize();
-    }
-    return Vstl::eOk;
+    return vstlMoveUnboundedLineGrips(basePoint_, unitDir_, grips, indices, offset);
 }
 
 bool PxDbRay::worldDraw(PxGiWorldDraw* worldDraw) {
