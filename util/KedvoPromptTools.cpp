@@ -6,12 +6,14 @@
 #include "PxDbMain.h"
 #include "PxDbSymbolTable.h"
 #include "PxEdInput.h"
+#include "PxResBuf.h"
 #include "PxUtPrintf.h"
 #include "afxwin.h"
 #include "util/KedvoKeywordArray.h"
 #include "util/KedvoTools.h"
 #include "util/KedvoUiPrEntity.h"
 #include "util/KedvoUiPrKeyWord.h"
+#include "util/KedvoUiPrPoint.h"
 #include "util/KedvoUiPrString.h"
 
 namespace {
@@ -132,6 +134,47 @@ bool selectEntityOrHandle(PxDbObjectId& id) {
 
 bool selectEntityOrHandleCmdLine(PxDbObjectId& id) {
     return entityOrHandle(id, HandleReport::kCommandLine);
+}
+
+} // namespace KedvoTools
+
+namespace {
+void drawSegment(const PxGePoint3d& from, const PxGePoint3d& to) {
+    VstlPoint start = {from.x, from.y, from.z};
+    VstlPoint end = {to.x, to.y, to.z};
+    pxedGrDraw(start, end, -1, 0);
+}
+} // namespace
+
+namespace KedvoTools {
+
+int collectPoints(PxGePoint3dArray& points) {
+    KedvoUiPrPoint prompt("Point");
+    prompt.setAllowNone(true);
+    while (prompt.execute() == KedvoUiPrBase::kOk) {
+        points.append(prompt.value());
+        if (points.length() > 1)
+            drawSegment(points[points.length() - 2], points.last());
+        prompt.setBasePoint(points.last());
+        prompt.setUseBasePoint(true);
+    }
+    if (points.length() < 2) {
+        pxutPrintf("\nThere must be at least 2 points.");
+        return 3;
+    }
+    for (int i = 1; i < points.length(); ++i)
+        drawSegment(points[i - 1], points[i]);
+    return 0;
+}
+
+int promptSaveDrawingName(CString& path) {
+    PxResBuf* result = pxutNewRb(PxRb::kString);
+    int reply = pxedGetFileD("Save Database As", nullptr, "dwg", 3, result);
+    bool chosen = reply == PxEd::kNormal && result != nullptr && result->resval.string != nullptr;
+    if (chosen)
+        path = result->resval.string;
+    pxutRelRb(result);
+    return chosen ? 0 : 3;
 }
 
 } // namespace KedvoTools

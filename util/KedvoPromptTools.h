@@ -2,6 +2,7 @@
 #pragma once
 
 #include "CString.h"
+#include "PxGePoint3d.h"
 
 class PxRxClass;
 
@@ -26,5 +27,11 @@ namespace KedvoTools {
 // line (selectEntityOrHandleCmdLine, which also gives up on an empty handle).
 bool selectEntityOrHandle(PxDbObjectId& id);
 bool selectEntityOrHandleCmdLine(PxDbObjectId& id);
+
+// Points until RETURN, each joined to the one before by a temporary vector; 0 with at least
+// two points, 3 otherwise.
+int collectPoints(PxGePoint3dArray& points);
+// The path of a drawing to save, chosen by the user: 0 with the path, 3 otherwise.
+int promptSaveDrawingName(CString& path);
 
 } // namespace KedvoTools

@@ -54,3 +54,49 @@ TEST_F(PromptTools, ExistingBlockNamesMustBeInTheTable) {
 }
 
 } // namespace
+
+#include "PxDbCircle.h"
+#include "PxDbLine.h"
+#include "util/KedvoUiPrEntity.h"
+
+namespace {
+
+TEST_F(PromptTools, CollectPointsNeedsTwoPoints) {
+    ScriptedInput input({"1,1", "", "0,0", "3,0", "3,4", ""});
+    PxGePoint3dArray points;
+    EXPECT_EQ(KedvoTools::collectPoints(points), 3);
+    EXPECT_NE(input.output.find("\nThere must be at least 2 points."), std::string::npos);
+    points.removeAll();
+    EXPECT_EQ(KedvoTools::collectPoints(points), 0);
+    EXPECT_EQ(points.length(), 3);
+    EXPECT_EQ(points[2].y, 4);
+}
+
+TEST_F(PromptTools, SaveDrawingNameTakesThePath) {
+    ScriptedInput input({"plans/house", "^C"});
+    CString path;
+    EXPECT_EQ(KedvoTools::promptSaveDrawingName(path), 0);
+    EXPECT_NE(path.Find("house"), -1);
+    EXPECT_EQ(KedvoTools::promptSaveDrawingName(path), 3);
+}
+
+TEST_F(PromptTools, EntityPromptsRefuseOtherClassesAndAcceptNone) {
+    KedvoTools::addToCurrentSpaceAndClose(
+        new PxDbLine(PxGePoint3d(0, 0, 0), PxGePoint3d(10, 0, 0)));
+    KedvoTools::addToCurrentSpaceAndClose(
+        new PxDbCircle(PxGePoint3d(5, 5, 0), PxGeVector3d::kZAxis, 2));
+    ScriptedInput input({"5,0", "7,5", "", "50,50"});
+    KedvoUiPrEntity prompt("Select a circle", nullptr);
+    prompt.addAllowedClass(PxDbCircle::desc());
+    EXPECT_EQ(prompt.addAllowedClass(PxDbCircle::desc()), Vstl::eDuplicateKey);
+    EXPECT_EQ(prompt.execute(), KedvoUiPrBase::kOk);
+    EXPECT_NE(input.output.find("\nSelected entity must be of type: PxDbCircle"),
+              std::string::npos);
+    EXPECT_EQ(prompt.pickPoint().x, 7);
+    prompt.setAllowNone(true);
+    EXPECT_EQ(prompt.execute(), KedvoUiPrBase::kNone) << "RETURN with none allowed";
+    prompt.setAllowNone(false);
+    EXPECT_EQ(prompt.execute(), KedvoUiPrBase::kCancel) << "a miss is an empty pick too";
+}
+
+} // namespace
