@@ -30,6 +30,12 @@ class PxDbBlockTableRecord : public PxDbSymbolTableRecord {
     Vstl::ErrorStatus appendPxDbEntity(PxDbEntity* entity);
     Vstl::ErrorStatus newIterator(PxDbBlockTableRecordIterator*& iterator, bool atBeginning = true,
                                   bool skipDeleted = true) const;
+    // The block references that show this block (not erased); with directOnly false also the
+    // references of the blocks that hold those references, and so on up.
+    Vstl::ErrorStatus getBlockReferenceIds(PxArray<PxDbObjectId>& ids, bool directOnly = true,
+                                           bool forceValidity = false) const;
+    // The erased block references of this block.
+    Vstl::ErrorStatus getErasedBlockReferenceIds(PxArray<PxDbObjectId>& ids) const;
     // Number of entities, erased ones included.
     int numEntities() const { return static_cast<int>(entities_.size()); }
 

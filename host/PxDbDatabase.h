@@ -212,6 +212,8 @@ class PxDbDatabase : public PxRxObject {
     // Host use: the object of an id of this database without opening it (null when the id
     // names no resident object).
     static PxDbObject* residentObject(PxDbObjectId id);
+    // Host use: the ids of every object the database holds, erased ones included.
+    void getObjectIds(PxArray<PxDbObjectId>& ids) const;
     // Host use: the stub of a handle in use, null when none.
     PxDbStub* stubOf(const PxDbHandle& handle) const;
 

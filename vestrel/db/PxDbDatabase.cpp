@@ -116,6 +116,13 @@ PxDbObject* PxDbDatabase::residentObject(PxDbObjectId id) {
     return id.isResident() ? id.stub()->object : nullptr;
 }
 
+void PxDbDatabase::getObjectIds(PxArray<PxDbObjectId>& ids) const {
+    for (const PxDbStub& stub : stubs_) {
+        if (stub.isResident())
+            ids.append(PxDbObjectId(const_cast<PxDbStub*>(&stub)));
+    }
+}
+
 PxDbStub* PxDbDatabase::stubOf(const PxDbHandle& handle) const {
     auto found = handles_.find(handle);
     return found == handles_.end() ? nullptr : found->second;
