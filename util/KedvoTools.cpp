@@ -169,6 +169,10 @@ PxGeVector3d ucsAxis(PxDbDatabase* database, int which) {
 }
 } // namespace
 
+void transformToUcs(PxDbEntity* entity, PxDbDatabase* database) {
+    entity->transformBy(ucsMatrix(database));
+}
+
 void ucsXAxis(PxGeVector3d& axis, PxDbDatabase* database) {
     axis = ucsAxis(database, 0);
 }

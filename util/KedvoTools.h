@@ -34,6 +34,8 @@ PxDbEntity* selectEntity(const char* prompt);
 // The same question; the id of the picked entity, not opened.
 bool selectEntityId(PxDbObjectId& id);
 
+// Transforms an entity open for write by the UCS matrix of the database.
+void transformToUcs(PxDbEntity* entity, PxDbDatabase* database);
 void ucsXAxis(PxGeVector3d& axis, PxDbDatabase* database);
 void ucsYAxis(PxGeVector3d& axis, PxDbDatabase* database);
 void ucsZAxis(PxGeVector3d& axis, PxDbDatabase* database);
