@@ -1,6 +1,7 @@
 // A module built only for the tests: its commands run the Kedvo prompt classes and tools on
 // the command line and print what they returned, so scripts can check them against real
 // input.
+#include "PxDbCircle.h"
 #include "PxDbLayerTableRecord.h"
 #include "PxEdCommandStack.h"
 #include "PxRxApp.h"
@@ -8,6 +9,7 @@
 #include "util/KedvoPromptTools.h"
 #include "util/KedvoUiPrAngle.h"
 #include "util/KedvoUiPrDist.h"
+#include "util/KedvoUiPrEntity.h"
 #include "util/KedvoUiPrInt.h"
 #include "util/KedvoUiPrKeyWord.h"
 #include "util/KedvoUiPrPoint.h"
@@ -111,6 +113,16 @@ void testNewLayer() {
     pxutPrintf("\n=> %d, name \"%s\"", result, name.GetString());
 }
 
+void testEntity() {
+    KedvoUiPrEntity prompt("Select a circle", nullptr);
+    prompt.addAllowedClass(PxDbCircle::desc());
+    prompt.setCheckLockedLayer(true);
+    KedvoUiPrBase::PromptResult result = prompt.execute();
+    CString value;
+    value.Format("picked at %g,%g", prompt.pickPoint().x, prompt.pickPoint().y);
+    report(prompt, result, value);
+}
+
 struct Command {
     const char* name;
     PxRxFunctionPtr function;
@@ -120,6 +132,7 @@ const Command kCommands[] = {
     {"TESTINT", testInt},       {"TESTINTDEF", testIntDefault}, {"TESTDIST", testDistance},
     {"TESTANGLE", testAngle},   {"TESTPOINT", testPoint},       {"TESTKWORD", testKeyword},
     {"TESTSTRING", testString}, {"TESTYESNO", testYesNo},       {"TESTNEWLAYER", testNewLayer},
+    {"TESTENTITY", testEntity},
 };
 
 } // namespace
