@@ -16,6 +16,8 @@ public:
     // The line the next readLine will return, without taking or showing it; false when the
     // front end cannot look ahead (a person at a terminal) or the input has ended.
     virtual bool peekLine(std::string& /*line*/) { return false; }
+    // True for a person at a terminal: dialogs are then shown whenever they change.
+    virtual bool isInteractive() const { return false; }
     // Called at the end of the session, after the last output.
     virtual void finish() {}
 };

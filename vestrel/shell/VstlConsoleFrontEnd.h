@@ -13,6 +13,7 @@ public:
     void write(std::string_view text) override;
     bool readLine(std::string_view prompt, std::string& line) override;
     void finish() override;
+    bool isInteractive() const override { return true; }
 
 private:
     bool atLineStart_ = true;

@@ -1,5 +1,7 @@
 #include "ui/VstlProfile.h"
 
+#include "ed/VstlCommandLine.h"
+
 #include "ap/VstlHost.h"
 
 #include <filesystem>
@@ -57,5 +59,9 @@ bool VstlProfile::set(const std::string& key, const std::string& value) {
 }
 
 bool vstlShowDialogsAfterActions() {
-    return vstlProfile().getFlag("Display.ShowDialogs", false);
+    // Unless the user chose otherwise, a person at a terminal sees every change; a script's
+    // transcript shows a dialog only when asked (@show).
+    VstlFrontEnd* frontEnd = vstlCommandLine().frontEnd();
+    bool interactive = frontEnd != nullptr && frontEnd->isInteractive();
+    return vstlProfile().getFlag("Display.ShowDialogs", interactive);
 }
