@@ -83,11 +83,18 @@ void erase() {
     vstlReportRefused(refused, "erased");
 }
 
-void move() {
-    VstlIdList ids = vstlSelectObjects();
+// The objects a command works on and the base point it works from; nothing when either
+// question goes unanswered.
+std::optional<PxGePoint3d> selectWithBasePoint(VstlIdList& ids) {
+    ids = vstlSelectObjects();
     if (ids.empty())
-        return;
-    std::optional<PxGePoint3d> base = vstlAskPoint("\nSpecify base point: ");
+        return std::nullopt;
+    return vstlAskPoint("\nSpecify base point: ");
+}
+
+void move() {
+    VstlIdList ids;
+    std::optional<PxGePoint3d> base = selectWithBasePoint(ids);
     if (!base)
         return;
     std::optional<PxGePoint3d> second = vstlAskPoint("\nSpecify second point: ", &*base);
@@ -97,10 +104,8 @@ void move() {
 }
 
 void copy() {
-    VstlIdList ids = vstlSelectObjects();
-    if (ids.empty())
-        return;
-    std::optional<PxGePoint3d> base = vstlAskPoint("\nSpecify base point: ");
+    VstlIdList ids;
+    std::optional<PxGePoint3d> base = selectWithBasePoint(ids);
     if (!base)
         return;
     const char* prompt = "\nSpecify second point: ";
@@ -111,10 +116,8 @@ void copy() {
 }
 
 void rotate() {
-    VstlIdList ids = vstlSelectObjects();
-    if (ids.empty())
-        return;
-    std::optional<PxGePoint3d> base = vstlAskPoint("\nSpecify base point: ");
+    VstlIdList ids;
+    std::optional<PxGePoint3d> base = selectWithBasePoint(ids);
     if (!base)
         return;
     VstlPoint from = {base->x, base->y, base->z};
@@ -126,10 +129,8 @@ void rotate() {
 }
 
 void scale() {
-    VstlIdList ids = vstlSelectObjects();
-    if (ids.empty())
-        return;
-    std::optional<PxGePoint3d> base = vstlAskPoint("\nSpecify base point: ");
+    VstlIdList ids;
+    std::optional<PxGePoint3d> base = selectWithBasePoint(ids);
     if (!base)
         return;
     VstlPoint from = {base->x, base->y, base->z};
