@@ -8,6 +8,7 @@
 #include "PxRxDynamicLinker.h"
 #include "PxRxService.h"
 #include "PxUtPrintf.h"
+#include "afxwin.h"
 #include "app/KedvoClassRegistration.h"
 #include "app/KedvoCmdReactors.h"
 #include "app/KedvoCmdSnoop.h"
@@ -15,6 +16,7 @@
 #include "app/KedvoCmdVemtaLogo.h"
 #include "app/KedvoEdUiContextApp.h"
 #include "app/KedvoUiDlgAboutBox.h"
+#include "app/KedvoUiDlgSplash.h"
 #include "app/KedvoUiTdcOptions.h"
 #include "res/resource.h"
 
@@ -58,12 +60,7 @@ PxRx::AppRetCode KedvoApp::onInitApp() {
         linker->registerAppMDIAware(appId);
     computeModuleDir();
 
-    CString splashPath = moduleDir + "support/KedvoSplash.bmp";
-    if (!fileExists(splashPath)) {
-        splashPath = moduleDir + "../support/KedvoSplash.bmp";
-        if (!fileExists(splashPath))
-            pxutPrintf("\nCould not find splash box image: \"%s\"", splashPath.GetString());
-    }
+    KedvoUiDlgSplash* splash = showSplash();
 
     kedvoRegisterClasses();
     registerCommands();
@@ -71,6 +68,8 @@ PxRx::AppRetCode KedvoApp::onInitApp() {
     serviceObject = pxrxRegisterService("KedvoServices");
     pxedRegisterExtendedTab(appFileName, "OptionsDialog");
     addContextMenu();
+    if (splash != nullptr)
+        removeSplash(splash);
 
     didInit = true;
     return PxRx::kRetOK;
@@ -114,6 +113,41 @@ void KedvoApp::addContextMenu() {
         contextMenu = menu;
     else
         delete menu;
+}
+
+// The splash window, when its picture is found beside the module or in the folder above it.
+KedvoUiDlgSplash* KedvoApp::showSplash() {
+    CString splashPath = moduleDir + "support/KedvoSplash.bmp";
+    if (!fileExists(splashPath)) {
+        splashPath = moduleDir + "../support/KedvoSplash.bmp";
+        if (!fileExists(splashPath)) {
+            pxutPrintf("\nCould not find splash box image: \"%s\"", splashPath.GetString());
+            return nullptr;
+        }
+    }
+    auto* splash = new KedvoUiDlgSplash(splashPath, pxedGetVstlDwgView());
+    splash->setText(0, appName);
+    splash->setText(1, version);
+    if (!splash->create()) {
+        delete splash;
+        return nullptr;
+    }
+    splash->ShowWindow(SW_SHOW);
+    splash->UpdateWindow();
+    return splash;
+}
+
+// The splash stays up a second, then goes without leaving a trace in the drawing view.
+void KedvoApp::removeSplash(KedvoUiDlgSplash* splash) {
+    Sleep(1000);
+    splash->ShowWindow(SW_HIDE);
+    splash->UpdateWindow();
+    splash->DestroyWindow();
+    delete splash;
+    if (CWnd* view = pxedGetVstlDwgView()) {
+        view->Invalidate();
+        view->UpdateWindow();
+    }
 }
 
 // Drive and folder of the running module's path, with the trailing separator.

@@ -8,6 +8,7 @@
 
 class KedvoCmd;
 class KedvoEdUiContextApp;
+class KedvoUiDlgSplash;
 class KedvoUiTdcOptions;
 
 class KedvoApp {
@@ -42,6 +43,8 @@ public:
 
 private:
     void computeModuleDir();
+    KedvoUiDlgSplash* showSplash();
+    void removeSplash(KedvoUiDlgSplash* splash);
     void addContextMenu();
     void registerCommands();
     void removeCommands();

@@ -29,3 +29,11 @@ vestrel_add_module(Kedvo ${KEDVO_ATTACH_SOURCE} $<TARGET_OBJECTS:kedvo_objects>
                    $<TARGET_OBJECTS:kedvo_util_objects>)
 target_include_directories(Kedvo PRIVATE ${CMAKE_SOURCE_DIR} ${CMAKE_SOURCE_DIR}/host)
 vestrel_add_resources(Kedvo ${CMAKE_SOURCE_DIR}/res/Kedvo.rc)
+
+# The splash picture goes into the support folder beside the module, where the module looks for
+# it when it starts.
+add_custom_command(TARGET Kedvo POST_BUILD
+    COMMAND ${CMAKE_COMMAND} -E make_directory $<TARGET_FILE_DIR:Kedvo>/support
+    COMMAND ${CMAKE_COMMAND} -E copy_if_different ${CMAKE_SOURCE_DIR}/res/KedvoSplash.bmp
+            $<TARGET_FILE_DIR:Kedvo>/support/KedvoSplash.bmp
+    VERBATIM)

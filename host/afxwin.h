@@ -22,3 +22,6 @@ int AfxMessageBox(LPCTSTR text, UINT type = MB_OK, UINT helpId = 0);
 int AfxMessageBox(UINT stringId, UINT type = MB_OK, UINT helpId = UINT(-1));
 // A string of the string table of the current resource handle and the resource chain.
 BOOL AfxLoadString(UINT id, CString& text);
+
+// Suspends the host's main thread for the given time.
+void Sleep(DWORD milliseconds);
