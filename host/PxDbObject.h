@@ -181,7 +181,7 @@ private:
     bool eraseToggled_ = false;
     bool transactionResident_ = false;
     bool goodbyeSent_ = false;
-    bool wroteThisOpen_ = false;
+    bool wroteThisOpen_ = true; // a new object is open for write until its first close
     bool upgradedFromNotify_ = false;
     bool cancelErased_ = false;
     // The object's filed state at the first write access of the current write open, kept

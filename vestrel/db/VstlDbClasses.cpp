@@ -30,6 +30,7 @@
 #include "PxDbXrecord.h"
 #include "PxTransactionManager.h"
 #include "db/entities/curves/VstlCurveClasses.h"
+#include "db/entities/meshes/VstlMeshClasses.h"
 #include "db/entities/other/VstlEntityClasses.h"
 
 #include <iterator>
@@ -109,9 +110,11 @@ void vstlRegisterDatabaseClasses() {
         databaseClass.rxInit();
     vstlRegisterCurveClasses();
     vstlRegisterEntityClasses();
+    vstlRegisterMeshClasses();
 }
 
 void vstlUnregisterDatabaseClasses() {
+    vstlUnregisterMeshClasses();
     vstlUnregisterEntityClasses();
     vstlUnregisterCurveClasses();
     for (auto databaseClass = std::rbegin(kDatabaseClasses);

@@ -2,9 +2,21 @@
 
 #include "PxDbBlockTableRecord.h"
 #include "PxDbDatabase.h"
+#include "PxDbDatabaseReactor.h"
 #include "PxDbMain.h"
+#include "PxRxClass.h"
 
 namespace {
+
+// Counts the vertices appended to a database.
+class VertexAppends : public PxDbDatabaseReactor {
+public:
+    void objectAppended(const PxDbDatabase*, const PxDbObject* object) override {
+        if (object->isKindOf(PxDbVertex::desc()))
+            ++count;
+    }
+    int count = 0;
+};
 
 class ComplexPolylineTest : public ::testing::Test {
 protected:
@@ -61,8 +73,12 @@ TEST_F(ComplexPolylineTest, VerticesMadeBeforeTheDrawingJoinItOnClose) {
     points.append(PxGePoint3d(1, 1, 1));
     auto* polyline = new PxDb3dPolyline(PxDb::k3dSimplePoly, points);
     EXPECT_EQ(countVertices(polyline->vertexIterator()), 0);
+    VertexAppends appends;
+    db->addReactor(&appends);
     const PxDbObjectId id = appendToModelSpace(polyline);
     polyline->close();
+    db->removeReactor(&appends);
+    EXPECT_EQ(appends.count, 3) << "the first close of a new polyline puts its vertices in";
 
     PxDb3dPolyline* read = nullptr;
     ASSERT_EQ(pxdbOpenObject(read, id, PxDb::kForRead), Vstl::eOk);

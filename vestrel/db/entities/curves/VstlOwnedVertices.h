@@ -8,6 +8,7 @@
 
 #include <functional>
 #include <memory>
+#include <utility>
 #include <vector>
 
 class VstlOwnedVertices {
@@ -22,6 +23,11 @@ public:
     void forEach(PxDb::OpenMode mode, const std::function<bool(PxDbVertex&)>& visit) const;
     const std::vector<PxDbObjectId>& ids() const { return ids_; }
     size_t size() const { return ids_.size() + held_.size(); }
+    // Takes the ids of vertices already in the owner's database, as a DXF file lists them.
+    void setFiledIds(std::vector<PxDbObjectId> ids) {
+        ids_ = std::move(ids);
+        held_.clear();
+    }
     // Held vertices are filed with the owner; vertices in the database by their ids.
     void dwgOut(PxDbDwgFiler* filer) const;
     Vstl::ErrorStatus dwgIn(PxDbDwgFiler* filer);
