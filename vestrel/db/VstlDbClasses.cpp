@@ -31,6 +31,7 @@
 #include "PxTransactionManager.h"
 #include "db/entities/curves/VstlCurveClasses.h"
 #include "db/entities/meshes/VstlMeshClasses.h"
+#include "db/entities/surfaces/VstlSurfaceClasses.h"
 #include "db/entities/other/VstlEntityClasses.h"
 
 #include <iterator>
@@ -111,9 +112,11 @@ void vstlRegisterDatabaseClasses() {
     vstlRegisterCurveClasses();
     vstlRegisterEntityClasses();
     vstlRegisterMeshClasses();
+    vstlRegisterSurfaceClasses();
 }
 
 void vstlUnregisterDatabaseClasses() {
+    vstlUnregisterSurfaceClasses();
     vstlUnregisterMeshClasses();
     vstlUnregisterEntityClasses();
     vstlUnregisterCurveClasses();
