@@ -61,6 +61,12 @@ class PxDbBlockTableRecord : public PxDbSymbolTableRecord {
     Vstl::ErrorStatus dxfOutFields(PxDbDxfFiler* filer) const override;
     Vstl::ErrorStatus dxfInFields(PxDbDxfFiler* filer) override;
 
+    // Cloning: the block's entities (and its begin and end markers) follow the block.
+    Vstl::ErrorStatus subDeepClone(PxDbObject* owner, PxDbObject*& clone, PxDbIdMapping& idMap,
+                                   bool isPrimary) const override;
+    Vstl::ErrorStatus subWblockClone(PxRxObject* owner, PxDbObject*& clone, PxDbIdMapping& idMap,
+                                     bool isPrimary) const override;
+
     const std::vector<PxDbObjectId>& entityIds() const { return entities_; }
 
 private:

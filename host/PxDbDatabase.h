@@ -10,6 +10,7 @@
 #include "PxDbHeaderVariables.h"
 #include "PxDbObjectId.h"
 #include "PxDbStub.h"
+#include "PxGeMatrix3d.h"
 #include "PxGePoint2d.h"
 #include "PxGePoint3d.h"
 #include "PxGeVector3d.h"
@@ -24,6 +25,7 @@
 class PxDbBlockTable;
 class PxDbDatabaseReactor;
 class PxDbDimStyleTable;
+class PxDbIdMapping;
 class PxDbLayerTable;
 class PxDbLinetypeTable;
 class PxDbObject;
@@ -93,6 +95,7 @@ class PxDbDatabase : public PxRxObject {
     // Standard records and blocks.
     PxDbObjectId modelSpaceId() const { return modelSpace_; }
     PxDbObjectId paperSpaceId() const { return paperSpace_; }
+    void setPaperSpaceId(PxDbObjectId id) { paperSpace_ = id; } // host use: layout switch
     // Model space while TILEMODE is on, else paper space.
     PxDbObjectId currentSpaceId() const;
     PxDbObjectId layerZero() const { return layerZero_; }
@@ -192,6 +195,60 @@ class PxDbDatabase : public PxRxObject {
     FileHistory& fileHistory() { return file_; }
     const FileHistory& fileHistory() const { return file_; }
 
+    // Cloning. Every operation fills the id mapping with (source, clone) pairs, sends the
+    // editor notifications of its kind and leaves the destination unchanged when it fails.
+    // deepCloneObjects copies objects of this database into the owner (a block table record,
+    // a dictionary or any other owner of this database); the copies keep pointing at the
+    // objects they pointed at unless those were copied too. With deferXlation the
+    // translation waits for a later call with the same mapping.
+    Vstl::ErrorStatus deepCloneObjects(PxDbObjectIdArray& ids, PxDbObjectId owner,
+                                       PxDbIdMapping& idMap, bool deferXlation = false);
+    // wblockCloneObjects copies objects of this database into an owner of another database;
+    // the objects they point at follow (symbol table records merged by name under drc).
+    Vstl::ErrorStatus wblockCloneObjects(PxDbObjectIdArray& ids, PxDbObjectId owner,
+                                         PxDbIdMapping& idMap, PxDb::DuplicateRecordCloning drc,
+                                         bool deferXlation = false);
+    // wblock into a new database (output is set to it; the caller deletes it): the entities
+    // (the base point becomes the new drawing's insertion base, INSBASE), one block's
+    // contents (its origin becomes INSBASE), or a copy of the whole drawing.
+    Vstl::ErrorStatus wblock(PxDbDatabase*& output, const PxDbObjectIdArray& ids,
+                             const PxGePoint3d& base);
+    Vstl::ErrorStatus wblock(PxDbDatabase*& output, PxDbObjectId blockId);
+    Vstl::ErrorStatus wblock(PxDbDatabase*& output);
+    // wblock of the entities into the model space of an existing database; records that
+    // clash by name are handled by drc. The output keeps its INSBASE.
+    Vstl::ErrorStatus wblock(PxDbDatabase* output, const PxDbObjectIdArray& ids,
+                             const PxGePoint3d& base, PxDb::DuplicateRecordCloning drc);
+    // insert brings another drawing into this one: its model space transformed by the
+    // matrix into this model space (with its tables, blocks and named objects), the whole
+    // drawing as a new block definition named blockName, or one block definition of it
+    // under a new name. The source stays as it was.
+    Vstl::ErrorStatus insert(const PxGeMatrix3d& xform, PxDbDatabase* from,
+                             bool preserveSourceDatabase = true);
+    Vstl::ErrorStatus insert(PxDbObjectId& blockId, const char* blockName, PxDbDatabase* from,
+                             bool preserveSourceDatabase = true);
+    Vstl::ErrorStatus insert(PxDbObjectId& blockId, const char* sourceBlockName,
+                             const char* destinationBlockName, PxDbDatabase* from,
+                             bool preserveSourceDatabase = true);
+    // Throws away the clones of a mapping whose translation is still pending (a deferred
+    // clone), sending the abort notification.
+    Vstl::ErrorStatus abortDeepClone(PxDbIdMapping& idMap);
+    // Xref symbols: this host binds no xrefs, so the symbols are always the original ones;
+    // both calls succeed and change nothing.
+    Vstl::ErrorStatus restoreOriginalXrefSymbols();
+    Vstl::ErrorStatus restoreForwardingXrefSymbols();
+    // The next whole-database wblock copies the objects (as a wblock of a drawing does);
+    // whole-database wblocks of this host always copy, so this only records the request.
+    Vstl::ErrorStatus forceWblockDatabaseCopy();
+    bool isWblockDatabaseCopyForced() const { return forceWblockCopy_; }
+    // Removes from ids every id that something still references (so that what is left can
+    // be erased safely); standard records and objects that must stay are removed too.
+    Vstl::ErrorStatus purge(PxDbObjectIdArray& ids) const;
+    // counts[i] becomes the number of hard references (hard pointers and hard ownership) to
+    // ids[i] from the live objects of this database.
+    Vstl::ErrorStatus countHardReferences(const PxDbObjectIdArray& ids,
+                                          std::uint32_t* counts) const;
+
     // Header variables: each setter validates the value (eInvalidInput when refused) and
     // notifies the reactors with the variable's name before and after.
 #define PXDB_DECLARE_HEADER_VARIABLE(TYPE, GET, SET, NAME, DEFAULT, CHECK)                         \
@@ -233,6 +290,7 @@ private:
     friend class VstlDbDefaultDrawing;
     friend class VstlDbObjectState;
     friend class VstlDbFilePart;
+    friend class VstlCloneSession;
 
     template <typename T>
     Vstl::ErrorStatus openTable(Table which, T*& table, PxDb::OpenMode mode) const;
@@ -273,6 +331,7 @@ private:
     CString versionGuid_;
     CString menu_ = "vestrel";
     bool retainThumbnail_ = false;
+    bool forceWblockCopy_ = false;
 
 #define PXDB_HEADER_VARIABLE_MEMBER(TYPE, GET, SET, NAME, DEFAULT, CHECK) TYPE GET##_ = DEFAULT;
     PXDB_HEADER_VARIABLES(PXDB_HEADER_VARIABLE_MEMBER)

@@ -49,6 +49,12 @@ class PxDbDictionary : public PxDbObject {
     Vstl::ErrorStatus dxfOutFields(PxDbDxfFiler* filer) const override;
     Vstl::ErrorStatus dxfInFields(PxDbDxfFiler* filer) override;
 
+    // Cloning: the entries follow the dictionary under their keys.
+    Vstl::ErrorStatus subDeepClone(PxDbObject* owner, PxDbObject*& clone, PxDbIdMapping& idMap,
+                                   bool isPrimary) const override;
+    Vstl::ErrorStatus subWblockClone(PxRxObject* owner, PxDbObject*& clone, PxDbIdMapping& idMap,
+                                     bool isPrimary) const override;
+
     // Keys compare without regard to ASCII case.
     struct KeyLess {
         bool operator()(const std::string& a, const std::string& b) const;
@@ -63,6 +69,8 @@ private:
     friend class PxDbDictionaryIterator;
 
     void insertEntry(const std::string& key, PxDbObjectId id);
+    // A clone keeps only the entries that are still there.
+    void dropErasedEntries();
     void eraseEntry(std::map<std::string, Entry, KeyLess>::iterator entry);
     Vstl::ErrorStatus detachEntry(std::map<std::string, Entry, KeyLess>::iterator entry);
 

@@ -64,6 +64,14 @@ class PxDbEntity : public PxDbObject {
     Vstl::ErrorStatus dxfOutFields(PxDbDxfFiler* filer) const override;
     Vstl::ErrorStatus dxfInFields(PxDbDxfFiler* filer) override;
 
+    // Cloning: an entity is appended to the block table record it is cloned into (the only
+    // owner a primary entity clone takes); in a wblock its layer, linetype and other records
+    // follow it into the destination.
+    Vstl::ErrorStatus subDeepClone(PxDbObject* owner, PxDbObject*& clone, PxDbIdMapping& idMap,
+                                   bool isPrimary) const override;
+    Vstl::ErrorStatus subWblockClone(PxRxObject* owner, PxDbObject*& clone, PxDbIdMapping& idMap,
+                                     bool isPrimary) const override;
+
     // Geometry. An entity class overrides what it has; the defaults answer as an entity
     // without geometry of that kind does (no points, eNotApplicable where nothing can be done).
     // Sets the entity's colour, layer, linetype, line weight and visibility as the traits its

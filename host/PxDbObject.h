@@ -15,6 +15,7 @@ class PxDbDatabase;
 class PxDbDwgFiler;
 class PxDbDxfFiler;
 class PxDbEntity;
+class PxDbIdMapping;
 class PxDbObjectReactor;
 struct PxResBuf;
 
@@ -116,6 +117,38 @@ class PxDbObject : public PxGiDrawable {
     // Copies the properties an object of the same kind takes from a model object.
     virtual Vstl::ErrorStatus setPropertiesFrom(const PxDbObject* source);
 
+    // Cloning. deepClone copies the object (open for read at least) into owner, an object
+    // of the same database, and records the (source, clone) pair in idMap; the objects it
+    // owns follow. wblockClone copies it into another database: owner is the destination
+    // owner object, or the destination database for objects whose owner is found there;
+    // the objects it points at with hard pointers follow too. Both hand out the new clone
+    // still open for write (the caller closes it), or null when no new object was made (the
+    // object was mapped already, or stands for a destination record of its name). The
+    // source's reactors get the copied notification. The work is
+    // done by subDeepClone and subWblockClone, which a class overrides to clone in its own
+    // way; the defaults copy the object's state through the clone filers.
+    Vstl::ErrorStatus deepClone(PxDbObject* owner, PxDbObject*& clone, PxDbIdMapping& idMap,
+                                bool isPrimary = true) const;
+    Vstl::ErrorStatus wblockClone(PxRxObject* owner, PxDbObject*& clone, PxDbIdMapping& idMap,
+                                  bool isPrimary = true) const;
+    virtual Vstl::ErrorStatus subDeepClone(PxDbObject* owner, PxDbObject*& clone,
+                                           PxDbIdMapping& idMap, bool isPrimary) const;
+    virtual Vstl::ErrorStatus subWblockClone(PxRxObject* owner, PxDbObject*& clone,
+                                             PxDbIdMapping& idMap, bool isPrimary) const;
+    // A clone whose ids still name the source's objects until the translation phase of its
+    // clone operation; set by the clone procedures after filing the clone in.
+    void setPxDbObjectIdsInFlux() { idsInFlux_ = true; }
+    bool isPxDbObjectIdsInFlux() const { return idsInFlux_; }
+    // Host use: the translation phase clears the flag.
+    void clearPxDbObjectIdsInFlux() { idsInFlux_ = false; }
+
+    // Exchanges the identities (ids and handles) of this object (open for write) and
+    // otherId's object of the same database: each object lives on under the other's id.
+    // Xdata and extension dictionaries stay with the objects unless swapXdata / swapExtDict
+    // exchange them too. Objects in a transaction are reported to the transaction reactors.
+    Vstl::ErrorStatus swapIdWith(PxDbObjectId otherId, bool swapXdata = false,
+                                 bool swapExtDict = false);
+
     // Filing: dwgOut and dwgIn file the object's fields with the filer's status at the end.
     Vstl::ErrorStatus dwgOut(PxDbDwgFiler* filer) const;
     Vstl::ErrorStatus dwgIn(PxDbDwgFiler* filer);
@@ -184,6 +217,7 @@ private:
     bool wroteThisOpen_ = true; // a new object is open for write until its first close
     bool upgradedFromNotify_ = false;
     bool cancelErased_ = false;
+    bool idsInFlux_ = false;
     // The object's filed state at the first write access of the current write open, kept
     // so that cancel can restore it.
     std::vector<std::uint8_t> cancelSnapshot_;

@@ -1,11 +1,15 @@
 // The host's event source ("PxRxEvent" in the system registry) and its reactors.
 #pragma once
 
+#include "PxDbObjectId.h"
 #include "PxRxObject.h"
 
 #include "PxRxReactorList.h"
 
 class PxDbDatabase;
+class PxDbIdMapping;
+class PxGeMatrix3d;
+class PxGePoint3d;
 
 class PxRxEventReactor : public PxRxObject {
     PXRX_DECLARE_MEMBERS(PxRxEventReactor)
@@ -23,6 +27,34 @@ class PxRxEventReactor : public PxRxObject {
     virtual void beginDxfOut(PxDbDatabase* database);
     virtual void abortDxfOut(PxDbDatabase* database);
     virtual void dxfOutComplete(PxDbDatabase* database);
+
+    // Insert: begin (matrix or block-name form), other (after the clone, with its mapping),
+    // then end, or abort on failure.
+    virtual void beginInsert(PxDbDatabase* to, const PxGeMatrix3d& xform, PxDbDatabase* from);
+    virtual void beginInsert(PxDbDatabase* to, const char* blockName, PxDbDatabase* from);
+    virtual void otherInsert(PxDbDatabase* to, PxDbIdMapping& idMap, PxDbDatabase* from);
+    virtual void abortInsert(PxDbDatabase* to);
+    virtual void endInsert(PxDbDatabase* to);
+
+    // Wblock: the notice on the source, begin (whole database, one block, or a selection
+    // with its insertion point), other, then end, or abort on failure.
+    virtual void wblockNotice(PxDbDatabase* database);
+    virtual void beginWblock(PxDbDatabase* to, PxDbDatabase* from);
+    virtual void beginWblock(PxDbDatabase* to, PxDbDatabase* from, PxDbObjectId blockId);
+    virtual void beginWblock(PxDbDatabase* to, PxDbDatabase* from,
+                             const PxGePoint3d& insertionPoint);
+    virtual void otherWblock(PxDbDatabase* to, PxDbIdMapping& idMap, PxDbDatabase* from);
+    virtual void abortWblock(PxDbDatabase* to);
+    virtual void endWblock(PxDbDatabase* to);
+    virtual void beginWblockObjects(PxDbDatabase* database, PxDbIdMapping& idMap);
+
+    // Deep clone: begin, (the objects are cloned), begin translation, (the ids are
+    // translated), end; abort when the clone fails. A reactor may set *status to stop the
+    // clone at the translation.
+    virtual void beginDeepClone(PxDbDatabase* to, PxDbIdMapping& idMap);
+    virtual void beginDeepCloneXlation(PxDbIdMapping& idMap, Vstl::ErrorStatus* status);
+    virtual void abortDeepClone(PxDbIdMapping& idMap);
+    virtual void endDeepClone(PxDbIdMapping& idMap);
 };
 
 class PxRxEvent : public PxRxObject {

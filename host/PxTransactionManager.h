@@ -73,6 +73,9 @@ class PxTransactionManager : public PxRxObject {
 
     // The transaction that holds the object, null when none of them does.
     PxTransaction* holderOf(const PxDbObject* object) const;
+    // Host use: swapIdWith reports an exchange of identities that involves an object in a
+    // transaction (transResObject) to the reactors.
+    void notifyObjectIdSwapped(const PxDbObject* transResObject, const PxDbObject* otherObject);
 
 private:
     template <typename Notification> void notify(Notification notification);

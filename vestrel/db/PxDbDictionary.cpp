@@ -92,8 +92,10 @@ Vstl::ErrorStatus PxDbDictionary::setAt(const char* key, PxDbObject* newValue,
         return Vstl::eInvalidKey;
     if (database() == nullptr)
         return Vstl::eNotInDatabase;
+    // A clone made for this dictionary already names it as its owner.
     if (newValue->isPersistent() &&
-        (newValue->database() != database() || !newValue->ownerId().isNull()))
+        (newValue->database() != database() ||
+         (!newValue->ownerId().isNull() && newValue->ownerId() != objectId())))
         return newValue->database() != database() ? Vstl::eWrongDatabase : Vstl::eAlreadyInDb;
     if (Vstl::ErrorStatus es = assertWriteEnabled(); es != Vstl::eOk)
         return es;

@@ -4,6 +4,7 @@
 #include "PxDbBlockTableRecord.h"
 #include "PxDbDatabase.h"
 #include "PxDbDatabaseReactor.h"
+#include "PxDbDeepCloneFiler.h"
 #include "PxDbDictionary.h"
 #include "PxDbDimStyleTableRecord.h"
 #include "PxDbDwgFiler.h"
@@ -12,6 +13,7 @@
 #include "PxDbFilter.h"
 #include "PxDbGroup.h"
 #include "PxDbHostApplicationServices.h"
+#include "PxDbIdMapping.h"
 #include "PxDbIndex.h"
 #include "PxDbLayerTableRecord.h"
 #include "PxDbLayout.h"
@@ -50,6 +52,9 @@ struct DatabaseClass {
 const DatabaseClass kDatabaseClasses[] = {
     VSTL_DB_CLASS(PxDbDwgFiler),
     VSTL_DB_CLASS(PxDbDxfFiler),
+    VSTL_DB_CLASS(PxDbDeepCloneFiler),
+    VSTL_DB_CLASS(PxDbIdMapping),
+    VSTL_DB_CLASS(PxDbIdMappingIter),
     VSTL_DB_CLASS(PxDbObjectReactor),
     VSTL_DB_CLASS(PxDbEntityReactor),
     VSTL_DB_CLASS(PxDbDatabaseReactor),

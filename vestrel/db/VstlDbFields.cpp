@@ -66,8 +66,9 @@ void fileInValue(PxDbDwgFiler* filer, PxResBuf* node) {
     case PxRb::ValueKind::kName: {
         PxDbObjectId id;
         filer->readSoftPointerId(&id);
+        // The same two halves as pxdbGetVezName, so the name still names its object.
         value.name[0] = static_cast<long>(reinterpret_cast<std::intptr_t>(id.stub()));
-        value.name[1] = 0;
+        value.name[1] = id.isNull() ? 0 : static_cast<long>(id.handle().value());
         break;
     }
     case PxRb::ValueKind::kBinary:

@@ -21,6 +21,23 @@ void PxRxEventReactor::dxfInComplete(PxDbDatabase*) {}
 void PxRxEventReactor::beginDxfOut(PxDbDatabase*) {}
 void PxRxEventReactor::abortDxfOut(PxDbDatabase*) {}
 void PxRxEventReactor::dxfOutComplete(PxDbDatabase*) {}
+void PxRxEventReactor::beginInsert(PxDbDatabase*, const PxGeMatrix3d&, PxDbDatabase*) {}
+void PxRxEventReactor::beginInsert(PxDbDatabase*, const char*, PxDbDatabase*) {}
+void PxRxEventReactor::otherInsert(PxDbDatabase*, PxDbIdMapping&, PxDbDatabase*) {}
+void PxRxEventReactor::abortInsert(PxDbDatabase*) {}
+void PxRxEventReactor::endInsert(PxDbDatabase*) {}
+void PxRxEventReactor::wblockNotice(PxDbDatabase*) {}
+void PxRxEventReactor::beginWblock(PxDbDatabase*, PxDbDatabase*) {}
+void PxRxEventReactor::beginWblock(PxDbDatabase*, PxDbDatabase*, PxDbObjectId) {}
+void PxRxEventReactor::beginWblock(PxDbDatabase*, PxDbDatabase*, const PxGePoint3d&) {}
+void PxRxEventReactor::otherWblock(PxDbDatabase*, PxDbIdMapping&, PxDbDatabase*) {}
+void PxRxEventReactor::abortWblock(PxDbDatabase*) {}
+void PxRxEventReactor::endWblock(PxDbDatabase*) {}
+void PxRxEventReactor::beginWblockObjects(PxDbDatabase*, PxDbIdMapping&) {}
+void PxRxEventReactor::beginDeepClone(PxDbDatabase*, PxDbIdMapping&) {}
+void PxRxEventReactor::beginDeepCloneXlation(PxDbIdMapping&, Vstl::ErrorStatus*) {}
+void PxRxEventReactor::abortDeepClone(PxDbIdMapping&) {}
+void PxRxEventReactor::endDeepClone(PxDbIdMapping&) {}
 
 void PxEditorReactor::unknownCommand(const char*) {}
 void PxEditorReactor::commandWillStart(const char*) {}
