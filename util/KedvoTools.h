@@ -48,6 +48,13 @@ void ucsToWcsPoint(PxGePoint3d& wcsPoint, const PxGePoint3d& ucsPoint);
 void ucsToWcsVector(PxGeVector3d& wcsVector, const PxGeVector3d& ucsVector);
 void ucsToWcsPoints(PxGePoint3dArray& points);
 
+// Deep-clones the entities of the source database into the owner and transforms the primary
+// clones by the matrix, reporting each clone on the command line.
+Vstl::ErrorStatus cloneAndTransformSet(PxDbDatabase* database, PxDbObjectIdArray& ids,
+                                       PxDbObjectId ownerId, const PxGeMatrix3d& matrix);
+Vstl::ErrorStatus cloneAndTransform(PxDbDatabase* database, PxDbObjectId id,
+                                    PxDbObjectId ownerId, const PxGeMatrix3d& matrix);
+
 void collectDocuments(PxArray<PxApDocument*>& documents);
 // 0 when the referenced entity lies in the same block as the entity (or there is none), 35
 // for another database, 131 for another block.
