@@ -178,8 +178,13 @@ Vstl::ErrorStatus CloneRun::followOwned(PxDbObject* clone) {
         if (id.database() != source_->database() || !VstlCloneProcedure::mapped(map_, id).isNull())
             continue;
         PxDbObject* owned = nullptr;
-        if (pxdbOpenObject(owned, id, PxDb::kForRead) != Vstl::eOk)
-            continue;
+        if (const Vstl::ErrorStatus es = pxdbOpenObject(owned, id, PxDb::kForRead);
+            es != Vstl::eOk) {
+            // An erased object stays behind; one that cannot be read fails the clone.
+            if (es == Vstl::eWasErased)
+                continue;
+            return es;
+        }
         PxDbObject* ownedClone = nullptr;
         const Vstl::ErrorStatus es = wblock_ ? owned->wblockClone(clone, ownedClone, map_, false)
                                              : owned->deepClone(clone, ownedClone, map_, false);
@@ -198,8 +203,12 @@ Vstl::ErrorStatus CloneRun::followHardPointers(PxDbDatabase* destination) {
         if (id.database() != source_->database() || !VstlCloneProcedure::mapped(map_, id).isNull())
             continue;
         PxDbObject* target = nullptr;
-        if (pxdbOpenObject(target, id, PxDb::kForRead) != Vstl::eOk)
-            continue;
+        if (const Vstl::ErrorStatus es = pxdbOpenObject(target, id, PxDb::kForRead);
+            es != Vstl::eOk) {
+            if (es == Vstl::eWasErased)
+                continue;
+            return es;
+        }
         PxDbObject* targetClone = nullptr;
         const Vstl::ErrorStatus es = target->wblockClone(destination, targetClone, map_, false);
         if (targetClone != nullptr)

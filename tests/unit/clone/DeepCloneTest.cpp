@@ -119,6 +119,25 @@ TEST_F(DeepClone, TheMappingRecordsEachCloneWithItsFlags) {
     EXPECT_EQ(map.deepCloneContext(), PxDb::kDcObjects);
 }
 
+TEST_F(DeepClone, AnOwnedObjectThatCannotBeReadFailsTheCloneAndLeavesNothing) {
+    const PxDbObjectId block = addBlock(*db, "Door");
+    const PxDbObjectId reference = addReference(db->modelSpaceId(), block, {"WIDTH"});
+    PxDbBlockReference* source = nullptr;
+    ASSERT_EQ(pxdbOpenObject(source, reference, PxDb::kForRead), Vstl::eOk);
+    PxDbObjectIterator* attributes = source->attributeIterator();
+    const PxDbObjectId attributeId = attributes->objectId();
+    delete attributes;
+    source->close();
+    PxDbObject* attribute = nullptr;
+    ASSERT_EQ(pxdbOpenObject(attribute, attributeId, PxDb::kForWrite), Vstl::eOk);
+
+    const int before = entitiesOf(db->modelSpaceId()).length();
+    PxDbIdMapping map;
+    EXPECT_EQ(copy(one(reference), map), Vstl::eWasOpenForWrite);
+    attribute->close();
+    EXPECT_EQ(entitiesOf(db->modelSpaceId()).length(), before) << "no half copy is left";
+}
+
 TEST_F(DeepClone, ABlockReferenceTakesCopiesOfItsAttributes) {
     const PxDbObjectId block = addBlock(*db, "Door");
     addLine(block, PxGePoint3d(0, 0, 0), PxGePoint3d(1, 0, 0));
