@@ -5,6 +5,7 @@
 #include "PxRxObject.h"
 
 class PxDbDatabase;
+class PxDbLayoutManager;
 class PxDbUndoController;
 class PxTransactionManager;
 
@@ -26,6 +27,8 @@ class PxDbHostApplicationServices : public PxRxObject {
     virtual PxDbUndoController* defaultUndoController() const;
     // The transaction manager of the working database's document, or the shared one.
     virtual PxTransactionManager* workingTransactionManager() const;
+    // The host's layout manager.
+    PxDbLayoutManager* layoutManager() const;
 
     virtual const char* program() const { return "vestrel"; }
     virtual const char* product() const { return "Vestrel"; }

@@ -14,6 +14,18 @@ class PxEditorReactor : public PxRxEventReactor {
     virtual void commandFailed(const char* commandName);
     virtual void sysVarWillChange(const char* variableName);
     virtual void sysVarChanged(const char* variableName, bool success);
+    // The options of UNDO as it carries them out; activity 0 is none, 1 one step, 2 all.
+    virtual void undoSubcommandAuto(int activity, bool state);
+    virtual void undoSubcommandControl(int activity, int option);
+    virtual void undoSubcommandBegin(int activity);
+    virtual void undoSubcommandEnd(int activity);
+    virtual void undoSubcommandMark(int activity);
+    virtual void undoSubcommandBack(int activity);
+    virtual void undoSubcommandNumber(int activity, int number);
+    // The pick-first set of the current document changed.
+    virtual void pickfirstModified();
+    // Another layout became current.
+    virtual void layoutSwitched(const char* newLayoutName);
     virtual void beginQuit();
     virtual void quitAborted();
     virtual void quitWillStart();

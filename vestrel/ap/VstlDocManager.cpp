@@ -6,6 +6,8 @@
 #include "PxRxClass.h"
 #include "PxRxDictionary.h"
 #include "PxRxDynamicLinker.h"
+#include "ap/VstlDocumentClasses.h"
+#include "ap/VstlLongTransactionManager.h"
 #include "base/VstlText.h"
 #include "ed/VstlCommandLine.h"
 #include "rx/VstlRuntime.h"
@@ -79,8 +81,10 @@ std::unique_ptr<VstlDocManager>& theDocManager() {
 } // namespace
 
 PxApDocManager* pxDocManagerPtr() {
-    if (!theDocManager())
+    if (!theDocManager()) {
+        vstlRegisterDocumentClasses();
         theDocManager() = std::make_unique<VstlDocManager>();
+    }
     return theDocManager().get();
 }
 
@@ -236,6 +240,7 @@ VstlDocument* VstlDocManager::addDocument(std::unique_ptr<PxDbDatabase> database
     notify([&](PxApDocManagerReactor& reactor) { reactor.documentCreateStarted(document); });
     documents_.push_back(std::move(created));
     notify([&](PxApDocManagerReactor& reactor) { reactor.documentCreated(document); });
+    document->openGraphics();
     makeActive(document);
     makeCurrent(document);
     pxrxDynamicLinker()->sendAppMessage(PxRx::kLoadDwgMsg, nullptr);
@@ -268,6 +273,8 @@ Vstl::ErrorStatus VstlDocManager::closeDocument(PxApDocument* document) {
         return Vstl::eNoDocument;
     pxrxDynamicLinker()->sendAppMessage(PxRx::kUnloadDwgMsg, nullptr);
     notify([&](PxApDocManagerReactor& reactor) { reactor.documentToBeDestroyed(target); });
+    target->closeGraphics();
+    vstlLongTransactionManager().forget(target);
     std::string fileName = target->fileName();
     auto found = std::find_if(documents_.begin(), documents_.end(),
                               [&](const auto& candidate) { return candidate.get() == target; });

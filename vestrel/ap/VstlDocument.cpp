@@ -1,6 +1,7 @@
 #include "ap/VstlDocument.h"
 
 #include "PxDbDatabase.h"
+#include "PxGsManager.h"
 #include "ed/VstlCommandProcessor.h"
 #include "rx/VstlRuntime.h"
 
@@ -9,7 +10,26 @@
 VstlDocument::VstlDocument(std::unique_ptr<PxDbDatabase> database, std::string title)
     : database_(std::move(database)), title_(std::move(title)) {}
 
-VstlDocument::~VstlDocument() = default;
+VstlDocument::~VstlDocument() {
+    closeGraphics();
+}
+
+void VstlDocument::openGraphics() {
+    if (gs_ != nullptr)
+        return;
+    gs_ = std::make_unique<PxGsManager>();
+    if (gs_->graphicsKernel() != nullptr)
+        view_ = gs_->createView();
+}
+
+void VstlDocument::closeGraphics() {
+    if (gs_ == nullptr)
+        return;
+    if (view_ != nullptr)
+        gs_->destroyView(view_);
+    view_ = nullptr;
+    gs_.reset();
+}
 
 PxTransactionManager* VstlDocument::transactionManager() const {
     return database_->transactionManager();

@@ -3,11 +3,15 @@
 #pragma once
 
 #include "PxApDocument.h"
+#include "PxDbObjectId.h"
 #include "PxEdInputContext.h"
 
 #include <map>
 #include <memory>
 #include <string>
+
+class PxGsManager;
+class PxGsView;
 
 class VstlDocument : public PxApDocument {
 public:
@@ -38,12 +42,26 @@ public:
     Lock& lockOf(void* appId) { return locks_[appId]; }
     void dropLock(void* appId) { locks_.erase(appId); }
 
+    // The graphics system that shows the drawing: made with its view when the document is
+    // opened, taken down when it closes.
+    PxGsManager* gsManager() const { return gs_.get(); }
+    PxGsView* gsView() const { return view_; }
+    void openGraphics();
+    void closeGraphics();
+
+    // The paper space viewport the user works in after MSPACE; null in paper space itself.
+    PxDbObjectId activeViewport() const { return activeViewport_; }
+    void setActiveViewport(PxDbObjectId viewport) { activeViewport_ = viewport; }
+
 private:
     std::unique_ptr<PxDbDatabase> database_;
     std::string fileName_;
     std::string title_;
     mutable PxEdInputContext inputContext_;
     std::map<void*, Lock> locks_;
+    std::unique_ptr<PxGsManager> gs_;
+    PxGsView* view_ = nullptr;
+    PxDbObjectId activeViewport_;
     int formatForSave_ = 36;
     bool readOnly_ = false;
 };

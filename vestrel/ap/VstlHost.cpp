@@ -4,14 +4,15 @@
 #include "PxRxDictionary.h"
 #include "PxUtPrintf.h"
 #include "ap/VstlDocManager.h"
+#include "ap/VstlDocumentClasses.h"
 #include "ap/VstlOptionsDialog.h"
 #include "ed/VstlCommandLine.h"
 #include "ed/VstlCommandProcessor.h"
 #include "ed/VstlHostCommands.h"
 #include "ed/commands/VstlEditorCommands.h"
 #include "rx/VstlDynamicLinker.h"
-#include "ui/VstlDefaultContextMenus.h"
 #include "rx/VstlRuntime.h"
+#include "ui/VstlDefaultContextMenus.h"
 
 #include <cstdlib>
 #include <filesystem>
@@ -62,6 +63,7 @@ int VstlHost::run() {
     vstlCommandLine().setFrontEnd(&frontEnd_);
     profileFolder() = options_.profileFolder;
     pxrxSysRegistry();
+    vstlRegisterDocumentClasses();
     vstlRegisterHostCommands();
     vstlRegisterUiCommands();
     vstlRegisterEditorCommands();

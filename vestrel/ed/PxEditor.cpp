@@ -46,6 +46,15 @@ void PxEditorReactor::commandCancelled(const char*) {}
 void PxEditorReactor::commandFailed(const char*) {}
 void PxEditorReactor::sysVarWillChange(const char*) {}
 void PxEditorReactor::sysVarChanged(const char*, bool) {}
+void PxEditorReactor::undoSubcommandAuto(int, bool) {}
+void PxEditorReactor::undoSubcommandControl(int, int) {}
+void PxEditorReactor::undoSubcommandBegin(int) {}
+void PxEditorReactor::undoSubcommandEnd(int) {}
+void PxEditorReactor::undoSubcommandMark(int) {}
+void PxEditorReactor::undoSubcommandBack(int) {}
+void PxEditorReactor::undoSubcommandNumber(int, int) {}
+void PxEditorReactor::pickfirstModified() {}
+void PxEditorReactor::layoutSwitched(const char*) {}
 void PxEditorReactor::beginQuit() {}
 void PxEditorReactor::quitAborted() {}
 void PxEditorReactor::quitWillStart() {}

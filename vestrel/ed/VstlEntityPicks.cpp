@@ -12,10 +12,12 @@
 #include "PxResBuf.h"
 #include "ed/VstlCommandLine.h"
 #include "ed/VstlCommandProcessor.h"
+#include "ed/VstlCurrentSpace.h"
 #include "ed/VstlInputState.h"
 #include "ed/VstlKeywordList.h"
 #include "ed/VstlPicker.h"
 #include "ed/VstlSystemVariables.h"
+#include "ed/VstlUcs.h"
 #include "ed/VstlView.h"
 
 #include <optional>
@@ -73,7 +75,7 @@ int readPick(const char* prompt, const PickRequest& request, VstlPoint3& point) 
 
 PxDbObjectId currentSpace() {
     PxApDocument* document = pxDocManagerPtr()->curDocument();
-    return document == nullptr ? PxDbObjectId() : document->database()->currentSpaceId();
+    return document == nullptr ? PxDbObjectId() : vstlCurrentSpaceId(document->database());
 }
 
 PxDbObjectId topEntityAt(PxDbObjectId space, const PxGePoint3d& point) {
@@ -146,7 +148,7 @@ int pxedEntSel(const char* prompt, VstlName entity, VstlPoint pickPoint) {
     PxDbObjectId picked;
     if (reply == PxEd::kNormal) {
         copyPoint(point, pickPoint);
-        picked = topEntityAt(currentSpace(), PxGePoint3d(point[0], point[1], point[2]));
+        picked = topEntityAt(currentSpace(), vstlUcsPointToWorld(point));
         if (picked.isNull() || !nameInto(entity, picked))
             reply = emptyPick();
         else
@@ -177,7 +179,7 @@ int pxedNEntSelP(const char* prompt, VstlName entity, VstlPoint pickPoint, int p
     PxResBuf* chain = nullptr;
     if (reply == PxEd::kNormal) {
         copyPoint(point, pickPoint);
-        PxGePoint3d worldPoint(point[0], point[1], point[2]);
+        PxGePoint3d worldPoint = vstlUcsPointToWorld(point);
         PxDbObjectId top = topEntityAt(currentSpace(), worldPoint);
         if (top.isNull()) {
             reply = emptyPick();

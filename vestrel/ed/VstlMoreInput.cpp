@@ -13,6 +13,7 @@
 #include "base/VstlText.h"
 #include "ed/VstlCommandLine.h"
 #include "ed/VstlCommandProcessor.h"
+#include "ed/VstlUcs.h"
 #include "ed/VstlView.h"
 
 #include <filesystem>
@@ -41,15 +42,7 @@ std::optional<int> systemOf(const PxResBuf* code) {
 
 // The current UCS to world; the display of the host's plan views is the world itself.
 PxGeMatrix3d toWorld(int system, const PxDbDatabase* database) {
-    if (system != kUcs || database == nullptr)
-        return PxGeMatrix3d::kIdentity;
-    bool paper = !database->tilemode();
-    PxGePoint3d origin = paper ? database->pucsorg() : database->ucsorg();
-    PxGeVector3d x = paper ? database->pucsxdir() : database->ucsxdir();
-    PxGeVector3d y = paper ? database->pucsydir() : database->ucsydir();
-    PxGeMatrix3d matrix;
-    matrix.setCoordSystem(origin, x, y, x.crossProduct(y));
-    return matrix;
+    return system == kUcs ? vstlUcsToWorld(database) : PxGeMatrix3d::kIdentity;
 }
 
 const PxDbDatabase* currentDatabase() {
@@ -121,9 +114,10 @@ int pxedGetFileD(const char* title, const char* defaultName, const char* extensi
 int pxedGrDraw(const VstlPoint from, const VstlPoint to, int color, int highlight) {
     if (from == nullptr || to == nullptr)
         return PxEd::kRejected;
+    // The ends are in the current UCS, as every point of the input functions.
     VstlTemporaryVector vector;
-    vector.from = PxGePoint3d(from[0], from[1], from[2]);
-    vector.to = PxGePoint3d(to[0], to[1], to[2]);
+    vector.from = vstlUcsPointToWorld(PxGePoint3d(from[0], from[1], from[2]));
+    vector.to = vstlUcsPointToWorld(PxGePoint3d(to[0], to[1], to[2]));
     vector.color = color;
     vector.highlighted = highlight != 0;
     vstlViewOf(currentDatabase()).temporaryVectors.push_back(vector);

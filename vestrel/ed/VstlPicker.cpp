@@ -4,6 +4,7 @@
 #include "PxDbEntity.h"
 #include "PxDbLayerTableRecord.h"
 #include "PxDbMain.h"
+#include "PxDbViewport.h"
 #include "gi/VstlDisplayList.h"
 #include "gi/VstlHitTest.h"
 #include "gi/VstlRecordingWorldDraw.h"
@@ -153,7 +154,12 @@ Presence presenceOf(PxDbObjectId id) {
         return {};
     bool visible = entity->visibility() == PxDb::kVisible;
     PxDbObjectId layerId = entity->layerId();
+    // A layout's first viewport is the paper space view itself, not something to pick.
+    const auto* viewport = PxDbViewport::cast(entity);
+    const bool paperView = viewport != nullptr && viewport->number() == 1;
     entity->close();
+    if (paperView)
+        return {};
     PxDbLayerTableRecord* layer = nullptr;
     if (!visible || pxdbOpenObject(layer, layerId, PxDb::kForRead) != Vstl::eOk)
         return {visible, visible};

@@ -6,6 +6,7 @@
 #include "ed/VstlCommandLine.h"
 #include "ed/VstlCommandProcessor.h"
 #include "ed/VstlInputState.h"
+#include "ed/VstlUcs.h"
 #include "ed/VstlView.h"
 
 #include <algorithm>
@@ -32,8 +33,9 @@ std::optional<VstlPoint3> readPoint(const std::string& reply) {
     return point;
 }
 
+// A point of the user's UCS on the plane the drawing window shows.
 PxGePoint2d flat(const VstlPoint3& point) {
-    return PxGePoint2d(point[0], point[1]);
+    return vstlUcsPointToView(point);
 }
 
 // Asks until a point, RETURN or cancel comes.
@@ -163,7 +165,7 @@ VstlSelectDialogue::Step VstlSelectDialogue::option(const std::string& name) {
 
 VstlSelectDialogue::Step VstlSelectDialogue::pickAt(const std::string& reply) {
     std::optional<VstlPoint3> point = readPoint(reply);
-    PxGePoint3d pick((*point)[0], (*point)[1], (*point)[2]);
+    PxGePoint3d pick = vstlUcsPointToWorld(*point);
     VstlIdList hits = picker_.at(pick, vstlCurrentAperture());
     if (!options_.everything && hits.size() > 1)
         hits.resize(1);
@@ -178,7 +180,8 @@ VstlSelectDialogue::Step VstlSelectDialogue::pickAt(const std::string& reply) {
         return Step::kCancel;
     if (answer != PointReply::kPoint)
         return Step::kContinue;
-    VstlRegionMode mode = corner[0] < pick.x ? VstlRegionMode::kCrossing : VstlRegionMode::kWindow;
+    VstlRegionMode mode =
+        flat(corner).x < pick.x ? VstlRegionMode::kCrossing : VstlRegionMode::kWindow;
     take(picker_.inPolygon(VstlPicker::rectangle(flat(*point), flat(corner)), mode));
     return Step::kContinue;
 }

@@ -13,10 +13,12 @@
 #include "PxEdInputContext.h"
 #include "PxResBuf.h"
 #include "base/VstlText.h"
+#include "ed/VstlCurrentSpace.h"
 #include "ed/VstlPicker.h"
 #include "ed/VstlSelectDialogue.h"
 #include "ed/VstlSelectionFilter.h"
 #include "ed/VstlSelectionSets.h"
+#include "ed/VstlUcs.h"
 #include "ed/VstlView.h"
 
 #include <algorithm>
@@ -106,7 +108,7 @@ std::optional<Context> currentContext() {
     PxApDocument* document = pxDocManagerPtr()->curDocument();
     if (document == nullptr || document->database() == nullptr)
         return std::nullopt;
-    return Context{document->database(), document->database()->currentSpaceId()};
+    return Context{document->database(), vstlCurrentSpaceId(document->database())};
 }
 
 bool isOnLockedLayer(PxDbObjectId id) {
@@ -165,13 +167,14 @@ std::vector<PxGePoint2d> pointsOfChain(const void* chain) {
     std::vector<PxGePoint2d> points;
     for (auto* item = static_cast<const PxResBuf*>(chain); item != nullptr; item = item->next)
         if (item->restype == PxRb::kPoint3d || item->restype == PxRb::kPoint2d)
-            points.emplace_back(item->resval.point[0], item->resval.point[1]);
+            points.push_back(vstlUcsPointToView(
+                {item->resval.point[0], item->resval.point[1], item->resval.point[2]}));
     return points;
 }
 
 PxGePoint2d flatPoint(const void* point) {
     auto* coordinates = static_cast<const double*>(point);
-    return PxGePoint2d(coordinates[0], coordinates[1]);
+    return vstlUcsPointToView({coordinates[0], coordinates[1], coordinates[2]});
 }
 
 PxArray<PxGePoint3d> notifiedPoints(const SelectionMode& mode, const void* point1,
@@ -252,7 +255,8 @@ std::optional<VstlIdList> select(const SelectionMode& mode, const void* point1, 
     }
     if (point1 != nullptr && !mode.prompts) {
         auto* p = static_cast<const double*>(point1);
-        VstlIdList hits = picker.at(PxGePoint3d(p[0], p[1], p[2]), vstlCurrentAperture());
+        VstlIdList hits =
+            picker.at(vstlUcsPointToWorld(VstlPoint3{p[0], p[1], p[2]}), vstlCurrentAperture());
         if (!mode.everything && hits.size() > 1)
             hits.resize(1);
         return hits;

@@ -1,4 +1,5 @@
 #include "ed/VstlSelectionSets.h"
+#include "PxEditorReactor.h"
 
 namespace {
 // The second half of every set name, so that an entity name is not taken for a set.
@@ -34,4 +35,13 @@ bool VstlSelectionSets::free(const VstlName name) {
 void VstlSelectionSets::forget(const PxDbDatabase* database) {
     previous_.erase(database);
     pickFirst_.erase(database);
+}
+
+void VstlSelectionSets::setPickFirst(const PxDbDatabase* database, VstlIdList ids) {
+    VstlIdList& current = pickFirst_[database];
+    if (current == ids)
+        return;
+    current = std::move(ids);
+    if (PxEditor* editor = pxedEditor())
+        editor->notify([](PxEditorReactor& reactor) { reactor.pickfirstModified(); });
 }

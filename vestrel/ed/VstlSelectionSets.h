@@ -24,6 +24,8 @@ public:
     // The previous selection and the pick-first set of a drawing.
     VstlIdList& previous(const PxDbDatabase* database) { return previous_[database]; }
     VstlIdList& pickFirst(const PxDbDatabase* database) { return pickFirst_[database]; }
+    // Replaces the pick-first set; the editor's reactors hear of it when it changed.
+    void setPickFirst(const PxDbDatabase* database, VstlIdList ids);
     void forget(const PxDbDatabase* database);
 
 private:

@@ -1,6 +1,7 @@
 #include "PxEdSystemVariables.h"
 
 #include "PxApDocManager.h"
+#include "PxApDocument.h"
 #include "PxDbDatabase.h"
 #include "PxDbDictionary.h"
 #include "PxDbHostApplicationServices.h"
@@ -10,8 +11,10 @@
 #include "PxEdInput.h"
 #include "PxEditorReactor.h"
 #include "PxResBuf.h"
+#include "ap/VstlLayoutManager.h"
 #include "base/VstlText.h"
 #include "ed/VstlCommandProcessor.h"
+#include "ed/VstlCurrentSpace.h"
 #include "ed/VstlInputState.h"
 #include "ed/VstlSystemVariables.h"
 
@@ -304,7 +307,9 @@ std::map<std::string, Variable> hostVariables() {
         return true;
     });
     readOnly("CVPORT", [](PxResBuf& result) {
-        putInt16(result, 2);
+        PxApDocument* document = pxDocManagerPtr()->curDocument();
+        putInt16(result, static_cast<std::int16_t>(vstlCurrentViewportNumber(
+                             document == nullptr ? nullptr : document->database())));
         return true;
     });
     readOnly("CMDACTIVE", [](PxResBuf& result) {
@@ -370,7 +375,13 @@ int pxedSetVar(const char* name, const PxResBuf* value) {
     std::string upper = vstlToUpper(name);
     PxEditor* editor = pxedEditor();
     editor->notify([&](PxEditorReactor& reactor) { reactor.sysVarWillChange(upper.c_str()); });
+    PxApDocument* document = pxDocManagerPtr()->curDocument();
+    PxDbDatabase* database = document == nullptr ? nullptr : document->database();
+    const bool tilemode = database != nullptr && upper == "TILEMODE";
+    const bool wasModel = tilemode && database->tilemode();
     bool success = variable->set(*value);
+    if (success && tilemode && database->tilemode() != wasModel)
+        vstlLayoutManager().tilemodeChanged(database);
     editor->notify(
         [&](PxEditorReactor& reactor) { reactor.sysVarChanged(upper.c_str(), success); });
     return success ? PxEd::kNormal : PxEd::kError;

@@ -13,10 +13,13 @@
 #include "PxUtPrintf.h"
 #include "ed/commands/VstlCommandSupport.h"
 
+#include <filesystem>
 #include <iterator>
 #include <memory>
 #include <optional>
 #include <string>
+
+namespace fs = std::filesystem;
 
 namespace {
 
@@ -107,22 +110,57 @@ void block() {
         pxutPrintf("\nBlock \"%s\" cannot be made.", name->c_str());
         return;
     }
-    int moved = moveIntoBlock(ids, blockId, *base);
+    int moved = moveIntoBlock(ids, blockId, vstlToWorld(*base));
     pxutPrintf("\nBlock \"%s\" made of %d object%s.", name->c_str(), moved, moved == 1 ? "" : "s");
+}
+
+// A drawing file brought in as a block named after the file; the drawing's own block of
+// that name when it has one already. Null (after saying why) when there is neither.
+PxDbObjectId blockFromFile(PxDbDatabase* database, const std::string& name) {
+    fs::path path(name);
+    if (!path.has_extension())
+        path += ".dwg";
+    std::error_code error;
+    if (!fs::exists(path, error)) {
+        pxutPrintf("\nBlock or file \"%s\" not found.", name.c_str());
+        return {};
+    }
+    const std::string blockName = path.stem().string();
+    if (!pxdbSNValid(blockName.c_str(), false)) {
+        pxutPrintf("\n\"%s\" is no valid block name.", blockName.c_str());
+        return {};
+    }
+    if (PxDbObjectId existing = findBlock(database, blockName); !existing.isNull()) {
+        pxutPrintf("\nBlock \"%s\" already exists; its definition is used.", blockName.c_str());
+        return existing;
+    }
+    PxDbDatabase source(false, true);
+    PxDbObjectId blockId;
+    Vstl::ErrorStatus es = source.readDwgFile(path.c_str());
+    if (es == Vstl::eOk)
+        es = database->insert(blockId, blockName.c_str(), &source);
+    if (es != Vstl::eOk) {
+        pxutPrintf("\nThe drawing \"%s\" cannot be inserted: %s.", path.c_str(),
+                   vstlErrorStatusText(es));
+        return {};
+    }
+    return blockId;
 }
 
 void insert() {
     PxDbDatabase* database = vstlCurrentDatabase();
     if (database == nullptr)
         return;
-    std::optional<std::string> name = askBlockName("\nEnter block name: ");
-    if (!name)
+    char typed[kNameLength];
+    if (pxedGetString(1, "\nEnter block name: ", typed, sizeof typed) != PxEd::kNormal ||
+        *typed == '\0')
         return;
-    PxDbObjectId blockId = findBlock(database, *name);
-    if (blockId.isNull()) {
-        pxutPrintf("\nBlock \"%s\" not found.", name->c_str());
+    const std::string name = typed;
+    PxDbObjectId blockId = pxdbSNValid(typed, false) ? findBlock(database, name) : PxDbObjectId();
+    if (blockId.isNull())
+        blockId = blockFromFile(database, name);
+    if (blockId.isNull())
         return;
-    }
     std::optional<PxGePoint3d> position = vstlAskPoint("\nSpecify insertion point: ");
     if (!position)
         return;

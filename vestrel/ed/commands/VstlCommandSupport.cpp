@@ -9,6 +9,8 @@
 #include "PxEdInput.h"
 #include "PxEdSelectionSet.h"
 #include "PxUtPrintf.h"
+#include "ed/VstlCurrentSpace.h"
+#include "ed/VstlUcs.h"
 
 #include <memory>
 
@@ -23,8 +25,8 @@ VstlIdList vstlSelectObjects(bool usePickFirst) {
         return {};
     VstlSelectionSets& sets = vstlSelectionSets();
     if (usePickFirst && !sets.pickFirst(database).empty()) {
-        VstlIdList ids = std::move(sets.pickFirst(database));
-        sets.pickFirst(database).clear();
+        VstlIdList ids = sets.pickFirst(database);
+        sets.setPickFirst(database, {});
         sets.previous(database) = ids;
         return ids;
     }
@@ -41,11 +43,17 @@ PxDbObjectId vstlAddToCurrentSpace(PxDbEntity* entity) {
     PxDbDatabase* database = vstlCurrentDatabase();
     PxDbBlockTableRecord* space = nullptr;
     if (database == nullptr ||
-        pxdbOpenObject(space, database->currentSpaceId(), PxDb::kForWrite) != Vstl::eOk) {
+        pxdbOpenObject(space, vstlCurrentSpaceId(database), PxDb::kForWrite) != Vstl::eOk) {
         pxutPrintf("\nThe drawing cannot take new objects now.");
         return {};
     }
     entity->setDatabaseDefaults(database);
+    const PxGeMatrix3d ucs = vstlUcsToWorld(database);
+    if (ucs != PxGeMatrix3d::kIdentity && entity->transformBy(ucs) != Vstl::eOk) {
+        space->close();
+        pxutPrintf("\nThe object cannot be placed in the current UCS.");
+        return {};
+    }
     PxDbObjectId id;
     Vstl::ErrorStatus es = space->appendPxDbEntity(id, entity);
     space->close();
@@ -68,6 +76,14 @@ std::optional<PxGePoint3d> vstlAskPoint(const char* prompt, const PxGePoint3d* b
     if (pxedGetPoint(base == nullptr ? nullptr : from, prompt, point) != PxEd::kNormal)
         return std::nullopt;
     return PxGePoint3d(point[0], point[1], point[2]);
+}
+
+PxGePoint3d vstlToWorld(const PxGePoint3d& ucsPoint) {
+    return vstlUcsPointToWorld(ucsPoint);
+}
+
+PxGeVector3d vstlUcsNormal() {
+    return PxGeVector3d(PxGeVector3d::kZAxis).transformBy(vstlCurrentUcsToWorld()).normal();
 }
 
 void vstlReportRefused(int refused, const char* what) {

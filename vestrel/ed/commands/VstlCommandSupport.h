@@ -4,6 +4,7 @@
 
 #include "PxDbObjectId.h"
 #include "PxGePoint3d.h"
+#include "PxGeVector3d.h"
 #include "VstlTypes.h"
 #include "ed/VstlSelectionSets.h"
 
@@ -16,10 +17,15 @@ PxDbDatabase* vstlCurrentDatabase();
 // The objects to work on: the pick-first set when the command may use it and there is one,
 // else the "Select objects:" dialogue. Empty when nothing was selected or the user cancelled.
 VstlIdList vstlSelectObjects(bool usePickFirst = true);
-// Adds the entity to the current space with the drawing's current layer and settings; the
-// entity is closed (or deleted when it could not be added). The null id on failure.
+// Adds the entity, made in the coordinates of the current UCS, to the current space in
+// world coordinates with the drawing's current layer and settings; the entity is closed (or
+// deleted when it could not be added). The null id on failure.
 PxDbObjectId vstlAddToCurrentSpace(PxDbEntity* entity);
-// A point request; nullopt unless a point was given.
+// A point request; nullopt unless a point was given. Both points are in the current UCS.
 std::optional<PxGePoint3d> vstlAskPoint(const char* prompt, const PxGePoint3d* base = nullptr);
+// A point of the current UCS in world coordinates.
+PxGePoint3d vstlToWorld(const PxGePoint3d& ucsPoint);
+// The Z axis of the current UCS in world coordinates.
+PxGeVector3d vstlUcsNormal();
 // Prints the message when some of the objects could not be changed.
 void vstlReportRefused(int refused, const char* what);

@@ -14,3 +14,7 @@ void vstlRegisterViewCommands();
 void vstlRegisterFileCommands();
 void vstlRegisterBlockCommands();
 void vstlRegisterSpaceCommands();
+void vstlRegisterLayoutCommands();
+void vstlRegisterLongTransactionCommands();
+void vstlRegisterPurgeCommand();
+void vstlRegisterWblockCommand();

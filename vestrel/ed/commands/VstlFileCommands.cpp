@@ -11,6 +11,7 @@
 #include "PxResBuf.h"
 #include "PxUtPrintf.h"
 #include "ap/VstlDocManager.h"
+#include "ed/VstlCurrentSpace.h"
 #include "ed/VstlPicker.h"
 #include "ed/commands/VstlCommandSupport.h"
 #include "gi/VstlDisplayList.h"
@@ -137,7 +138,7 @@ void exportSvg() {
     if (!path)
         return;
     std::vector<VstlDisplayList> lists;
-    VstlPicker picker(database->currentSpaceId());
+    VstlPicker picker(vstlCurrentSpaceId(database));
     for (PxDbObjectId id : picker.shown()) {
         lists.emplace_back();
         VstlPicker::draw(id, lists.back());

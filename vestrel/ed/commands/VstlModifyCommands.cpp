@@ -6,8 +6,8 @@
 #include "PxDbEntity.h"
 #include "PxDbMain.h"
 #include "PxEdInput.h"
-#include "PxGeLine3d.h"
 #include "PxGeMatrix3d.h"
+#include "PxGePlane.h"
 #include "PxUtPrintf.h"
 #include "ed/commands/VstlCommandSupport.h"
 
@@ -100,7 +100,8 @@ void move() {
     std::optional<PxGePoint3d> second = vstlAskPoint("\nSpecify second point: ", &*base);
     if (!second)
         return;
-    vstlReportRefused(transformAll(ids, PxGeMatrix3d::translation(*second - *base)), "moved");
+    const PxGeVector3d offset = vstlToWorld(*second) - vstlToWorld(*base);
+    vstlReportRefused(transformAll(ids, PxGeMatrix3d::translation(offset)), "moved");
 }
 
 void copy() {
@@ -110,7 +111,8 @@ void copy() {
         return;
     const char* prompt = "\nSpecify second point: ";
     while (std::optional<PxGePoint3d> second = vstlAskPoint(prompt, &*base)) {
-        vstlReportRefused(copyAll(ids, PxGeMatrix3d::translation(*second - *base)), "copied");
+        const PxGeVector3d offset = vstlToWorld(*second) - vstlToWorld(*base);
+        vstlReportRefused(copyAll(ids, PxGeMatrix3d::translation(offset)), "copied");
         prompt = "\nSpecify second point or <exit>: ";
     }
 }
@@ -124,8 +126,8 @@ void rotate() {
     double angle = 0.0;
     if (pxedGetAngle(from, "\nSpecify rotation angle: ", &angle) != PxEd::kNormal)
         return;
-    vstlReportRefused(transformAll(ids, PxGeMatrix3d::rotation(angle, PxGeVector3d::kZAxis, *base)),
-                      "rotated");
+    const PxGeMatrix3d turn = PxGeMatrix3d::rotation(angle, vstlUcsNormal(), vstlToWorld(*base));
+    vstlReportRefused(transformAll(ids, turn), "rotated");
 }
 
 void scale() {
@@ -138,7 +140,8 @@ void scale() {
     pxedInitGet(PxEd::kInitNoNull | PxEd::kInitNoZero | PxEd::kInitNoNegative, nullptr);
     if (pxedGetDist(from, "\nSpecify scale factor: ", &factor) != PxEd::kNormal)
         return;
-    vstlReportRefused(transformAll(ids, PxGeMatrix3d::scaling(factor, *base)), "scaled");
+    vstlReportRefused(transformAll(ids, PxGeMatrix3d::scaling(factor, vstlToWorld(*base))),
+                      "scaled");
 }
 
 void eraseAll(const VstlIdList& ids) {
@@ -171,7 +174,11 @@ void mirror() {
     int reply = pxedGetKword("\nErase source objects? [Yes/No] <No>: ", answer, sizeof answer);
     if (reply == PxEd::kCancel)
         return;
-    PxGeMatrix3d transform = PxGeMatrix3d::mirroring(PxGeLine3d(*first, *second - *first));
+    // The mirror plane stands on the UCS's XY plane through the mirror line.
+    const PxGePoint3d from = vstlToWorld(*first);
+    const PxGeVector3d along = vstlToWorld(*second) - from;
+    PxGeMatrix3d transform =
+        PxGeMatrix3d::mirroring(PxGePlane(from, along.crossProduct(vstlUcsNormal()).normal()));
     vstlReportRefused(copyAll(ids, transform), "mirrored");
     if (reply == PxEd::kNormal && std::string(answer) == "Yes")
         eraseAll(ids);
@@ -187,7 +194,7 @@ void pselect() {
     PxDbDatabase* database = vstlCurrentDatabase();
     if (database == nullptr)
         return;
-    vstlSelectionSets().pickFirst(database) = ids;
+    vstlSelectionSets().setPickFirst(database, ids);
     if (!ids.empty())
         pxutPrintf("\n%zu object%s in the pick-first set.", ids.size(), ids.size() == 1 ? "" : "s");
 }

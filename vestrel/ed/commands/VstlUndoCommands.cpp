@@ -1,17 +1,28 @@
 // UNDO, U and REDO: they walk the drawing's undo groups and record none of their own.
 #include "ed/commands/VstlEditorCommands.h"
 
+#include "PxApDocManager.h"
 #include "PxDbDatabase.h"
 #include "PxDbUndoController.h"
 #include "PxEdInput.h"
+#include "PxEditorReactor.h"
 #include "PxUtPrintf.h"
+#include "ap/VstlLayoutManager.h"
 #include "base/VstlText.h"
 #include "ed/commands/VstlCommandSupport.h"
 
 #include <iterator>
+#include <map>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace {
+
+// The UNDO control settings, as the undo sub-command notifications report them.
+constexpr int kControlNone = 0;
+constexpr int kControlOne = 1;
+constexpr int kControlAll = 2;
 
 PxDbUndoController* currentUndo() {
     PxDbDatabase* database = vstlCurrentDatabase();
@@ -26,6 +37,7 @@ bool undoOne(PxDbUndoController& undo) {
     }
     std::string name = undo.undoGroupName() == nullptr ? "" : undo.undoGroupName();
     Vstl::ErrorStatus es = undo.undo();
+    vstlLayoutManager().ensurePaperSpace(vstlCurrentDatabase());
     if (es != Vstl::eOk) {
         pxutPrintf("\nThe last operation cannot be undone: %s.", vstlErrorStatusText(es));
         return false;
@@ -34,25 +46,140 @@ bool undoOne(PxDbUndoController& undo) {
     return true;
 }
 
+// What UNDO's options remember of a drawing: its marks and the BEgin/End groups, each as
+// the number of undo steps there were when it was set.
+struct UndoMarks {
+    std::vector<int> marks;
+    int groupBegin = -1;
+    std::vector<std::pair<int, int>> groups; // first and last step of a BEgin/End group
+    int control = kControlAll;
+    bool autoOn = true;
+};
+
+// The settings of each open document; a document's go when it closes.
+class UndoMarksOfDocuments : public PxApDocManagerReactor {
+public:
+    UndoMarksOfDocuments() { pxDocManagerPtr()->addReactor(this); }
+    void documentToBeDestroyed(PxApDocument* document) override { marks_.erase(document); }
+    UndoMarks& of(const PxApDocument* document) { return marks_[document]; }
+
+private:
+    std::map<const PxApDocument*, UndoMarks> marks_;
+};
+
+UndoMarks& marksOf(const PxDbUndoController* undo) {
+    static UndoMarksOfDocuments documents;
+    UndoMarks& found = documents.of(pxDocManagerPtr()->curDocument());
+    // Steps undone since leave marks behind them.
+    const int steps = undo->numberOfUndoGroups();
+    std::erase_if(found.marks, [steps](int mark) { return mark > steps; });
+    std::erase_if(found.groups, [steps](const auto& group) { return group.second > steps; });
+    return found;
+}
+
+template <typename Notification> void notifyEditor(Notification notification) {
+    if (PxEditor* editor = pxedEditor())
+        editor->notify(notification);
+}
+
+// Undoes until only the given number of steps is left.
+void undoTo(PxDbUndoController& undo, int steps) {
+    while (undo.numberOfUndoGroups() > steps && undoOne(undo)) {
+    }
+}
+
+void undoAuto(UndoMarks& marks) {
+    char state[8];
+    pxedInitGet(PxEd::kInitNoNull, "ON OFF");
+    if (pxedGetKword("\nEnter UNDO Auto mode [ON/OFF] <ON>: ", state, sizeof state) !=
+        PxEd::kNormal)
+        return;
+    marks.autoOn = std::string(state) == "ON";
+    notifyEditor([&](PxEditorReactor& r) { r.undoSubcommandAuto(marks.control, marks.autoOn); });
+}
+
+void undoControl(PxDbUndoController& undo, UndoMarks& marks) {
+    char option[8];
+    pxedInitGet(PxEd::kInitNoNull, "All None One");
+    if (pxedGetKword("\nEnter an UNDO control option [All/None/One] <All>: ", option,
+                     sizeof option) != PxEd::kNormal)
+        return;
+    const std::string chosen = option;
+    const int control = chosen == "None"  ? kControlNone
+                        : chosen == "One" ? kControlOne
+                                          : kControlAll;
+    notifyEditor([&](PxEditorReactor& r) { r.undoSubcommandControl(marks.control, control); });
+    marks.control = control;
+    undo.setEnabled(control != kControlNone);
+    if (control == kControlNone)
+        undo.clear();
+}
+
 void undoCommand() {
     PxDbUndoController* undo = currentUndo();
     if (undo == nullptr)
         return;
+    UndoMarks& marks = marksOf(undo);
     int count = 1;
-    pxedInitGet(PxEd::kInitNoZero | PxEd::kInitNoNegative, nullptr);
-    int reply = pxedGetInt("\nEnter the number of operations to undo <1>: ", &count);
+    pxedInitGet(PxEd::kInitNoZero | PxEd::kInitNoNegative, "Auto Control BEgin End Mark Back");
+    int reply = pxedGetInt("\nEnter the number of operations to undo or "
+                           "[Auto/Control/BEgin/End/Mark/Back] <1>: ",
+                           &count);
+    if (reply == PxEd::kKeyword) {
+        char keyword[16];
+        pxedGetInput(keyword, sizeof keyword);
+        const std::string option = keyword;
+        const int activity = marks.control;
+        const int steps = undo->numberOfUndoGroups();
+        if (option == "Auto") {
+            undoAuto(marks);
+        } else if (option == "Control") {
+            undoControl(*undo, marks);
+        } else if (option == "BEgin") {
+            notifyEditor([&](PxEditorReactor& r) { r.undoSubcommandBegin(activity); });
+            marks.groupBegin = steps;
+        } else if (option == "End") {
+            notifyEditor([&](PxEditorReactor& r) { r.undoSubcommandEnd(activity); });
+            if (marks.groupBegin >= 0 && steps > marks.groupBegin)
+                marks.groups.emplace_back(marks.groupBegin, steps);
+            marks.groupBegin = -1;
+        } else if (option == "Mark") {
+            notifyEditor([&](PxEditorReactor& r) { r.undoSubcommandMark(activity); });
+            marks.marks.push_back(steps);
+        } else {
+            notifyEditor([&](PxEditorReactor& r) { r.undoSubcommandBack(activity); });
+            int mark = marks.marks.empty() ? 0 : marks.marks.back();
+            if (!marks.marks.empty())
+                marks.marks.pop_back();
+            else
+                pxutPrintf("\nNo mark: everything is undone.");
+            undoTo(*undo, mark);
+        }
+        return;
+    }
     if (reply == PxEd::kNone)
         count = 1;
     else if (reply != PxEd::kNormal)
         return;
+    notifyEditor([&](PxEditorReactor& r) { r.undoSubcommandNumber(marks.control, count); });
     int undone = 0;
     while (undone < count && undoOne(*undo))
         ++undone;
 }
 
+// U undoes one step, or a whole BEgin/End group when that is the latest.
 void uCommand() {
-    if (PxDbUndoController* undo = currentUndo())
-        undoOne(*undo);
+    PxDbUndoController* undo = currentUndo();
+    if (undo == nullptr)
+        return;
+    UndoMarks& marks = marksOf(undo);
+    if (!marks.groups.empty() && marks.groups.back().second == undo->numberOfUndoGroups()) {
+        const int first = marks.groups.back().first;
+        marks.groups.pop_back();
+        undoTo(*undo, first);
+        return;
+    }
+    undoOne(*undo);
 }
 
 void redoCommand() {
@@ -64,6 +191,7 @@ void redoCommand() {
         return;
     }
     Vstl::ErrorStatus es = undo->redo();
+    vstlLayoutManager().ensurePaperSpace(vstlCurrentDatabase());
     if (es != Vstl::eOk)
         pxutPrintf("\nThe operation cannot be redone: %s.", vstlErrorStatusText(es));
 }

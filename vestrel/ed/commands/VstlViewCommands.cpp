@@ -10,8 +10,12 @@
 #include "PxDbViewTableRecord.h"
 #include "PxEdInput.h"
 #include "PxGeMatrix3d.h"
+#include "PxGsView.h"
 #include "PxUtPrintf.h"
+#include "ap/VstlDocManager.h"
+#include "ed/VstlCurrentSpace.h"
 #include "ed/VstlPicker.h"
+#include "ed/VstlUcs.h"
 #include "ed/VstlView.h"
 #include "ed/commands/VstlCommandSupport.h"
 #include "gi/VstlDisplayList.h"
@@ -35,12 +39,26 @@ std::vector<VstlView>& previousViews(const PxDbDatabase* database) {
 
 PxGeBoundBlock3d drawingExtents(PxDbDatabase* database) {
     std::vector<VstlDisplayList> lists;
-    VstlPicker picker(database->currentSpaceId());
+    VstlPicker picker(vstlCurrentSpaceId(database));
     for (PxDbObjectId id : picker.shown()) {
         lists.emplace_back();
         VstlPicker::draw(id, lists.back());
     }
     return vstlExtentsOf(lists);
+}
+
+// The document's graphics view follows the drawing window (its reactors hear of it).
+void showInGraphicsView(const PxDbDatabase* database, const VstlView& view) {
+    VstlDocument* document = vstlDocManager().find(vstlDocManager().document(database));
+    if (document == nullptr || document->gsView() == nullptr)
+        return;
+    PxGsView* shown = document->gsView();
+    const int width = static_cast<int>(VstlView::kPixelHeight * VstlView::kAspect);
+    const int height = static_cast<int>(VstlView::kPixelHeight);
+    if (shown->pixelWidth() != width || shown->pixelHeight() != height)
+        shown->setSize(width, height);
+    shown->setView(PxGePoint3d(view.center.x, view.center.y, 0.0), PxGeVector3d::kZAxis,
+                   PxGeVector3d::kYAxis, view.height);
 }
 
 void changeView(PxDbDatabase* database, const VstlView& view) {
@@ -49,6 +67,7 @@ void changeView(PxDbDatabase* database, const VstlView& view) {
     current = view;
     // A new view is drawn anew: the temporary vectors go.
     current.temporaryVectors.clear();
+    showInGraphicsView(database, current);
 }
 
 void zoomWindow(PxDbDatabase* database, const PxGePoint3d& first) {
@@ -57,7 +76,8 @@ void zoomWindow(PxDbDatabase* database, const PxGePoint3d& first) {
     if (pxedGetCorner(base, "\nSpecify opposite corner: ", corner) != PxEd::kNormal)
         return;
     PxGeBoundBlock3d box;
-    box.extend(first).extend(PxGePoint3d(corner[0], corner[1], corner[2]));
+    box.extend(vstlToWorld(first))
+        .extend(vstlToWorld(PxGePoint3d(corner[0], corner[1], corner[2])));
     VstlView view = vstlViewOf(database);
     view.fit(box);
     changeView(database, view);
@@ -74,7 +94,8 @@ void zoomCenter(PxDbDatabase* database) {
     int reply = pxedGetDist(base, "\nEnter magnification or height: ", &height);
     if (reply != PxEd::kNormal && reply != PxEd::kNone)
         return;
-    view.center = PxGePoint2d(center->x, center->y);
+    const PxGePoint3d shown = vstlToWorld(*center);
+    view.center = PxGePoint2d(shown.x, shown.y);
     view.height = height;
     changeView(database, view);
 }
@@ -98,6 +119,7 @@ void zoomPrevious(PxDbDatabase* database) {
         return;
     }
     vstlViewOf(database) = previous.back();
+    showInGraphicsView(database, previous.back());
     previous.pop_back();
 }
 
@@ -269,10 +291,11 @@ void view() {
         deleteView(database, name);
 }
 
-// UCS: the user coordinate system of the current space, set by origin and rotation.
+// UCS: the user coordinate system of the current space. Points are asked in the current
+// UCS; the new one is stored in world coordinates.
 Vstl::ErrorStatus setUcs(PxDbDatabase* database, const PxGePoint3d& origin,
                          const PxGeVector3d& xAxis, const PxGeVector3d& yAxis) {
-    if (!database->tilemode()) {
+    if (vstlIsPaperUcs(database)) {
         database->setPucsorg(origin);
         database->setPucsxdir(xAxis);
         return database->setPucsydir(yAxis);
@@ -282,18 +305,53 @@ Vstl::ErrorStatus setUcs(PxDbDatabase* database, const PxGePoint3d& origin,
     return database->setUcsydir(yAxis);
 }
 
+struct Ucs {
+    PxGePoint3d origin;
+    PxGeVector3d xAxis;
+    PxGeVector3d yAxis;
+};
+
+Ucs currentUcs(const PxDbDatabase* database) {
+    Ucs ucs;
+    PxGeVector3d zAxis;
+    vstlUcsToWorld(database).getCoordSystem(ucs.origin, ucs.xAxis, ucs.yAxis, zAxis);
+    return ucs;
+}
+
+// 3point: the origin, a point on the positive X axis and one on the positive Y side of the
+// XY plane.
+void ucsThreePoints(PxDbDatabase* database) {
+    std::optional<PxGePoint3d> origin = vstlAskPoint("\nSpecify new origin point: ");
+    if (!origin)
+        return;
+    std::optional<PxGePoint3d> onX =
+        vstlAskPoint("\nSpecify point on positive portion of X-axis: ", &*origin);
+    if (!onX)
+        return;
+    std::optional<PxGePoint3d> onY =
+        vstlAskPoint("\nSpecify point on positive-Y portion of the UCS XY plane: ", &*origin);
+    if (!onY)
+        return;
+    const PxGePoint3d worldOrigin = vstlToWorld(*origin);
+    const PxGeVector3d xAxis = vstlToWorld(*onX) - worldOrigin;
+    const PxGeVector3d towardsY = vstlToWorld(*onY) - worldOrigin;
+    const PxGeVector3d zAxis = xAxis.crossProduct(towardsY);
+    if (xAxis.isZeroLength() || zAxis.isZeroLength()) {
+        pxutPrintf("\nThe three points must not lie on one line.");
+        return;
+    }
+    setUcs(database, worldOrigin, xAxis.normal(), zAxis.crossProduct(xAxis).normal());
+}
+
 void ucs() {
     PxDbDatabase* database = vstlCurrentDatabase();
     if (database == nullptr)
         return;
-    bool paper = !database->tilemode();
-    PxGePoint3d origin = paper ? database->pucsorg() : database->ucsorg();
-    PxGeVector3d xAxis = paper ? database->pucsxdir() : database->ucsxdir();
-    PxGeVector3d yAxis = paper ? database->pucsydir() : database->ucsydir();
+    const Ucs ucs = currentUcs(database);
     char option[32];
-    pxedInitGet(0, "World Origin Z");
-    int reply =
-        pxedGetKword("\nSpecify an option [World/Origin/Z] <World>: ", option, sizeof option);
+    pxedInitGet(0, "World Origin Z 3point View");
+    int reply = pxedGetKword("\nSpecify an option [World/Origin/Z/3point/View] <World>: ", option,
+                             sizeof option);
     if (reply == PxEd::kCancel)
         return;
     std::string chosen = reply == PxEd::kNone ? "World" : option;
@@ -301,14 +359,20 @@ void ucs() {
         setUcs(database, PxGePoint3d::kOrigin, PxGeVector3d::kXAxis, PxGeVector3d::kYAxis);
     } else if (chosen == "Origin") {
         if (std::optional<PxGePoint3d> point = vstlAskPoint("\nSpecify new origin point: "))
-            setUcs(database, *point, xAxis, yAxis);
+            setUcs(database, vstlToWorld(*point), ucs.xAxis, ucs.yAxis);
+    } else if (chosen == "3point") {
+        ucsThreePoints(database);
+    } else if (chosen == "View") {
+        // The drawing window shows the plan of the world XY plane.
+        setUcs(database, ucs.origin, PxGeVector3d::kXAxis, PxGeVector3d::kYAxis);
     } else {
         double angle = 0.0;
         if (pxedGetAngle(nullptr, "\nSpecify rotation angle about Z axis: ", &angle) !=
             PxEd::kNormal)
             return;
-        PxGeMatrix3d turn = PxGeMatrix3d::rotation(angle, xAxis.crossProduct(yAxis));
-        setUcs(database, origin, xAxis.transformBy(turn), yAxis.transformBy(turn));
+        PxGeMatrix3d turn = PxGeMatrix3d::rotation(angle, ucs.xAxis.crossProduct(ucs.yAxis));
+        setUcs(database, ucs.origin, PxGeVector3d(ucs.xAxis).transformBy(turn),
+               PxGeVector3d(ucs.yAxis).transformBy(turn));
     }
 }
 
@@ -333,4 +397,7 @@ void vstlRegisterEditorCommands() {
     vstlRegisterFileCommands();
     vstlRegisterBlockCommands();
     vstlRegisterSpaceCommands();
+    vstlRegisterLongTransactionCommands();
+    vstlRegisterPurgeCommand();
+    vstlRegisterWblockCommand();
 }

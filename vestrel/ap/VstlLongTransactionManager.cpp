@@ -1,0 +1,313 @@
+#include "ap/VstlLongTransactionManager.h"
+
+#include "PxApDocManager.h"
+#include "PxDbBlockTableRecord.h"
+#include "PxDbDatabase.h"
+#include "PxDbEntity.h"
+#include "PxDbIdMapping.h"
+#include "PxDbLongTransaction.h"
+#include "PxDbMain.h"
+#include "PxRxClass.h"
+#include "db/VstlDbMemoryFiler.h"
+
+#include <algorithm>
+#include <memory>
+#include <utility>
+
+PXRX_NO_CONS_DEFINE_MEMBERS(PxApLongTransactionReactor, PxRxObject)
+PXRX_NO_CONS_DEFINE_MEMBERS(PxApLongTransactionManager, PxRxObject)
+
+void PxApLongTransactionReactor::beginCheckOut(PxDbLongTransaction&, PxDbObjectIdArray&) {}
+void PxApLongTransactionReactor::endCheckOut(PxDbLongTransaction&) {}
+void PxApLongTransactionReactor::beginCheckIn(PxDbLongTransaction&) {}
+void PxApLongTransactionReactor::endCheckIn(PxDbLongTransaction&) {}
+void PxApLongTransactionReactor::abortLongTransaction(PxDbLongTransaction&) {}
+
+VstlLongTransactionManager& vstlLongTransactionManager() {
+    static VstlLongTransactionManager manager;
+    return manager;
+}
+
+PxApLongTransactionManager* pxapLongTransactionManagerPtr() {
+    return &vstlLongTransactionManager();
+}
+
+namespace {
+
+// The one block all the entities are in; null when they are in several or cannot be read.
+PxDbObjectId commonBlock(const PxDbObjectIdArray& ids) {
+    PxDbObjectId block;
+    for (int i = 0; i < ids.length(); ++i) {
+        PxDbEntity* entity = nullptr;
+        if (pxdbOpenObject(entity, ids[i], PxDb::kForRead) != Vstl::eOk)
+            return {};
+        PxDbObjectId own = entity->blockId();
+        entity->close();
+        if (!block.isNull() && own != block)
+            return {};
+        block = own;
+    }
+    return block;
+}
+
+std::vector<PxDbObjectId> entitiesOf(PxDbObjectId blockId) {
+    PxDbBlockTableRecord* block = nullptr;
+    if (pxdbOpenObject(block, blockId, PxDb::kForRead) != Vstl::eOk)
+        return {};
+    std::vector<PxDbObjectId> ids = block->entityIds();
+    block->close();
+    return ids;
+}
+
+void transformEntity(PxDbObjectId id, const PxGeMatrix3d& xform) {
+    PxDbEntity* entity = nullptr;
+    if (pxdbOpenObject(entity, id, PxDb::kForWrite) != Vstl::eOk)
+        return;
+    if (entity->transformBy(xform) != Vstl::eOk)
+        entity->cancel();
+    else
+        entity->close();
+}
+
+void eraseObject(PxDbObjectId id) {
+    PxDbObject* object = nullptr;
+    if (pxdbOpenObject(object, id, PxDb::kForWrite) == Vstl::eOk) {
+        object->erase();
+        object->close();
+    }
+}
+
+// The edited state of the clone, brought back into the original's frame, given to the
+// original: its own object part (owner, reactors, extension dictionary, xdata) stays, the
+// entity's fields come from the clone.
+Vstl::ErrorStatus updateOriginal(PxDbObjectId originalId, PxDbObjectId cloneId,
+                                 const PxGeMatrix3d& back) {
+    PxDbEntity* clone = nullptr;
+    if (Vstl::ErrorStatus es = pxdbOpenObject(clone, cloneId, PxDb::kForRead); es != Vstl::eOk)
+        return es;
+    PxDbEntity* edited = nullptr;
+    Vstl::ErrorStatus es = clone->getTransformedCopy(back, edited);
+    VstlDbMemoryFiler cloneObjectPart;
+    clone->PxDbObject::dwgOutFields(&cloneObjectPart);
+    clone->close();
+    std::unique_ptr<PxDbEntity> owner(edited);
+    if (es != Vstl::eOk)
+        return es;
+    PxDbEntity* original = nullptr;
+    if (es = pxdbOpenObject(original, originalId, PxDb::kForWrite); es != Vstl::eOk)
+        return es;
+    if (original->isA() != edited->isA()) {
+        original->close();
+        return Vstl::eWrongObjectType;
+    }
+    VstlDbMemoryFiler state;
+    original->PxDbObject::dwgOutFields(&state);
+    VstlDbMemoryFiler editedState;
+    edited->dwgOutFields(&editedState);
+    std::vector<std::uint8_t> bytes = state.takeBytes();
+    const std::vector<std::uint8_t>& rest = editedState.bytes();
+    bytes.insert(bytes.end(), rest.begin() + cloneObjectPart.bytes().size(), rest.end());
+    VstlDbMemoryFiler combined(PxDb::kCopyFiler, std::move(bytes));
+    es = original->dwgInFields(&combined);
+    original->close();
+    return es;
+}
+
+} // namespace
+
+template <typename Notification>
+void VstlLongTransactionManager::notify(PxDbObjectId transId, Notification notification) const {
+    PxDbLongTransaction* transaction = nullptr;
+    if (pxdbOpenObject(transaction, transId, PxDb::kForRead) != Vstl::eOk)
+        return;
+    reactors_.notify([&](PxApLongTransactionReactor& r) { notification(r, *transaction); });
+    transaction->close();
+}
+
+VstlLongTransactionManager::Active* VstlLongTransactionManager::find(PxDbObjectId transId) {
+    return const_cast<Active*>(std::as_const(*this).find(transId));
+}
+
+const VstlLongTransactionManager::Active*
+VstlLongTransactionManager::find(PxDbObjectId transId) const {
+    for (const auto& [document, active] : active_) {
+        if (active.transaction != transId || transId.isNull())
+            continue;
+        // An undo may have taken the transaction object away again.
+        PxDbLongTransaction* transaction = nullptr;
+        if (pxdbOpenObject(transaction, transId, PxDb::kForRead) != Vstl::eOk)
+            return nullptr;
+        transaction->close();
+        return &active;
+    }
+    return nullptr;
+}
+
+PxDbObjectId
+VstlLongTransactionManager::currentLongTransactionFor(const PxApDocument* document) const {
+    auto found = active_.find(document);
+    if (found == active_.end() || find(found->second.transaction) == nullptr)
+        return {};
+    return found->second.transaction;
+}
+
+Vstl::ErrorStatus VstlLongTransactionManager::checkOut(PxDbObjectId& transId,
+                                                       PxDbObjectIdArray& objList,
+                                                       PxDbObjectId toBlock,
+                                                       PxDbIdMapping& errorMap,
+                                                       const PxGeMatrix3d& xform) {
+    transId = PxDbObjectId();
+    if (objList.isEmpty() || toBlock.isNull())
+        return Vstl::eInvalidInput;
+    const PxDbObjectId origin = commonBlock(objList);
+    if (origin.isNull())
+        return Vstl::eNotInBlock;
+    if (origin == toBlock)
+        return Vstl::eLongTransReferenceError;
+    PxDbDatabase* database = origin.database();
+    if (toBlock.database() != database)
+        return Vstl::eWrongDatabase;
+    const PxApDocument* document = pxDocManagerPtr()->document(database);
+    if (!currentLongTransactionFor(document).isNull())
+        return Vstl::eDocumentBusy;
+
+    auto* transaction = new PxDbLongTransaction();
+    transaction->setBlocks(origin, toBlock);
+    PxDbObjectId id;
+    if (Vstl::ErrorStatus es = database->addPxDbObject(id, transaction); es != Vstl::eOk) {
+        delete transaction;
+        return es;
+    }
+    transaction->close();
+    notify(id, [&](PxApLongTransactionReactor& r, PxDbLongTransaction& t) {
+        r.beginCheckOut(t, objList);
+    });
+    Active active{id, origin, toBlock, xform, {}, entitiesOf(toBlock)};
+    if (Vstl::ErrorStatus es = database->deepCloneObjects(objList, toBlock, errorMap);
+        es != Vstl::eOk) {
+        notify(id, [](PxApLongTransactionReactor& r, PxDbLongTransaction& t) {
+            r.abortLongTransaction(t);
+        });
+        eraseObject(id);
+        return es;
+    }
+    for (int i = 0; i < objList.length(); ++i) {
+        PxDbIdPair pair(objList[i], PxDbObjectId(), false);
+        if (!errorMap.compute(pair) || pair.value().isNull())
+            continue;
+        transformEntity(pair.value(), xform);
+        active.pairs.push_back({objList[i], pair.value()});
+    }
+    active_[document] = std::move(active);
+    notify(id, [](PxApLongTransactionReactor& r, PxDbLongTransaction& t) { r.endCheckOut(t); });
+    transId = id;
+    return Vstl::eOk;
+}
+
+Vstl::ErrorStatus VstlLongTransactionManager::checkIn(PxDbObjectId transId, PxDbIdMapping& errorMap,
+                                                      bool keepObjs) {
+    Active* active = find(transId);
+    if (active == nullptr)
+        return Vstl::eInvalidInput;
+    notify(transId,
+           [](PxApLongTransactionReactor& r, PxDbLongTransaction& t) { r.beginCheckIn(t); });
+    const PxGeMatrix3d back = active->toWork.inverse();
+    std::vector<PxDbObjectId> cloneIds;
+    for (const Pair& pair : active->pairs) {
+        cloneIds.push_back(pair.clone);
+        PxDbEntity* clone = nullptr;
+        if (pxdbOpenObject(clone, pair.clone, PxDb::kForRead) != Vstl::eOk) {
+            eraseObject(pair.original); // the user erased it from the work set
+            continue;
+        }
+        clone->close();
+        if (updateOriginal(pair.original, pair.clone, back) == Vstl::eOk)
+            errorMap.assign(PxDbIdPair(pair.clone, pair.original, false, true));
+    }
+    // What was drawn into the destination meanwhile joins the block.
+    for (PxDbObjectId id : entitiesOf(active->destination)) {
+        const bool known =
+            std::find(active->before.begin(), active->before.end(), id) != active->before.end() ||
+            std::find(cloneIds.begin(), cloneIds.end(), id) != cloneIds.end();
+        PxDbEntity* entity = nullptr;
+        if (known || pxdbOpenObject(entity, id, PxDb::kForRead) != Vstl::eOk)
+            continue;
+        PxDbEntity* copy = nullptr;
+        Vstl::ErrorStatus es = entity->getTransformedCopy(back, copy);
+        entity->close();
+        std::unique_ptr<PxDbEntity> owner(copy);
+        PxDbBlockTableRecord* block = nullptr;
+        if (es != Vstl::eOk || pxdbOpenObject(block, active->origin, PxDb::kForWrite) != Vstl::eOk)
+            continue;
+        PxDbObjectId added;
+        es = block->appendPxDbEntity(added, copy);
+        block->close();
+        if (es != Vstl::eOk)
+            continue;
+        owner.release()->close();
+        errorMap.assign(PxDbIdPair(id, added, true, true));
+        cloneIds.push_back(id);
+    }
+    if (!keepObjs) {
+        for (PxDbObjectId id : cloneIds)
+            eraseObject(id);
+    }
+    notify(transId, [](PxApLongTransactionReactor& r, PxDbLongTransaction& t) { r.endCheckIn(t); });
+    finish(transId, true);
+    return Vstl::eOk;
+}
+
+Vstl::ErrorStatus VstlLongTransactionManager::abortLongTransaction(PxDbObjectId transId,
+                                                                   bool keepObjs) {
+    Active* active = find(transId);
+    if (active == nullptr)
+        return Vstl::eInvalidInput;
+    notify(transId, [](PxApLongTransactionReactor& r, PxDbLongTransaction& t) {
+        r.abortLongTransaction(t);
+    });
+    if (!keepObjs) {
+        for (const Pair& pair : active->pairs)
+            eraseObject(pair.clone);
+    }
+    finish(transId, true);
+    return Vstl::eOk;
+}
+
+void VstlLongTransactionManager::finish(PxDbObjectId transId, bool eraseTransaction) {
+    for (auto it = active_.begin(); it != active_.end(); ++it) {
+        if (it->second.transaction == transId) {
+            active_.erase(it);
+            break;
+        }
+    }
+    if (eraseTransaction)
+        eraseObject(transId);
+}
+
+void VstlLongTransactionManager::forget(const PxApDocument* document) {
+    active_.erase(document);
+}
+
+PxDbObjectId VstlLongTransactionManager::workSetCloneOf(PxDbObjectId transId,
+                                                        PxDbObjectId original) const {
+    const Active* active = find(transId);
+    if (active == nullptr)
+        return {};
+    for (const Pair& pair : active->pairs) {
+        if (pair.original == original)
+            return pair.clone;
+    }
+    return {};
+}
+
+PxDbObjectId VstlLongTransactionManager::originalOf(PxDbObjectId transId,
+                                                    PxDbObjectId clone) const {
+    const Active* active = find(transId);
+    if (active == nullptr)
+        return {};
+    for (const Pair& pair : active->pairs) {
+        if (pair.clone == clone)
+            return pair.original;
+    }
+    return {};
+}

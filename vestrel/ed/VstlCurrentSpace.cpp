@@ -1,0 +1,81 @@
+#include "ed/VstlCurrentSpace.h"
+
+#include "PxDbBlockTableRecord.h"
+#include "PxDbDatabase.h"
+#include "PxDbMain.h"
+#include "PxDbViewport.h"
+#include "ap/VstlDocManager.h"
+
+namespace {
+
+constexpr int kModelTabViewport = 2;
+constexpr int kPaperSpaceViewport = 1;
+
+VstlDocument* documentOf(const PxDbDatabase* database) {
+    return database == nullptr ? nullptr
+                               : vstlDocManager().find(vstlDocManager().document(database));
+}
+
+// The viewport's number when the user can work in it, else 0.
+int enterableNumber(const PxDbDatabase* database, PxDbObjectId id) {
+    if (database == nullptr || database->tilemode() || id.isNull() || id.database() != database)
+        return 0;
+    PxDbViewport* viewport = nullptr;
+    if (pxdbOpenObject(viewport, id, PxDb::kForRead) != Vstl::eOk)
+        return 0;
+    int number = viewport->blockId() == database->paperSpaceId() && viewport->isOn()
+                     ? viewport->number()
+                     : 0;
+    viewport->close();
+    return number > kPaperSpaceViewport ? number : 0;
+}
+
+} // namespace
+
+PxDbObjectId vstlActiveViewport(const PxDbDatabase* database) {
+    VstlDocument* document = documentOf(database);
+    if (document == nullptr)
+        return {};
+    PxDbObjectId viewport = document->activeViewport();
+    return enterableNumber(database, viewport) != 0 ? viewport : PxDbObjectId();
+}
+
+Vstl::ErrorStatus vstlSetActiveViewport(const PxDbDatabase* database, PxDbObjectId viewport) {
+    VstlDocument* document = documentOf(database);
+    if (document == nullptr)
+        return Vstl::eNoDocument;
+    if (!viewport.isNull() && enterableNumber(database, viewport) == 0)
+        return Vstl::eInvalidInput;
+    document->setActiveViewport(viewport);
+    return Vstl::eOk;
+}
+
+PxDbObjectId vstlCurrentSpaceId(const PxDbDatabase* database) {
+    if (database == nullptr)
+        return {};
+    if (database->tilemode() || !vstlActiveViewport(database).isNull())
+        return database->modelSpaceId();
+    return database->paperSpaceId();
+}
+
+int vstlCurrentViewportNumber(const PxDbDatabase* database) {
+    if (database == nullptr || database->tilemode())
+        return kModelTabViewport;
+    const PxDbObjectId viewport = vstlActiveViewport(database);
+    return viewport.isNull() ? kPaperSpaceViewport : enterableNumber(database, viewport);
+}
+
+std::vector<PxDbObjectId> vstlEnterableViewports(const PxDbDatabase* database) {
+    std::vector<PxDbObjectId> viewports;
+    PxDbBlockTableRecord* space = nullptr;
+    if (database == nullptr || database->tilemode() ||
+        pxdbOpenObject(space, database->paperSpaceId(), PxDb::kForRead) != Vstl::eOk)
+        return viewports;
+    std::vector<PxDbObjectId> ids = space->entityIds();
+    space->close();
+    for (PxDbObjectId id : ids) {
+        if (enterableNumber(database, id) != 0)
+            viewports.push_back(id);
+    }
+    return viewports;
+}
