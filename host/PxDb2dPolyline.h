@@ -6,6 +6,7 @@
 #include "PxDbObjectIterator.h"
 #include "PxDbVertex.h"
 
+#include <functional>
 #include <memory>
 
 class PxDbPolyline;
@@ -87,6 +88,8 @@ private:
     bool isSplineFit() const;
     // The lightweight polyline of the vertices that carry the shape (simple and fit kinds).
     std::unique_ptr<PxDbPolyline> flatten() const;
+    // Extends the flat form with the call and moves the vertices to its new ends.
+    Vstl::ErrorStatus extendAs(const std::function<Vstl::ErrorStatus(PxDbPolyline&)>& extendFlat);
 
     std::unique_ptr<VstlOwnedVertices> vertices_;
     PxDb::Poly2dType polyType_ = PxDb::k2dSimplePoly;

@@ -55,7 +55,10 @@ class PxDbLeader : public PxDbCurve {
                                     PxIntArray& geomIds) const override;
     Vstl::ErrorStatus moveGripPointsAt(const PxIntArray& indices,
                                        const PxGeVector3d& offset) override;
+    // A straight leader lengthens its first or last segment along its line; a splined one
+    // moves its end vertex out along its curve carried on.
     Vstl::ErrorStatus extend(double newParam) override;
+    Vstl::ErrorStatus extend(bool extendStart, const PxGePoint3d& toPoint) override;
     Vstl::ErrorStatus getGeomExtents(PxDbExtents& extents) const override;
     bool worldDraw(PxGiWorldDraw* worldDraw) override;
 

@@ -52,7 +52,8 @@ public:
     bool isPeriodic(double& period) const override;
     bool isPlanar(PxGePlane& plane, const PxGeTol& tol = PxGeContext::gTol) const override;
     PxGeCurve3d& reverseParam() override;
-    // Trims to an interval inside the curve's own.
+    // Trims to the interval; where it reaches past an end the curve is first lengthened there,
+    // its end span carried on smoothly (not for periodic curves).
     bool setInterval(const PxGeInterval& range) override;
     std::unique_ptr<PxGeNurbCurve3d>
     toNurbCurve(const PxGeTol& tol = PxGeContext::gTol) const override;

@@ -1,6 +1,7 @@
 #include "PxGeNurbCurve3d.h"
 
 #include "GeBSpline.h"
+#include "GeNurbExtend.h"
 #include "GePlaneFit.h"
 #include "PxGeCircArc3d.h"
 #include "PxGeEllipArc3d.h"
@@ -260,7 +261,22 @@ PxGeCurve3d& PxGeNurbCurve3d::reverseParam() {
 }
 
 bool PxGeNurbCurve3d::setInterval(const PxGeInterval& range) {
-    return range.isBounded() && hardTrimByParams(range.lowerBound(), range.upperBound());
+    if (!range.isBounded())
+        return false;
+    // Where the interval reaches past an end the curve is lengthened first, then trimmed.
+    PxGeNurbCurve3d curve = *this;
+    const PxGeInterval own = interval();
+    const double eps = knots_.tolerance();
+    if (range.lowerBound() < own.lowerBound() - eps &&
+        !GeNurbExtend::extendTo(curve, range.lowerBound()))
+        return false;
+    if (range.upperBound() > own.upperBound() + eps &&
+        !GeNurbExtend::extendTo(curve, range.upperBound()))
+        return false;
+    if (!curve.hardTrimByParams(range.lowerBound(), range.upperBound()))
+        return false;
+    *this = curve;
+    return true;
 }
 
 std::unique_ptr<PxGeNurbCurve3d> PxGeNurbCurve3d::toNurbCurve(const PxGeTol&) const {

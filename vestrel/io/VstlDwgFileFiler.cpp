@@ -2,6 +2,13 @@
 
 #include "PxDbDatabase.h"
 
+namespace {
+
+// A reference takes a kind byte and a handle; a count above what is left is damage.
+constexpr std::size_t kReferenceSize = 1 + 8;
+
+} // namespace
+
 Vstl::ErrorStatus VstlDwgFileFiler::dwgVersion(PxDb::DwgVersion& version,
                                                PxDb::MaintenanceReleaseVersion& maintenance) const {
     version = version_;
@@ -9,18 +16,76 @@ Vstl::ErrorStatus VstlDwgFileFiler::dwgVersion(PxDb::DwgVersion& version,
     return Vstl::eOk;
 }
 
-Vstl::ErrorStatus VstlDwgFileFiler::writeId(const PxDbObjectId& id) {
+bool VstlDwgFileFiler::ours(const PxDbObjectId& id) const {
     // A reference into another database cannot be kept in this drawing's file.
-    const bool ours = !id.isNull() && id.database() == database_;
-    return writeUInt64(ours ? id.handle().value() : 0);
+    return !id.isNull() && id.database() == database_;
 }
 
-Vstl::ErrorStatus VstlDwgFileFiler::readId(PxDbObjectId* id) {
-    std::uint64_t value = 0;
-    if (Vstl::ErrorStatus es = readUInt64(&value); es != Vstl::eOk)
-        return es;
+Vstl::ErrorStatus VstlDwgFileFiler::writeId(const PxDbObjectId& id, PxDb::ObjectIdKind kind) {
+    if (apart_) {
+        references_.push_back({kind, ours(id) ? id : PxDbObjectId::kNull});
+        return filerStatus();
+    }
+    return writeUInt64(ours(id) ? id.handle().value() : 0);
+}
+
+Vstl::ErrorStatus VstlDwgFileFiler::idOfHandle(std::uint64_t value, PxDbObjectId* id) {
     *id = PxDbObjectId::kNull;
     if (value == 0 || readInto_ == nullptr)
         return Vstl::eOk;
     return readInto_->getPxDbObjectId(*id, true, PxDbHandle(value));
+}
+
+Vstl::ErrorStatus VstlDwgFileFiler::readId(PxDbObjectId* id, PxDb::ObjectIdKind) {
+    if (apart_) {
+        if (filerStatus() != Vstl::eOk)
+            return filerStatus();
+        if (nextReference_ >= references_.size()) {
+            setFilerStatus(Vstl::eEndOfFile);
+            return filerStatus();
+        }
+        *id = references_[nextReference_++].id;
+        return Vstl::eOk;
+    }
+    std::uint64_t value = 0;
+    if (Vstl::ErrorStatus es = readUInt64(&value); es != Vstl::eOk)
+        return es;
+    return idOfHandle(value, id);
+}
+
+void VstlDwgFileFiler::writeReferences(const std::vector<VstlFiledReference>& references) {
+    writeUInt32(static_cast<std::uint32_t>(references.size()));
+    for (const VstlFiledReference& reference : references) {
+        writeUInt8(static_cast<std::uint8_t>(reference.kind));
+        writeUInt64(ours(reference.id) ? reference.id.handle().value() : 0);
+    }
+}
+
+Vstl::ErrorStatus VstlDwgFileFiler::readReferences(std::vector<VstlFiledReference>& references) {
+    references.clear();
+    std::uint32_t count = 0;
+    if (Vstl::ErrorStatus es = readUInt32(&count); es != Vstl::eOk)
+        return es;
+    const std::size_t left = bytes().size() - static_cast<std::size_t>(tell());
+    if (count > left / kReferenceSize) {
+        setFilerStatus(Vstl::eEndOfFile);
+        return filerStatus();
+    }
+    for (std::uint32_t i = 0; i < count; ++i) {
+        std::uint8_t kind = 0;
+        std::uint64_t handle = 0;
+        readUInt8(&kind);
+        readUInt64(&handle);
+        if (kind > static_cast<std::uint8_t>(PxDb::ObjectIdKind::kSoftPointer)) {
+            setFilerStatus(Vstl::eInvalidInput);
+            return filerStatus();
+        }
+        VstlFiledReference reference{static_cast<PxDb::ObjectIdKind>(kind), {}};
+        if (Vstl::ErrorStatus es = idOfHandle(handle, &reference.id); es != Vstl::eOk) {
+            setFilerStatus(es);
+            return es;
+        }
+        references.push_back(reference);
+    }
+    return filerStatus();
 }

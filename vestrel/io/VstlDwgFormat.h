@@ -6,7 +6,8 @@
 //     the class table: count, then per class its name, DXF name, application, proxy flags
 //       and whether it is an entity class,
 //     the objects: count, then per object its class index, handle, erased flag, the length
-//       of its fields and its fields as the class files them,
+//       of its fields and its fields as the class files them without their ids, then the ids
+//       (count, then per id its kind and handle) in the order the class files them,
 //   and last the CRC-32 of every byte before it.
 #pragma once
 
@@ -16,7 +17,9 @@
 namespace VstlDwgFormat {
 
 inline constexpr char kMagic[8] = {'V', 'S', 'T', 'L', 'D', 'W', 'G', '\x1a'};
-inline constexpr std::uint32_t kFormatVersion = 1;
+inline constexpr std::uint32_t kFormatVersion = 2;
+// Files of version 1 kept the ids among the other fields.
+inline constexpr std::uint32_t kInlineIdsVersion = 1;
 // Magic, format version, file length and version code.
 inline constexpr std::size_t kPreambleSize = 8 + 4 + 8 + 4;
 inline constexpr std::size_t kChecksumSize = 4;

@@ -22,9 +22,10 @@ bool isKnownVersion(std::int32_t version) {
     return version >= PxDb::kDwgVer13 && version <= PxDb::kDwgCurrent;
 }
 
-// A proxy reads the part its host base class knows and keeps the rest unchanged.
+// A proxy reads the part its host base class knows and keeps the rest unchanged: the bytes, and
+// the ids with their kinds.
 template <typename Proxy, typename Base>
-void readProxy(Proxy* proxy, PxDbDwgFiler* filer, std::size_t size, PxDbProxyData data) {
+void readProxy(Proxy* proxy, VstlDwgFileFiler* filer, std::size_t size, PxDbProxyData data) {
     proxy->Base::dwgInFields(filer);
     if (filer->filerStatus() != Vstl::eOk)
         return;
@@ -35,6 +36,11 @@ void readProxy(Proxy* proxy, PxDbDwgFiler* filer, std::size_t size, PxDbProxyDat
     }
     data.data.assign(size - static_cast<std::size_t>(at), 0);
     filer->readBytes(data.data.data(), static_cast<std::uint32_t>(data.data.size()));
+    const std::vector<VstlFiledReference>& references = filer->references();
+    for (std::size_t i = filer->referencesRead(); i < references.size(); ++i) {
+        data.references.append(references[i].id);
+        data.referenceKinds.append(static_cast<int>(references[i].kind));
+    }
     proxy->setProxyData(data);
 }
 
@@ -45,12 +51,15 @@ Vstl::ErrorStatus VstlDwgReader::read(PxDbDatabase& database,
     PxDb::DwgVersion version = PxDb::kDwgCurrent;
     if (Vstl::ErrorStatus es = checkPreamble(bytes, version); es != Vstl::eOk)
         return es;
+    std::uint32_t formatVersion = 0;
+    std::memcpy(&formatVersion, bytes.data() + sizeof VstlDwgFormat::kMagic, sizeof formatVersion);
     const std::size_t streamEnd = bytes.size() - VstlDwgFormat::kChecksumSize;
     std::vector<std::uint8_t> stream(bytes.begin() + VstlDwgFormat::kPreambleSize,
                                      bytes.begin() + static_cast<std::ptrdiff_t>(streamEnd));
     VstlDwgFileFiler filer(&database, std::move(stream));
     filer.setDwgVersion(version);
     VstlDwgReader reader(database, filer);
+    reader.inlineIds_ = formatVersion <= VstlDwgFormat::kInlineIdsVersion;
     const Vstl::ErrorStatus es =
         VstlDbFilePart::withoutUndo(database, [&reader] { return reader.readAll(); });
     if (es != Vstl::eOk) {
@@ -171,9 +180,11 @@ Vstl::ErrorStatus VstlDwgReader::readObject() {
     if (object == nullptr)
         return Vstl::eDwgNotRecoverable;
     const auto begin = filer_.bytes().begin() + at;
-    std::vector<std::uint8_t> fields(begin, begin + size);
+    Record record{std::vector<std::uint8_t>(begin, begin + size), {}};
     filer_.seek(size, PxDb::kSeekFromCurrent);
-    if (Vstl::ErrorStatus es = readFields(object.get(), entry, std::move(fields)); es != Vstl::eOk)
+    if (!inlineIds_ && filer_.readReferences(record.references) != Vstl::eOk)
+        return Vstl::eDwgNotRecoverable;
+    if (Vstl::ErrorStatus es = readFields(object.get(), entry, std::move(record)); es != Vstl::eOk)
         return es;
     if (stub == nullptr) {
         PxDbObjectId id;
@@ -185,9 +196,12 @@ Vstl::ErrorStatus VstlDwgReader::readObject() {
 }
 
 Vstl::ErrorStatus VstlDwgReader::readFields(PxDbObject* object, const ClassEntry& entry,
-                                            std::vector<std::uint8_t> fields) {
-    const std::size_t size = fields.size();
-    VstlDwgFileFiler filer(&database_, std::move(fields));
+                                            Record record) {
+    const std::size_t size = record.fields.size();
+    const std::size_t numReferences = record.references.size();
+    VstlDwgFileFiler filer(&database_, std::move(record.fields));
+    if (!inlineIds_)
+        filer.keepReferencesApart(std::move(record.references));
     PxDb::MaintenanceReleaseVersion maintenance = PxDb::kMReleaseCurrent;
     PxDb::DwgVersion version = PxDb::kDwgCurrent;
     filer_.dwgVersion(version, maintenance);
@@ -197,9 +211,12 @@ Vstl::ErrorStatus VstlDwgReader::readFields(PxDbObject* object, const ClassEntry
     data.originalDxfName = entry.dxfName;
     data.applicationDescription = entry.appName;
     data.proxyFlags = entry.proxyFlags;
-    if (entry.rxClass != nullptr)
-        object->dwgInFields(&filer);
-    else if (auto* proxyEntity = PxDbProxyEntity::cast(object))
+    // A class reads all of its ids; a proxy keeps those its base class does not read.
+    if (entry.rxClass != nullptr) {
+        if (object->dwgInFields(&filer) == Vstl::eOk && !inlineIds_ &&
+            filer.referencesRead() != numReferences)
+            return Vstl::eDwgNotRecoverable;
+    } else if (auto* proxyEntity = PxDbProxyEntity::cast(object))
         readProxy<PxDbProxyEntity, PxDbEntity>(proxyEntity, &filer, size, std::move(data));
     else
         readProxy<PxDbProxyObject, PxDbObject>(PxDbProxyObject::cast(object), &filer, size,

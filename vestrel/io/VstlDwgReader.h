@@ -10,8 +10,9 @@
 #include <string>
 #include <vector>
 
+#include "io/VstlDwgFileFiler.h"
+
 class PxRxClass;
-class VstlDwgFileFiler;
 
 class VstlDwgReader {
 public:
@@ -28,6 +29,12 @@ private:
         const PxRxClass* rxClass = nullptr;
     };
 
+    // An object's record: its fields without the ids, and the ids.
+    struct Record {
+        std::vector<std::uint8_t> fields;
+        std::vector<VstlFiledReference> references;
+    };
+
     VstlDwgReader(PxDbDatabase& database, VstlDwgFileFiler& filer)
         : database_(database), filer_(filer) {}
     static Vstl::ErrorStatus checkPreamble(const std::vector<std::uint8_t>& bytes,
@@ -36,12 +43,13 @@ private:
     Vstl::ErrorStatus readClasses();
     Vstl::ErrorStatus readObjects();
     Vstl::ErrorStatus readObject();
-    Vstl::ErrorStatus readFields(PxDbObject* object, const ClassEntry& entry,
-                                 std::vector<std::uint8_t> fields);
+    Vstl::ErrorStatus readFields(PxDbObject* object, const ClassEntry& entry, Record record);
     std::unique_ptr<PxDbObject> newObject(const ClassEntry& entry) const;
     static const PxRxClass* registeredClass(const char* name, bool entity);
 
     PxDbDatabase& database_;
     VstlDwgFileFiler& filer_;
     std::vector<ClassEntry> classes_;
+    // Files of the first format version keep ids among the fields.
+    bool inlineIds_ = false;
 };

@@ -6,6 +6,7 @@
 #include "io/VstlDbFilePart.h"
 #include "io/VstlDwgFileFiler.h"
 #include "io/VstlDwgFormat.h"
+#include "io/VstlDxfProxyData.h"
 
 #include <algorithm>
 
@@ -15,20 +16,57 @@ std::string textOf(const char* text) {
     return text != nullptr ? text : "";
 }
 
-// A proxy files the part its host base class knows, then the original's bytes unchanged.
+void writeIdOfKind(PxDbDwgFiler* filer, const PxDbObjectId& id, PxDb::ObjectIdKind kind) {
+    switch (kind) {
+    case PxDb::ObjectIdKind::kHardOwnership:
+        filer->writeHardOwnershipId(id);
+        break;
+    case PxDb::ObjectIdKind::kSoftOwnership:
+        filer->writeSoftOwnershipId(id);
+        break;
+    case PxDb::ObjectIdKind::kHardPointer:
+        filer->writeHardPointerId(id);
+        break;
+    case PxDb::ObjectIdKind::kSoftPointer:
+        filer->writeSoftPointerId(id);
+        break;
+    }
+}
+
+// A proxy files the part its host base class knows, then the original's bytes unchanged and
+// the ids it refers to, in their order.
 template <typename Proxy, typename Base> void writeProxy(const Proxy* proxy, PxDbDwgFiler* filer) {
     proxy->Base::dwgOutFields(filer);
-    const std::vector<std::uint8_t>& data = proxy->proxyData().data;
-    filer->writeBytes(data.data(), static_cast<std::uint32_t>(data.size()));
+    const PxDbProxyData& data = proxy->proxyData();
+    filer->writeBytes(data.data.data(), static_cast<std::uint32_t>(data.data.size()));
+    for (int i = 0; i < data.references.length() && i < data.referenceKinds.length(); ++i)
+        writeIdOfKind(filer, data.references[i],
+                      static_cast<PxDb::ObjectIdKind>(data.referenceKinds[i]));
+}
+
+// The proxy data of an object that stands for its original class in the file: a proxy made
+// from a drawing file or a module's object. Proxies read from DXF keep DXF items; they file as
+// proxies.
+const PxDbProxyData* originalsData(const PxDbObject* object) {
+    const PxDbProxyData* data = nullptr;
+    if (const auto* entity = PxDbProxyEntity::cast(object))
+        data = &entity->proxyData();
+    else if (const auto* proxy = PxDbProxyObject::cast(object))
+        data = &proxy->proxyData();
+    // A proxy that names no class (made by hand) files as what it is.
+    if (data == nullptr || data->originalClassName.IsEmpty() ||
+        VstlDxfProxyData::holdsDxfItems(*data))
+        return nullptr;
+    return data;
 }
 
 void writeFields(const PxDbObject* object, PxDbDwgFiler* filer) {
-    if (const auto* entity = PxDbProxyEntity::cast(object))
-        writeProxy<PxDbProxyEntity, PxDbEntity>(entity, filer);
-    else if (const auto* proxy = PxDbProxyObject::cast(object))
-        writeProxy<PxDbProxyObject, PxDbObject>(proxy, filer);
-    else
+    if (originalsData(object) == nullptr)
         object->dwgOutFields(filer);
+    else if (const auto* entity = PxDbProxyEntity::cast(object))
+        writeProxy<PxDbProxyEntity, PxDbEntity>(entity, filer);
+    else
+        writeProxy<PxDbProxyObject, PxDbObject>(PxDbProxyObject::cast(object), filer);
 }
 
 } // namespace
@@ -57,16 +95,10 @@ std::vector<std::uint8_t> VstlDwgWriter::write(const PxDbDatabase& database,
 }
 
 VstlDwgWriter::ClassEntry VstlDwgWriter::classOf(const PxDbObject* object) {
-    if (const auto* entity = PxDbProxyEntity::cast(object)) {
-        const PxDbProxyData& data = entity->proxyData();
-        return {data.originalClassName.GetString(), data.originalDxfName.GetString(),
-                data.applicationDescription.GetString(), data.proxyFlags, true};
-    }
-    if (const auto* proxy = PxDbProxyObject::cast(object)) {
-        const PxDbProxyData& data = proxy->proxyData();
-        return {data.originalClassName.GetString(), data.originalDxfName.GetString(),
-                data.applicationDescription.GetString(), data.proxyFlags, false};
-    }
+    if (const PxDbProxyData* data = originalsData(object))
+        return {data->originalClassName.GetString(), data->originalDxfName.GetString(),
+                data->applicationDescription.GetString(), data->proxyFlags,
+                PxDbEntity::cast(object) != nullptr};
     const PxRxClass* rxClass = object->isA();
     return {rxClass->name(), textOf(rxClass->dxfName()), textOf(rxClass->appName()),
             rxClass->proxyFlags(), PxDbEntity::cast(object) != nullptr};
@@ -113,11 +145,14 @@ void VstlDwgWriter::writeObjects() {
 void VstlDwgWriter::writeObject(const PxDbStub& stub) {
     filer_.writeUInt64(stub.handle.value());
     filer_.writeBool(stub.erased);
-    const std::int64_t lengthAt = filer_.tell();
-    filer_.writeUInt32(0);
-    writeFields(stub.object, &filer_);
-    const std::int64_t end = filer_.tell();
-    filer_.seek(lengthAt, PxDb::kSeekFromStart);
-    filer_.writeUInt32(static_cast<std::uint32_t>(end - lengthAt - 4));
-    filer_.seek(end, PxDb::kSeekFromStart);
+    VstlDwgFileFiler fields(&database_);
+    PxDb::DwgVersion version = PxDb::kDwgCurrent;
+    PxDb::MaintenanceReleaseVersion maintenance = PxDb::kMReleaseCurrent;
+    filer_.dwgVersion(version, maintenance);
+    fields.setDwgVersion(version);
+    fields.keepReferencesApart();
+    writeFields(stub.object, &fields);
+    filer_.writeUInt32(VstlDwgFileFiler::size(fields.bytes()));
+    filer_.append(fields.bytes());
+    filer_.writeReferences(fields.references());
 }

@@ -1,7 +1,9 @@
 #include "io/VstlDxfDrawing.h"
 
 #include "PxDbEntity.h"
+#include "PxDbProxyObject.h"
 #include "PxDbStub.h"
+#include "PxResBuf.h"
 #include "PxRxClass.h"
 #include "PxRxDictionary.h"
 #include "io/VstlDbFilePart.h"
@@ -35,21 +37,67 @@ void writeSection(VstlDxfItemFiler& filer, const char* name) {
     filer.writeString(2, name);
 }
 
+// A proxy read from DXF stands for its original class in the file; null for other objects.
+const PxDbProxyData* dxfProxyData(const PxDbObject* object) {
+    const PxDbProxyData* data = nullptr;
+    if (const auto* entity = PxDbProxyEntity::cast(object))
+        data = &entity->proxyData();
+    else if (const auto* proxy = PxDbProxyObject::cast(object))
+        data = &proxy->proxyData();
+    return data != nullptr && VstlDxfProxyData::holdsDxfItems(*data) ? data : nullptr;
+}
+
+VstlDxfProxyData::Original classOf(const PxDbObject* object) {
+    const bool entity = PxDbEntity::cast(object) != nullptr;
+    if (const PxDbProxyData* data = dxfProxyData(object))
+        return {data->originalClassName.GetString(), data->originalDxfName.GetString(),
+                data->applicationDescription.GetString(), data->proxyFlags, entity};
+    const PxRxClass* rxClass = object->isA();
+    return {rxClass->name(), textOf(rxClass->dxfName()), textOf(rxClass->appName()),
+            rxClass->proxyFlags(), entity};
+}
+
 void writeClasses(VstlDxfItemFiler& filer, const std::vector<const PxDbStub*>& objects) {
     writeSection(filer, "CLASSES");
-    std::set<const PxRxClass*> written;
+    std::set<std::string> written;
     for (const PxDbStub* stub : objects) {
-        const PxRxClass* rxClass = stub->object->isA();
-        if (!written.insert(rxClass).second)
+        const VstlDxfProxyData::Original entry = classOf(stub->object);
+        if (!written.insert(entry.className).second)
             continue;
         filer.writeString(0, "CLASS");
-        filer.writeString(1, rxClass->name());
-        filer.writeString(2, textOf(rxClass->dxfName()));
-        filer.writeString(3, textOf(rxClass->appName()));
-        filer.writeInt32(90, rxClass->proxyFlags());
-        filer.writeBool(290, PxDbEntity::cast(stub->object) != nullptr);
+        filer.writeString(1, entry.className.c_str());
+        filer.writeString(2, entry.dxfName.c_str());
+        filer.writeString(3, entry.appName.c_str());
+        filer.writeInt32(90, entry.proxyFlags);
+        filer.writeBool(290, entry.entity);
     }
     filer.writeString(0, "ENDSEC");
+}
+
+Vstl::ErrorStatus writeObject(const PxDbStub& stub, VstlDxfItemFiler& filer) {
+    filer.writeString(0, classOf(stub.object).className.c_str());
+    if (stub.erased)
+        filer.writeString(999, "erased");
+    if (const PxDbProxyData* data = dxfProxyData(stub.object))
+        return VstlDxfProxyData::write(*stub.object, *data, filer);
+    return stub.object->dxfOut(&filer);
+}
+
+// The values of a class entry, after its name.
+void readClassEntry(VstlDxfItemFiler& filer, VstlDxfProxyData::Original& entry) {
+    for (PxResBuf item{}; filer.readItem(&item) == Vstl::eOk; item = PxResBuf{}) {
+        const char* text = pxutRbValueKind(item.restype) == PxRb::ValueKind::kString
+                               ? textOf(item.resval.string)
+                               : "";
+        if (item.restype == 2)
+            entry.dxfName = text;
+        else if (item.restype == 3)
+            entry.appName = text;
+        else if (item.restype == 90)
+            entry.proxyFlags = item.resval.int32;
+        else if (item.restype == 290)
+            entry.entity = item.resval.int16 != 0;
+    }
 }
 
 } // namespace
@@ -63,10 +111,7 @@ Vstl::ErrorStatus VstlDxfDrawing::write(const PxDbDatabase& database, VstlDxfIte
     writeClasses(filer, objects);
     writeSection(filer, "OBJECTS");
     for (const PxDbStub* stub : objects) {
-        filer.writeString(0, stub->object->isA()->name());
-        if (stub->erased)
-            filer.writeString(999, "erased");
-        if (Vstl::ErrorStatus es = stub->object->dxfOut(&filer); es != Vstl::eOk)
+        if (Vstl::ErrorStatus es = writeObject(*stub, filer); es != Vstl::eOk)
             return es;
     }
     filer.writeString(0, "ENDSEC");
@@ -122,14 +167,17 @@ Vstl::ErrorStatus VstlDxfDrawing::readClasses() {
         PxResBuf item{};
         if (filer_.readItem(&item) != Vstl::eOk || item.restype != 1)
             return Vstl::eBadDxfFile;
-        const std::string name = item.resval.string;
+        VstlDxfProxyData::Original entry;
+        entry.className = textOf(item.resval.string);
+        readClassEntry(filer_, entry);
         const auto* rxClass =
-            static_cast<const PxRxClass*>(pxrxClassDictionary()->at(name.c_str()));
-        // Classes that are not registered or cannot be made: their objects cannot be read.
-        if (rxClass != nullptr && rxClass->constructor() != nullptr &&
-            rxClass->isDerivedFrom(PxDbObject::desc()))
-            classes_[name] = rxClass;
-        filer_.skipToNextObject();
+            static_cast<const PxRxClass*>(pxrxClassDictionary()->at(entry.className.c_str()));
+        const PxRxClass* base = entry.entity ? PxDbEntity::desc() : PxDbObject::desc();
+        // Classes that are not registered or cannot be made: their objects become proxies.
+        if (rxClass != nullptr && rxClass->constructor() != nullptr && rxClass->isDerivedFrom(base))
+            classes_[entry.className] = rxClass;
+        else if (!entry.className.empty())
+            unknown_[entry.className] = entry;
     }
     return next == "ENDSEC" ? Vstl::eOk : Vstl::eBadDxfFile;
 }
@@ -148,9 +196,6 @@ Vstl::ErrorStatus VstlDxfDrawing::readObjects() {
 }
 
 Vstl::ErrorStatus VstlDxfDrawing::readObject(const std::string& className) {
-    auto found = classes_.find(className);
-    if (found == classes_.end())
-        return Vstl::eBadDxfFile;
     const VstlDxfItem* first = filer_.peek();
     const bool erased = first != nullptr && first->code == 999 && first->text == "erased";
     PxResBuf item{};
@@ -165,16 +210,35 @@ Vstl::ErrorStatus VstlDxfDrawing::readObject(const std::string& className) {
     PxDbObjectId id;
     if (database_.getPxDbObjectId(id, true, handle) != Vstl::eOk || id.stub()->object != nullptr)
         return Vstl::eBadDxfFile;
-    PxRxObject* made = found->second->create();
-    std::unique_ptr<PxDbObject> object(PxDbObject::cast(made));
-    if (object == nullptr) {
-        delete made;
-        return Vstl::eBadDxfFile;
-    }
-    if (object->dxfIn(&filer_) != Vstl::eOk || !filer_.atEndOfObject())
-        return Vstl::eBadDxfFile;
+    Vstl::ErrorStatus es = Vstl::eOk;
+    std::unique_ptr<PxDbObject> object = readObjectOf(className, es);
+    if (object == nullptr)
+        return es;
     VstlDbFilePart::adopt(database_, object.release(), id.stub(), erased);
     return Vstl::eOk;
+}
+
+std::unique_ptr<PxDbObject> VstlDxfDrawing::readObjectOf(const std::string& className,
+                                                         Vstl::ErrorStatus& es) {
+    es = Vstl::eBadDxfFile;
+    std::unique_ptr<PxDbObject> object;
+    if (auto unknown = unknown_.find(className); unknown != unknown_.end()) {
+        es = VstlDxfProxyData::read(unknown->second, filer_.takeObjectItems(), &database_, object);
+        return object;
+    }
+    auto found = classes_.find(className);
+    if (found == classes_.end())
+        return nullptr;
+    PxRxObject* made = found->second->create();
+    object.reset(PxDbObject::cast(made));
+    if (object == nullptr) {
+        delete made;
+        return nullptr;
+    }
+    if (object->dxfIn(&filer_) != Vstl::eOk || !filer_.atEndOfObject())
+        return nullptr;
+    es = Vstl::eOk;
+    return object;
 }
 
 Vstl::ErrorStatus vstlDxfReadText(PxDbDatabase& database, const std::string& text) {

@@ -5,10 +5,13 @@
 //   0 SECTION, 2 OBJECTS, per object 0 and its class name, 999 "erased" for an erased one,
 //     then its own items (handle, common part, each class's subclass data, xdata), 0 ENDSEC,
 //   0 EOF.
+// Objects of classes the runtime does not know are read as proxies that keep their items; they
+// are written back under their own class.
 #pragma once
 
 #include "PxDbDatabase.h"
 #include "io/VstlDxfItemFiler.h"
+#include "io/VstlDxfProxyData.h"
 
 #include <map>
 #include <string>
@@ -29,10 +32,14 @@ private:
     Vstl::ErrorStatus readClasses();
     Vstl::ErrorStatus readObjects();
     Vstl::ErrorStatus readObject(const std::string& className);
+    // The object of the handle item next; null (with the status) when it is damaged.
+    std::unique_ptr<PxDbObject> readObjectOf(const std::string& className, Vstl::ErrorStatus& es);
 
     PxDbDatabase& database_;
     VstlDxfItemFiler& filer_;
     std::map<std::string, const PxRxClass*> classes_;
+    // The classes of the file that are not registered: their objects become proxies.
+    std::map<std::string, VstlDxfProxyData::Original> unknown_;
 };
 
 // Reads a drawing from DXF text into an empty database (the DXF reader's whole path, from text

@@ -70,6 +70,17 @@ void VstlDxfItemFiler::skipToNextObject() {
         ++next_;
 }
 
+std::vector<VstlDxfItem> VstlDxfItemFiler::takeObjectItems() {
+    const std::size_t first = next_;
+    skipToNextObject();
+    return {items_.begin() + static_cast<std::ptrdiff_t>(first),
+            items_.begin() + static_cast<std::ptrdiff_t>(next_)};
+}
+
+Vstl::ErrorStatus VstlDxfItemFiler::appendItem(const VstlDxfItem& item) {
+    return add(item.code, pxutRbValueKind(item.code), item);
+}
+
 bool VstlDxfItemFiler::takeObjectStart(std::string& name) {
     if (atEOF() || items_[next_].code != 0)
         return false;

@@ -41,7 +41,9 @@ public:
     bool atSubclassData(const char* subClassName) override;
     bool atEOF() override { return next_ >= items_.size(); }
     bool atEndOfObject() override { return atEOF() || items_[next_].code == 0; }
-    bool atExtendedData() override { return !atEOF() && items_[next_].code >= 1000; }
+    // Xdata begins with its first application's name (1001); codes above 1000 before it, as
+    // the binary chunks of a class's own data, are the object's.
+    bool atExtendedData() override { return !atEOF() && items_[next_].code == 1001; }
     // The object's own items end where its xdata begins; PxDbObject reads the xdata with
     // this on.
     void setReadingExtendedData(bool reading) { readingXData_ = reading; }
@@ -68,6 +70,10 @@ public:
     Vstl::ErrorStatus writeSubclassMarker(const char* subClassName) override;
 
     const std::vector<VstlDxfItem>& items() const { return items_; }
+    // Adds an item as it is (an item read from elsewhere).
+    Vstl::ErrorStatus appendItem(const VstlDxfItem& item);
+    // The current object's remaining items, up to the next group code 0; they are passed.
+    std::vector<VstlDxfItem> takeObjectItems();
     // The item readItem would give next; null at the end.
     const VstlDxfItem* peek() const { return next_ < items_.size() ? &items_[next_] : nullptr; }
     // Moves past the current object's items to the next group code 0.

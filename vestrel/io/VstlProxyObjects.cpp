@@ -9,19 +9,33 @@
 #include "db/VstlDbObjectState.h"
 #include "io/VstlDbFilePart.h"
 #include "io/VstlDwgFileFiler.h"
+#include "io/VstlDxfProxyData.h"
 
 #include <memory>
 
 namespace {
 
-// The bytes of the part a proxy keeps itself: the host base class's fields.
-std::vector<std::uint8_t> baseBytes(const PxDbObject* object, bool entity) {
+// An object's filed fields with the ids kept apart, as a drawing file records them.
+struct Filed {
+    std::vector<std::uint8_t> bytes;
+    std::vector<VstlFiledReference> references;
+};
+
+template <typename File> Filed filedWith(const PxDbObject* object, File file) {
     VstlDwgFileFiler filer(object->database());
-    if (entity)
-        static_cast<const PxDbEntity*>(object)->PxDbEntity::dwgOutFields(&filer);
-    else
-        object->PxDbObject::dwgOutFields(&filer);
-    return filer.takeBytes();
+    filer.keepReferencesApart();
+    file(&filer);
+    return {filer.takeBytes(), filer.takeReferences()};
+}
+
+// The part a proxy keeps itself: the host base class's fields.
+Filed baseFields(const PxDbObject* object, bool entity) {
+    return filedWith(object, [&](PxDbDwgFiler* filer) {
+        if (entity)
+            static_cast<const PxDbEntity*>(object)->PxDbEntity::dwgOutFields(filer);
+        else
+            object->PxDbObject::dwgOutFields(filer);
+    });
 }
 
 // Puts replacement in the place of the stub's object, which is deleted.
@@ -36,19 +50,24 @@ void replace(PxDbStub* stub, PxDbObject* replacement) {
 
 template <typename Proxy, typename Base>
 std::unique_ptr<PxDbObject> proxyOf(const VstlProxyObjects::Noted& noted) {
-    PxDbObject* object = noted.stub->object;
-    VstlDwgFileFiler all(object->database());
-    object->dwgOutFields(&all);
-    const std::size_t baseSize = baseBytes(object, noted.entity).size();
+    const PxDbObject* object = noted.stub->object;
+    Filed all = filedWith(object, [&](PxDbDwgFiler* filer) { object->dwgOutFields(filer); });
+    const Filed base = baseFields(object, noted.entity);
     auto proxy = std::make_unique<Proxy>();
-    VstlDwgFileFiler in(noted.stub->database, all.takeBytes());
+    VstlDwgFileFiler in(noted.stub->database, all.bytes);
+    in.keepReferencesApart(all.references);
     proxy->Base::dwgInFields(&in);
     PxDbProxyData data;
     data.originalClassName = noted.className.c_str();
     data.originalDxfName = noted.dxfName.c_str();
     data.applicationDescription = noted.appName.c_str();
     data.proxyFlags = noted.proxyFlags;
-    data.data.assign(in.bytes().begin() + static_cast<std::ptrdiff_t>(baseSize), in.bytes().end());
+    data.data.assign(all.bytes.begin() + static_cast<std::ptrdiff_t>(base.bytes.size()),
+                     all.bytes.end());
+    for (std::size_t i = base.references.size(); i < all.references.size(); ++i) {
+        data.references.append(all.references[i].id);
+        data.referenceKinds.append(static_cast<int>(all.references[i].kind));
+    }
     proxy->setProxyData(data);
     return proxy;
 }
@@ -71,12 +90,20 @@ std::unique_ptr<PxDbObject> resurrected(const PxDbObject* proxy, const PxDbProxy
         delete made;
         return nullptr;
     }
-    std::vector<std::uint8_t> bytes = baseBytes(proxy, entity);
-    bytes.insert(bytes.end(), data.data.begin(), data.data.end());
-    const std::size_t size = bytes.size();
-    VstlDwgFileFiler in(proxy->database(), std::move(bytes));
+    if (VstlDxfProxyData::holdsDxfItems(data))
+        return VstlDxfProxyData::resurrect(*proxy, data, std::move(object), entity);
+    Filed filed = baseFields(proxy, entity);
+    filed.bytes.insert(filed.bytes.end(), data.data.begin(), data.data.end());
+    for (int i = 0; i < data.references.length() && i < data.referenceKinds.length(); ++i)
+        filed.references.push_back(
+            {static_cast<PxDb::ObjectIdKind>(data.referenceKinds[i]), data.references[i]});
+    const std::size_t size = filed.bytes.size();
+    const std::size_t numReferences = filed.references.size();
+    VstlDwgFileFiler in(proxy->database(), std::move(filed.bytes));
+    in.keepReferencesApart(std::move(filed.references));
     object->dwgInFields(&in);
-    if (in.filerStatus() != Vstl::eOk || in.tell() != static_cast<std::int64_t>(size))
+    if (in.filerStatus() != Vstl::eOk || in.tell() != static_cast<std::int64_t>(size) ||
+        in.referencesRead() != numReferences)
         return nullptr;
     return object;
 }

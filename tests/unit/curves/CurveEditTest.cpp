@@ -3,6 +3,8 @@
 #include "PxGeMatrix3d.h"
 #include "PxGePlane.h"
 
+#include <algorithm>
+
 namespace {
 
 // Takes ownership of the entities in the array.
@@ -135,6 +137,84 @@ TEST(CurveEdit, OffsetCurves) {
     PxGePoint3d start;
     ASSERT_EQ(squares[0]->getStartPoint(start), Vstl::eOk);
     EXPECT_TRUE(near3d(start, PxGePoint3d(0.5, 0.5, 0)));
+}
+
+std::unique_ptr<PxDbCurve> polylineOf(std::initializer_list<PxGePoint2d> points, bool closed) {
+    auto polyline = std::make_unique<PxDbPolyline>();
+    unsigned int index = 0;
+    for (const PxGePoint2d& point : points)
+        polyline->addVertexAt(index++, point);
+    polyline->setClosed(closed);
+    return polyline;
+}
+
+// Two 4 by 4 squares joined by a corridor 2 long and 1 wide, counter-clockwise.
+std::unique_ptr<PxDbCurve> makeDumbbell() {
+    return polylineOf({{0, 0},
+                       {4, 0},
+                       {4, 1.5},
+                       {6, 1.5},
+                       {6, 0},
+                       {10, 0},
+                       {10, 4},
+                       {6, 4},
+                       {6, 2.5},
+                       {4, 2.5},
+                       {4, 4},
+                       {0, 4}},
+                      true);
+}
+
+// A U open at the top, 2 wide and 2 high, run down its left side.
+std::unique_ptr<PxDbCurve> makeU() {
+    return polylineOf({{0, 2}, {0, 0}, {2, 0}, {2, 2}}, false);
+}
+
+// Offsets to the left (inwards) further than a part is wide leave only what keeps its distance
+// from the curve: the loops of the parts still wide enough, or nothing.
+TEST(CurveEdit, LargeInnerOffsetsKeepOnlyWhatRemains) {
+    const struct {
+        const char* name;
+        std::unique_ptr<PxDbCurve> (*make)();
+        double distance;
+        Vstl::ErrorStatus status;
+        // The areas of the closed results, or the lengths of the open ones, smallest first.
+        std::vector<double> sizes;
+    } cases[] = {
+        {"square nearly to its middle", makeSquare, -0.9, Vstl::eOk, {0.2 * 0.2}},
+        {"square past its middle", makeSquare, -1.5, Vstl::eInvalidOffset, {}},
+        // The corridor runs 2.5 long, 0.5 wide between the shrunk squares.
+        {"dumbbell, corridor kept", makeDumbbell, -0.25, Vstl::eOk, {2 * 3.5 * 3.5 + 2.5 * 0.5}},
+        {"dumbbell, corridor gone", makeDumbbell, -0.75, Vstl::eOk, {2.5 * 2.5, 2.5 * 2.5}},
+        {"dumbbell, small squares", makeDumbbell, -1.5, Vstl::eOk, {1, 1}},
+        {"dumbbell past the squares", makeDumbbell, -2.5, Vstl::eInvalidOffset, {}},
+        // Outwards the corners are mitred and the notches above and below the corridor narrow
+        // to 0.5 by 1.5.
+        {"dumbbell outwards", makeDumbbell, 0.75, Vstl::eOk, {11.5 * 5.5 - 2 * 0.5 * 1.5}},
+        {"U inwards", makeU, -0.5, Vstl::eOk, {1.5 + 1 + 1.5}},
+        {"U past its width", makeU, -1.5, Vstl::eInvalidOffset, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        PxDbVoidPtrArray offsets;
+        ASSERT_EQ(c.make()->getOffsetCurves(c.distance, offsets), c.status);
+        std::vector<double> sizes;
+        for (const auto& curve : owned(offsets)) {
+            double size = 0;
+            if (curve->isClosed()) {
+                ASSERT_EQ(curve->getArea(size), Vstl::eOk);
+            } else {
+                double end = 0;
+                ASSERT_EQ(curve->getEndParam(end), Vstl::eOk);
+                ASSERT_EQ(curve->getDistAtParam(end, size), Vstl::eOk);
+            }
+            sizes.push_back(size);
+        }
+        std::sort(sizes.begin(), sizes.end());
+        ASSERT_EQ(sizes.size(), c.sizes.size());
+        for (std::size_t i = 0; i < sizes.size(); ++i)
+            EXPECT_NEAR(sizes[i], c.sizes[i], 1e-9);
+    }
 }
 
 TEST(CurveEdit, SplinesAndProjections) {

@@ -149,4 +149,54 @@ TEST(CurveFiling, DxfOfTheComplexPolylinesOwnFields) {
     EXPECT_EQ(copy3d.polyType(), PxDb::k3dQuadSplinePoly);
 }
 
+// A closed periodic cubic over the corners of a 2 by 2 square, one period of knots 0..4;
+// rational with a heavier second corner when asked.
+std::unique_ptr<PxDbSpline> makePeriodicSpline(bool rational) {
+    PxGePoint3dArray points;
+    for (const PxGePoint3d& p :
+         {PxGePoint3d(0, 0, 0), PxGePoint3d(2, 0, 0), PxGePoint3d(2, 2, 0), PxGePoint3d(0, 2, 0)})
+        points.append(p);
+    PxGeDoubleArray knots;
+    for (double k : {0.0, 1.0, 2.0, 3.0, 4.0})
+        knots.append(k);
+    PxGeDoubleArray weights;
+    if (rational)
+        for (double w : {1.0, 3.0, 1.0, 1.0})
+            weights.append(w);
+    return std::make_unique<PxDbSpline>(3, rational, true, true, points, knots, weights);
+}
+
+// Through a file a periodic spline stays periodic, with the same shape and parameters.
+TEST(CurveFiling, APeriodicSplineStaysPeriodicInDwgAndDxf) {
+    PxDbDatabase database(true, true);
+    const auto dwgCopy = [](const PxDbSpline& spline, PxDbSpline& copy) {
+        VstlDbMemoryFiler filer(PxDb::kCopyFiler);
+        EXPECT_EQ(spline.dwgOutFields(&filer), Vstl::eOk);
+        filer.rewind();
+        return copy.dwgInFields(&filer);
+    };
+    const auto dxfCopy = [&database](const PxDbSpline& spline, PxDbSpline& copy) {
+        VstlDxfItemFiler out(&database);
+        EXPECT_EQ(spline.dxfOutFields(&out), Vstl::eOk);
+        VstlDxfItemFiler in(&database, out.items());
+        return copy.dxfInFields(&in);
+    };
+    const struct {
+        const char* name;
+        std::function<Vstl::ErrorStatus(const PxDbSpline&, PxDbSpline&)> file;
+    } routes[] = {{"dwg", dwgCopy}, {"dxf", dxfCopy}};
+    for (const auto& route : routes) {
+        for (bool rational : {false, true}) {
+            SCOPED_TRACE(std::string(route.name) + (rational ? " rational" : ""));
+            const auto spline = makePeriodicSpline(rational);
+            ASSERT_TRUE(spline->isPeriodic());
+            PxDbSpline copy;
+            ASSERT_EQ(route.file(*spline, copy), Vstl::eOk);
+            EXPECT_TRUE(copy.isPeriodic());
+            EXPECT_EQ(copy.numControlPoints(), spline->numControlPoints());
+            expectSameCurve(copy, *spline);
+        }
+    }
+}
+
 } // namespace

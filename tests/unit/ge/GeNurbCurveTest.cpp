@@ -196,6 +196,38 @@ TEST(GeNurbCurve, PeriodicCurvesCloseSmoothly) {
     EXPECT_POINT_NEAR(closed.evalPoint(1.0), PxGePoint3d(-2.0 / 3.0, 0, 0), 1e-14);
 }
 
+TEST(GeNurbCurve, AnIntervalPastTheEndsLengthensTheCurve) {
+    // The parabola x = 2t, y = 4t(1 - t) goes on as itself.
+    PxGeNurbCurve3d arch = parabola();
+    ASSERT_TRUE(arch.setInterval(PxGeInterval(-0.5, 1.5)));
+    EXPECT_NEAR(arch.interval().lowerBound(), -0.5, 1e-15);
+    EXPECT_NEAR(arch.interval().upperBound(), 1.5, 1e-15);
+    EXPECT_POINT_NEAR(arch.evalPoint(1.5), PxGePoint3d(3, -3, 0), 1e-12);
+    EXPECT_POINT_NEAR(arch.evalPoint(-0.5), PxGePoint3d(-1, -3, 0), 1e-12);
+    EXPECT_POINT_NEAR(arch.evalPoint(0.5), PxGePoint3d(1, 1, 0), 1e-12);
+    EXPECT_POINT_NEAR(arch.secondDeriv(1.25), PxGeVector3d(0, -8, 0), 1e-9);
+
+    // The cubic keeps its two spans and carries the last one's polynomial on: every
+    // derivative at the old end is the same from both sides.
+    const PxGeNurbCurve3d cubic = twoSpanCubic();
+    PxGeNurbCurve3d longer = cubic;
+    ASSERT_TRUE(longer.setInterval(PxGeInterval(0.0, 3.0)));
+    expectSameShape(cubic, longer, 1e-12);
+    PxGeVector3dArray before;
+    PxGeVector3dArray after;
+    cubic.evalPoint(2.0, 3, before);
+    longer.evalPoint(2.0, 3, after);
+    for (int i = 0; i < 3; ++i)
+        EXPECT_POINT_NEAR(after[i], before[i], 1e-9) << "derivative " << i + 1;
+
+    // A periodic curve has no ends to go past.
+    PxGeNurbCurve3d closed(
+        3, PxGeKnotVector({0, 1, 2, 3, 4}),
+        {PxGePoint3d(1, 0, 0), PxGePoint3d(0, 1, 0), PxGePoint3d(-1, 0, 0), PxGePoint3d(0, -1, 0)},
+        true);
+    EXPECT_FALSE(closed.setInterval(PxGeInterval(0, 5)));
+}
+
 TEST(GeNurbCurve, ConversionsFromOtherCurves) {
     const PxGeLineSeg3d segment(PxGePoint3d(1, 1, 1), PxGePoint3d(4, 5, 1));
     auto line = segment.toNurbCurve();

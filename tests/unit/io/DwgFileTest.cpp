@@ -57,6 +57,17 @@ TEST_F(DwgFile, ADrawingReadBackEqualsTheSavedOneObjectByObject) {
     EXPECT_EQ(databaseDifferences(*read, *again), std::vector<std::string>{});
 }
 
+TEST_F(DwgFile, AnEntityOfEveryClassIsReadBackEqualObjectByObject) {
+    buildRichDrawing();
+    addEveryEntityKind();
+    giveXDataToEntitiesOf(db->modelSpaceId());
+    ASSERT_EQ(db->saveAs(path("entities.dwg").c_str()), Vstl::eOk);
+    Vstl::ErrorStatus es = Vstl::eOk;
+    std::unique_ptr<PxDbDatabase> read = readBack(path("entities.dwg"), es);
+    ASSERT_EQ(es, Vstl::eOk);
+    EXPECT_EQ(databaseDifferences(*db, *read), std::vector<std::string>{});
+}
+
 TEST_F(DwgFile, ComparisonFindsAChangedField) {
     // The comparison itself must see a difference, or the round trip above proves nothing.
     ASSERT_EQ(db->saveAs(path("a.dwg").c_str()), Vstl::eOk);
@@ -208,6 +219,13 @@ TEST_F(DwgFile, ObjectsOfAnUnknownClassSurviveAsProxiesAndComeBack) {
     ASSERT_EQ(pxdbOpenObject(proxy, id, PxDb::kForRead), Vstl::eOk);
     EXPECT_STREQ(proxy->originalClassName(), "IoEntity");
     EXPECT_EQ(proxy->ownerId(), withProxy->modelSpaceId());
+    // The id among the original's own fields, with its kind.
+    PxDbObjectIdArray references;
+    PxIntArray kinds;
+    ASSERT_EQ(proxy->getReferences(references, kinds), Vstl::eOk);
+    ASSERT_EQ(references.length(), 1);
+    EXPECT_EQ(references[0], withProxy->layerZero());
+    EXPECT_EQ(kinds[0], static_cast<int>(PxDb::ObjectIdKind::kHardPointer));
     proxy->close();
     ASSERT_EQ(withProxy->saveAs(path("p2.dwg").c_str()), Vstl::eOk);
 

@@ -33,6 +33,18 @@ TEST_F(DxfFile, ADrawingWrittenAndReadBackEqualsTheOriginalObjectByObject) {
     EXPECT_EQ(fileText(path("again.dxf")), fileText(path("rich.dxf")));
 }
 
+TEST_F(DxfFile, AnEntityOfEveryClassIsReadBackEqualObjectByObject) {
+    buildRichDrawing();
+    addEveryEntityKind();
+    giveXDataToEntitiesOf(db->modelSpaceId());
+    ASSERT_EQ(db->dxfOut(path("entities.dxf").c_str()), Vstl::eOk);
+    PxDbDatabase read(false, true);
+    ASSERT_EQ(read.dxfIn(path("entities.dxf").c_str()), Vstl::eOk);
+    EXPECT_EQ(databaseDifferences(*db, read), std::vector<std::string>{});
+    ASSERT_EQ(read.dxfOut(path("again.dxf").c_str()), Vstl::eOk);
+    EXPECT_EQ(fileText(path("again.dxf")), fileText(path("entities.dxf")));
+}
+
 TEST_F(DxfFile, EveryClassFilesAfterItsOwnSubclassMarkerAndXdataComesLast) {
     buildRichDrawing();
     ASSERT_EQ(db->dxfOut(path("m.dxf").c_str()), Vstl::eOk);

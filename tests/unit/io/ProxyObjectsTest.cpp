@@ -32,6 +32,12 @@ TEST_F(ProxyObjects, AModulesObjectsBecomeProxiesAndComeBackWithItsClass) {
     ASSERT_EQ(pxdbOpenObject(proxy, entity, PxDb::kForRead), Vstl::eOk);
     EXPECT_STREQ(proxy->originalClassName(), "IoEntity");
     EXPECT_EQ(proxy->ownerId(), db->modelSpaceId());
+    PxDbObjectIdArray references;
+    PxIntArray kinds;
+    ASSERT_EQ(proxy->getReferences(references, kinds), Vstl::eOk);
+    ASSERT_EQ(references.length(), 1) << "the entity's target, not the base class's layer";
+    EXPECT_EQ(references[0], db->layerZero());
+    EXPECT_EQ(kinds[0], static_cast<int>(PxDb::ObjectIdKind::kHardPointer));
     proxy->close();
 
     // While the class is away the proxy stays; once it is back the object returns.

@@ -245,13 +245,43 @@ bool PxDb2dPolyline::setFromGeCurve(const PxGeCurve3d&) {
     return false;
 }
 
-Vstl::ErrorStatus PxDb2dPolyline::extend(double) {
-    // Vertices are entities of their own: the polyline does not move them on its own.
-    return Vstl::eNotApplicable;
+// The polyline lengthened as its flat form is (its first or last segment carried on, a
+// straight one along its line, an arc along its circle); the vertices take the flat form's
+// new ends. Spline-fit polylines, whose curve only approaches their vertices, have no such
+// ends.
+Vstl::ErrorStatus
+PxDb2dPolyline::extendAs(const std::function<Vstl::ErrorStatus(PxDbPolyline&)>& extendFlat) {
+    if (closed_ || isSplineFit())
+        return Vstl::eNotApplicable;
+    const std::unique_ptr<PxDbPolyline> flat = flatten();
+    if (Vstl::ErrorStatus es = extendFlat(*flat); es != Vstl::eOk)
+        return es;
+    if (Vstl::ErrorStatus es = beginGeometryEdit(); es != Vstl::eOk)
+        return es;
+    std::size_t index = 0;
+    vertices_->forEach(PxDb::kForWrite, [&](PxDbVertex& vertex) {
+        auto* v = PxDb2dVertex::cast(&vertex);
+        if (v == nullptr || v->vertexType() == PxDb::k2dSplineCtlVertex)
+            return true;
+        if (index >= flat->vertices_.size())
+            return false;
+        const PxDbPolyline::Vertex& moved = flat->vertices_[index++];
+        const PxGePoint3d position = v->position();
+        if (!position.isEqualTo(PxGePoint3d(moved.point.x, moved.point.y, position.z)))
+            v->setPosition(PxGePoint3d(moved.point.x, moved.point.y, position.z));
+        if (v->bulge() != moved.bulge)
+            v->setBulge(moved.bulge);
+        return true;
+    });
+    return Vstl::eOk;
 }
 
-Vstl::ErrorStatus PxDb2dPolyline::extend(bool, const PxGePoint3d&) {
-    return Vstl::eNotApplicable;
+Vstl::ErrorStatus PxDb2dPolyline::extend(double newParam) {
+    return extendAs([newParam](PxDbPolyline& flat) { return flat.extend(newParam); });
+}
+
+Vstl::ErrorStatus PxDb2dPolyline::extend(bool extendStart, const PxGePoint3d& toPoint) {
+    return extendAs([&](PxDbPolyline& flat) { return flat.extend(extendStart, toPoint); });
 }
 
 Vstl::ErrorStatus PxDb2dPolyline::transformBy(const PxGeMatrix3d& transform) {
@@ -394,6 +424,9 @@ Vstl::ErrorStatus PxDb2dPolyline::dxfOutFields(PxDbDxfFiler* filer) const {
     filer->writeDouble(40, defaultStartWidth_);
     filer->writeDouble(41, defaultEndWidth_);
     filer->writeVector3d(210, normal_);
+    // The vertices are objects of their own in the file; the polyline lists them in order.
+    for (PxDbObjectId id : vertices_->ids())
+        filer->writeObjectId(360, id);
     return filer->filerStatus();
 }
 
@@ -403,9 +436,13 @@ Vstl::ErrorStatus PxDb2dPolyline::dxfInFields(PxDbDxfFiler* filer) {
     std::int16_t flags = 0;
     std::int16_t type = 0;
     PxGePoint3d elevationPoint;
+    std::vector<PxDbObjectId> vertexIds;
     const Vstl::ErrorStatus status =
         vstlDxfReadSubclass(filer, "PxDb2dPolyline", [&](const PxResBuf& item) {
+            PxDbObjectId id;
             switch (item.restype) {
+            case 360:
+                return vstlDxfIn(item, id) && (vertexIds.push_back(id), true);
             case 70:
                 return vstlDxfIn(item, flags);
             case 75:
@@ -431,6 +468,7 @@ Vstl::ErrorStatus PxDb2dPolyline::dxfInFields(PxDbDxfFiler* filer) {
     elevation_ = elevationPoint.z;
     closed_ = (flags & 1) != 0;
     linetypeGeneration_ = (flags & 128) != 0;
+    vertices_->setFiledIds(std::move(vertexIds));
     polyType_ = static_cast<PxDb::Poly2dType>(type);
     return Vstl::eOk;
 }

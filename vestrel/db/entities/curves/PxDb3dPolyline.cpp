@@ -185,6 +185,9 @@ Vstl::ErrorStatus PxDb3dPolyline::dxfOutFields(PxDbDxfFiler* filer) const {
     // Flag 8 marks a 3D polyline; 1 a closed one.
     filer->writeInt16(70, static_cast<std::int16_t>(8 | (closed_ ? 1 : 0)));
     filer->writeInt16(75, static_cast<std::int16_t>(polyType_));
+    // The vertices are objects of their own in the file; the polyline lists them in order.
+    for (PxDbObjectId id : vertices_->ids())
+        filer->writeObjectId(360, id);
     return filer->filerStatus();
 }
 
@@ -193,8 +196,12 @@ Vstl::ErrorStatus PxDb3dPolyline::dxfInFields(PxDbDxfFiler* filer) {
         return es;
     std::int16_t flags = 0;
     std::int16_t type = 0;
+    std::vector<PxDbObjectId> vertexIds;
     const Vstl::ErrorStatus status =
         vstlDxfReadSubclass(filer, "PxDb3dPolyline", [&](const PxResBuf& item) {
+            PxDbObjectId id;
+            if (item.restype == 360)
+                return vstlDxfIn(item, id) && (vertexIds.push_back(id), true);
             if (item.restype == 70)
                 return vstlDxfIn(item, flags);
             if (item.restype == 75)
@@ -207,5 +214,6 @@ Vstl::ErrorStatus PxDb3dPolyline::dxfInFields(PxDbDxfFiler* filer) {
         return Vstl::eBadDxfFile;
     closed_ = (flags & 1) != 0;
     polyType_ = static_cast<PxDb::Poly3dType>(type);
+    vertices_->setFiledIds(std::move(vertexIds));
     return Vstl::eOk;
 }

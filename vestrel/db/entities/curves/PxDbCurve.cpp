@@ -463,6 +463,49 @@ Vstl::ErrorStatus PxDbCurve::extend(double newParam) {
     return Vstl::eOk;
 }
 
+namespace {
+
+bool beyondEnd(const PxGeInterval& range, bool atStart, double geParam) {
+    return atStart ? range.isBoundedBelow() && geParam < range.lowerBound()
+                   : range.isBoundedAbove() && geParam > range.upperBound();
+}
+
+// A NURBS curve has no extension of its own: it is carried on past the end (twice as far as
+// the point lies along the end tangent, further while the closest point is the new end) and the
+// parameter of its point closest to the given one taken. False when the point lies behind the
+// end or the carried-on curve comes closest elsewhere.
+bool lengthenedParamToward(const PxGeCurve3d& curve, bool atStart, const PxGePoint3d& point,
+                           double& geParam) {
+    const PxGeInterval range = curve.interval();
+    if (curve.type() != PxGe::kNurbCurve3d || !range.isBounded())
+        return false;
+    const double end = atStart ? range.lowerBound() : range.upperBound();
+    PxGeVector3dArray derivatives;
+    const PxGePoint3d endPoint = curve.evalPoint(end, 1, derivatives);
+    const double speed = derivatives[0].lengthSqrd();
+    if (!(speed > 0.0))
+        return false;
+    double step = (point - endPoint).dotProduct(derivatives[0]) / speed;
+    if (atStart ? !(step < 0.0) : !(step > 0.0))
+        return false;
+    constexpr int kTries = 8;
+    for (int i = 0; i < kTries; ++i, step *= 2.0) {
+        const double reach = end + 2.0 * step;
+        auto longer = curve.copyCurve();
+        if (!longer->setInterval(atStart ? PxGeInterval(reach, range.upperBound())
+                                         : PxGeInterval(range.lowerBound(), reach)))
+            return false;
+        const double found = longer->closestParamTo(point);
+        if (std::fabs(found - reach) > 1e-9 * std::max(1.0, std::fabs(reach))) {
+            geParam = found;
+            return beyondEnd(range, atStart, found);
+        }
+    }
+    return false;
+}
+
+} // namespace
+
 Vstl::ErrorStatus PxDbCurve::extend(bool extendStart, const PxGePoint3d& toPoint) {
     if (isClosed())
         return Vstl::eNotApplicable;
@@ -474,8 +517,8 @@ Vstl::ErrorStatus PxDbCurve::extend(bool extendStart, const PxGePoint3d& toPoint
     if (extendStart && extended->isPeriodic(period) && period > 0.0 && range.isBounded() &&
         geParam > range.upperBound())
         geParam -= period;
-    if (extendStart ? !(range.isBoundedBelow() && geParam < range.lowerBound())
-                    : !(range.isBoundedAbove() && geParam > range.upperBound()))
+    if (!beyondEnd(range, extendStart, geParam) &&
+        !lengthenedParamToward(geCurve(), extendStart, toPoint, geParam))
         return Vstl::eInvalidInput;
     return extend(fromGeParam(geParam));
 }

@@ -9,6 +9,7 @@
 #include "db/entities/curves/VstlCurveFactory.h"
 
 #include <algorithm>
+#include <cmath>
 
 PXRX_DXF_DEFINE_MEMBERS(PxDbLeader, PxDbCurve, PxDb::kDwgCurrent, 0, 0, "LEADER", nullptr)
 
@@ -216,8 +217,82 @@ bool PxDbLeader::setFromGeCurve(const PxGeCurve3d&) {
     return false;
 }
 
-Vstl::ErrorStatus PxDbLeader::extend(double) {
-    return Vstl::eNotApplicable;
+namespace {
+
+// The indices of the vertices the leader's curve passes, repeats in a row counting once.
+std::vector<std::size_t> distinctVertices(const std::vector<PxGePoint3d>& vertices) {
+    std::vector<std::size_t> distinct;
+    for (std::size_t i = 0; i < vertices.size(); ++i)
+        if (distinct.empty() || !vertices[distinct.back()].isEqualTo(vertices[i]))
+            distinct.push_back(i);
+    return distinct;
+}
+
+// The straight end segment at the start or the end: its first and its second point.
+bool endSegment(const std::vector<PxGePoint3d>& vertices, bool atStart, PxGePoint3d& from,
+                PxGePoint3d& to, double& firstParam) {
+    const std::vector<std::size_t> distinct = distinctVertices(vertices);
+    const std::size_t n = distinct.size();
+    if (n < 2)
+        return false;
+    from = vertices[distinct[atStart ? 0 : n - 2]];
+    to = vertices[distinct[atStart ? 1 : n - 1]];
+    firstParam = atStart ? 0.0 : static_cast<double>(n - 2);
+    return true;
+}
+
+} // namespace
+
+Vstl::ErrorStatus PxDbLeader::extend(double newParam) {
+    if (!std::isfinite(newParam))
+        return Vstl::eInvalidInput;
+    const PxGeInterval range = geCurve().interval();
+    const bool atStart = newParam < range.lowerBound();
+    if (!atStart && !(newParam > range.upperBound()))
+        return Vstl::eInvalidInput;
+    PxGePoint3d target;
+    if (splined_ && vertices_.size() >= 3) {
+        // The curve through the vertices carried on; the end vertex moves to its point.
+        auto longer = geCurve().copyCurve();
+        if (!longer->setInterval(atStart ? PxGeInterval(newParam, range.upperBound())
+                                         : PxGeInterval(range.lowerBound(), newParam)))
+            return Vstl::eNotApplicable;
+        target = longer->evalPoint(newParam);
+    } else {
+        PxGePoint3d from;
+        PxGePoint3d to;
+        double firstParam = 0.0;
+        if (!endSegment(vertices_, atStart, from, to, firstParam))
+            return Vstl::eNotApplicable;
+        target = from + (to - from) * (newParam - firstParam);
+    }
+    if (Vstl::ErrorStatus es = beginGeometryEdit(); es != Vstl::eOk)
+        return es;
+    // The end vertex and its repeats take the new end.
+    const PxGePoint3d old = atStart ? vertices_.front() : vertices_.back();
+    if (atStart) {
+        for (std::size_t i = 0; i < vertices_.size() && vertices_[i].isEqualTo(old); ++i)
+            vertices_[i] = target;
+    } else {
+        for (std::size_t i = vertices_.size(); i-- > 0 && vertices_[i].isEqualTo(old);)
+            vertices_[i] = target;
+    }
+    return Vstl::eOk;
+}
+
+Vstl::ErrorStatus PxDbLeader::extend(bool extendStart, const PxGePoint3d& toPoint) {
+    if (splined_ && vertices_.size() >= 3)
+        return PxDbCurve::extend(extendStart, toPoint);
+    PxGePoint3d from;
+    PxGePoint3d to;
+    double firstParam = 0.0;
+    if (!endSegment(vertices_, extendStart, from, to, firstParam))
+        return Vstl::eNotApplicable;
+    const PxGeVector3d direction = to - from;
+    const double t = (toPoint - from).dotProduct(direction) / direction.lengthSqrd();
+    if (extendStart ? !(t < 0.0) : !(t > 1.0))
+        return Vstl::eInvalidInput;
+    return extend(firstParam + t);
 }
 
 Vstl::ErrorStatus PxDbLeader::transformBy(const PxGeMatrix3d& transform) {

@@ -262,9 +262,11 @@ void PxDbSpline::listFields() const {
 
 namespace {
 
-// The spline's persistent form: its definition, then its fit data.
+// The spline's persistent form: its definition, then its fit data. A periodic spline keeps the
+// one period it was defined with (its distinct control points and their knots).
 struct SplineData {
     std::int32_t degree = 3;
+    bool periodic = false;
     PxGeDoubleArray knots;
     PxGePoint3dArray controlPoints;
     PxGeDoubleArray weights;
@@ -276,11 +278,12 @@ struct SplineData {
     explicit SplineData(const PxGeNurbCurve3d& curve) {
         int deg = 0;
         bool rational = false;
-        bool periodic = false;
         PxGeKnotVector knotVector;
         curve.getDefinitionData(deg, rational, periodic, knotVector, controlPoints, weights);
         degree = deg;
         knots = knotVector.getArray();
+        if (periodic)
+            wrap();
         if (curve.hasFitData()) {
             bool tangentsExist = false;
             PxGe::KnotParameterization knotParam = PxGe::kChord;
@@ -290,10 +293,28 @@ struct SplineData {
     }
     SplineData() = default;
 
+    // The unwrapped definition of a periodic curve back to its period: the control points
+    // without the degree repeated at the end, the knots of one turn.
+    void wrap() {
+        const int n = controlPoints.length() - degree;
+        if (n < 1 || knots.length() < degree + n + 1) {
+            periodic = false;
+            return;
+        }
+        PxGeDoubleArray period;
+        for (int i = degree; i <= degree + n; ++i)
+            period.append(knots[i]);
+        knots = period;
+        controlPoints.setLogicalLength(n);
+        if (!weights.isEmpty())
+            weights.setLogicalLength(n);
+    }
+
     // The curve these make; false when they do not fit together.
     bool make(PxGeNurbCurve3d& curve) const {
-        PxGeNurbCurve3d made(degree, PxGeKnotVector(knots), controlPoints, weights);
-        if (!made.isValid())
+        PxGeNurbCurve3d made(degree, PxGeKnotVector(knots), controlPoints, weights, periodic);
+        double period = 0.0;
+        if (!made.isValid() || made.isPeriodic(period) != periodic)
             return false;
         if (fitPoints.length() >= 2)
             made.setFitData(fitPoints, startTangent, endTangent, degree, PxGe::kChord,
@@ -337,6 +358,7 @@ Vstl::ErrorStatus PxDbSpline::dwgOutFields(PxDbDwgFiler* filer) const {
     filer->writeVector3d(data.startTangent);
     filer->writeVector3d(data.endTangent);
     filer->writeDouble(data.fitTolerance);
+    filer->writeBool(data.periodic);
     return filer->filerStatus();
 }
 
@@ -353,6 +375,7 @@ Vstl::ErrorStatus PxDbSpline::dwgInFields(PxDbDwgFiler* filer) {
     filer->readVector3d(&data.startTangent);
     filer->readVector3d(&data.endTangent);
     filer->readDouble(&data.fitTolerance);
+    filer->readBool(&data.periodic);
     if (filer->filerStatus() != Vstl::eOk)
         return filer->filerStatus();
     return data.make(nurbs_) ? Vstl::eOk : Vstl::eInvalidInput;
@@ -362,8 +385,9 @@ Vstl::ErrorStatus PxDbSpline::dxfOutFields(PxDbDxfFiler* filer) const {
     PxDbCurve::dxfOutFields(filer);
     filer->writeSubclassMarker("PxDbSpline");
     const SplineData data(nurbs_);
-    const std::int16_t flags =
-        static_cast<std::int16_t>((nurbs_.isClosed() ? 1 : 0) | (nurbs_.isRational() ? 4 : 0));
+    // Flags: 1 closed, 2 periodic, 4 rational.
+    const std::int16_t flags = static_cast<std::int16_t>(
+        (nurbs_.isClosed() ? 1 : 0) | (data.periodic ? 2 : 0) | (nurbs_.isRational() ? 4 : 0));
     filer->writeInt16(70, flags);
     filer->writeInt16(71, static_cast<std::int16_t>(data.degree));
     filer->writeInt16(72, static_cast<std::int16_t>(data.knots.length()));
@@ -390,6 +414,7 @@ Vstl::ErrorStatus PxDbSpline::dxfInFields(PxDbDxfFiler* filer) {
         return es;
     SplineData data;
     std::int16_t ignored = 0;
+    std::int16_t flags = 0;
     std::int16_t degree = 3;
     double value = 0.0;
     PxGePoint3d point;
@@ -397,6 +422,7 @@ Vstl::ErrorStatus PxDbSpline::dxfInFields(PxDbDxfFiler* filer) {
         vstlDxfReadSubclass(filer, "PxDbSpline", [&](const PxResBuf& item) {
             switch (item.restype) {
             case 70:
+                return vstlDxfIn(item, flags);
             case 72:
             case 73:
             case 74:
@@ -424,5 +450,6 @@ Vstl::ErrorStatus PxDbSpline::dxfInFields(PxDbDxfFiler* filer) {
     if (status != Vstl::eOk)
         return status;
     data.degree = degree;
+    data.periodic = (flags & 2) != 0;
     return data.make(nurbs_) ? Vstl::eOk : Vstl::eBadDxfFile;
 }
