@@ -60,6 +60,14 @@ class PxDbBlockReference : public PxDbEntity {
                                      PxIntArray& geomIds) const override;
     // Transformed copies of the block's entities.
     Vstl::ErrorStatus explode(PxArray<PxDbEntity*>& entities) const override;
+    // Where its edges cross the other entity's.
+    Vstl::ErrorStatus intersectWith(const PxDbEntity* other, PxDb::Intersect type,
+                                    PxGePoint3dArray& points, std::intptr_t thisGsMarker = 0,
+                                    std::intptr_t otherGsMarker = 0) const override;
+    Vstl::ErrorStatus intersectWith(const PxDbEntity* other, PxDb::Intersect type,
+                                    const PxGePlane& projectionPlane, PxGePoint3dArray& points,
+                                    std::intptr_t thisGsMarker = 0,
+                                    std::intptr_t otherGsMarker = 0) const override;
     void list() const override;
 
     Vstl::ErrorStatus dwgOutFields(PxDbDwgFiler* filer) const override;

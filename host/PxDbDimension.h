@@ -48,6 +48,16 @@ class PxDbDimension : public PxDbEntity {
     // The value the dimension measures: a length, or an angle in radians.
     virtual Vstl::ErrorStatus measurement(double& value) const = 0;
 
+    // Builds the dimension's block (an anonymous block "*D<n>") from its geometry: extension
+    // lines, dimension lines, arrowheads and text, sized by the dimension style. A dimension
+    // keeps its own block and rebuilds it when it is closed after a change of what it shows;
+    // without forceUpdate an existing block of its own is kept. The dimension is in a database and
+    // open for write.
+    Vstl::ErrorStatus recomputeDimensionBlock(bool forceUpdate = true);
+    // The entities the block is made of, in world coordinates (new objects the caller owns).
+    std::vector<PxDbEntity*> dimensionBlockEntities() const;
+
+    // The dimension's own block when it has one; the same entities made on the spot otherwise.
     bool worldDraw(PxGiWorldDraw* worldDraw) override;
     Vstl::ErrorStatus getGeomExtents(PxDbExtents& extents) const override;
     Vstl::ErrorStatus transformBy(const PxGeMatrix3d& transform) override;
@@ -64,6 +74,14 @@ class PxDbDimension : public PxDbEntity {
                                      const PxGeMatrix3d& viewTransform,
                                      PxGePoint3dArray& snapPoints,
                                      PxIntArray& geomIds) const override;
+    // Where its edges cross the other entity's.
+    Vstl::ErrorStatus intersectWith(const PxDbEntity* other, PxDb::Intersect type,
+                                    PxGePoint3dArray& points, std::intptr_t thisGsMarker = 0,
+                                    std::intptr_t otherGsMarker = 0) const override;
+    Vstl::ErrorStatus intersectWith(const PxDbEntity* other, PxDb::Intersect type,
+                                    const PxGePlane& projectionPlane, PxGePoint3dArray& points,
+                                    std::intptr_t thisGsMarker = 0,
+                                    std::intptr_t otherGsMarker = 0) const override;
     void list() const override;
 
     Vstl::ErrorStatus dwgOutFields(PxDbDwgFiler* filer) const override;
@@ -72,14 +90,27 @@ class PxDbDimension : public PxDbEntity {
     Vstl::ErrorStatus dxfInFields(PxDbDxfFiler* filer) override;
 
     using Segment = std::pair<PxGePoint3d, PxGePoint3d>;
+    // An arrowhead: its tip and the way it points.
+    struct Arrowhead {
+        PxGePoint3d tip;
+        PxGeVector3d direction;
+    };
+    struct Lines {
+        // Each from the measured feature to where it meets the dimension line.
+        std::vector<Segment> extension;
+        std::vector<Segment> dimension;
+        std::vector<Arrowhead> arrowheads;
+    };
 
 protected:
     PxDbDimension() = default;
+    // Rebuilds the block after the dimension's geometry or text was changed.
+    void subClose() override;
     // The kind's defining points, in grip order.
     virtual std::vector<PxGePoint3d*> definingPoints() = 0;
     std::vector<PxGePoint3d> definingPointValues() const;
-    // The extension and dimension lines.
-    virtual std::vector<Segment> dimensionLines() const = 0;
+    // The extension and dimension lines and the arrowheads.
+    virtual Lines dimensionLines() const = 0;
     virtual PxGePoint3d defaultTextPosition() const = 0;
     // Angles and lengths of the kind that a transformation changes.
     virtual void transformKindFields(const PxGeMatrix3d& transform);
@@ -89,6 +120,12 @@ protected:
     virtual PxGeVector3d textDirection() const;
 
 private:
+    // The block the dimension built and may rebuild, when the dimension's block is one.
+    PxDbObjectId ownBlock() const;
+    // Whether the dimension is drawn from its block (it is in a drawing and has a block of
+    // its own).
+    bool drawsFromBlock() const;
+
     PXDB_DIMENSION_FIELDS(PXDB_ENTITY_FIELD_MEMBER)
     PXDB_DIMENSION_TEXT_FIELDS(PXDB_ENTITY_FIELD_MEMBER)
 };
@@ -105,7 +142,7 @@ private:
                                                                                                    \
 protected:                                                                                         \
     std::vector<PxGePoint3d*> definingPoints() override;                                           \
-    std::vector<Segment> dimensionLines() const override;                                          \
+    Lines dimensionLines() const override;                                                         \
     PxGePoint3d defaultTextPosition() const override;                                              \
                                                                                                    \
 private:                                                                                           \

@@ -32,6 +32,8 @@ class PxDbMInsertBlock : public PxDbBlockReference {
     // Copies of the block's entities for every row and column.
     Vstl::ErrorStatus explode(PxArray<PxDbEntity*>& entities) const override;
     void list() const override;
+    // The block transform of the copy in the row and column.
+    PxGeMatrix3d cellTransform(int row, int column) const;
 
     Vstl::ErrorStatus dwgOutFields(PxDbDwgFiler* filer) const override;
     Vstl::ErrorStatus dwgInFields(PxDbDwgFiler* filer) override;
@@ -39,8 +41,5 @@ class PxDbMInsertBlock : public PxDbBlockReference {
     Vstl::ErrorStatus dxfInFields(PxDbDxfFiler* filer) override;
 
 private:
-    // The block transform of the copy in the row and column.
-    PxGeMatrix3d cellTransform(int row, int column) const;
-
     PXDB_MINSERT_FIELDS(PXDB_ENTITY_FIELD_MEMBER)
 };

@@ -132,6 +132,14 @@ class PxDbViewport : public PxDbEntity {
                                      const PxGeMatrix3d& viewTransform,
                                      PxGePoint3dArray& snapPoints,
                                      PxIntArray& geomIds) const override;
+    // Where its edges cross the other entity's.
+    Vstl::ErrorStatus intersectWith(const PxDbEntity* other, PxDb::Intersect type,
+                                    PxGePoint3dArray& points, std::intptr_t thisGsMarker = 0,
+                                    std::intptr_t otherGsMarker = 0) const override;
+    Vstl::ErrorStatus intersectWith(const PxDbEntity* other, PxDb::Intersect type,
+                                    const PxGePlane& projectionPlane, PxGePoint3dArray& points,
+                                    std::intptr_t thisGsMarker = 0,
+                                    std::intptr_t otherGsMarker = 0) const override;
     void list() const override;
 
     Vstl::ErrorStatus dwgOutFields(PxDbDwgFiler* filer) const override;

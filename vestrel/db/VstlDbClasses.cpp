@@ -32,9 +32,10 @@
 #include "PxDbXrecord.h"
 #include "PxTransactionManager.h"
 #include "db/entities/curves/VstlCurveClasses.h"
+#include "db/entities/frames/VstlFrameClasses.h"
 #include "db/entities/meshes/VstlMeshClasses.h"
-#include "db/entities/surfaces/VstlSurfaceClasses.h"
 #include "db/entities/other/VstlEntityClasses.h"
+#include "db/entities/surfaces/VstlSurfaceClasses.h"
 
 #include <iterator>
 
@@ -117,11 +118,13 @@ void vstlRegisterDatabaseClasses() {
     vstlRegisterCurveClasses();
     vstlRegisterEntityClasses();
     vstlRegisterMeshClasses();
+    vstlRegisterFrameClasses();
     vstlRegisterSurfaceClasses();
 }
 
 void vstlUnregisterDatabaseClasses() {
     vstlUnregisterSurfaceClasses();
+    vstlUnregisterFrameClasses();
     vstlUnregisterMeshClasses();
     vstlUnregisterEntityClasses();
     vstlUnregisterCurveClasses();

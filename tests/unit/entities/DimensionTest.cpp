@@ -99,10 +99,12 @@ TEST_F(DimensionTest, DrawsItsLinesAndText) {
     PxDbAlignedDimension dimension(PxGePoint3d(0, 0, 0), PxGePoint3d(4, 0, 0),
                                    PxGePoint3d(0, 2, 0));
     const VstlDisplayList list = drawnList(dimension);
-    ASSERT_EQ(list.primitives.size(), 4u) << "two extension lines, the dimension line, the text";
+    ASSERT_EQ(list.primitives.size(), 7u)
+        << "two extension lines, the dimension line broken at the text, two arrowheads, the text";
     expectNear(list.primitives[2].points.front(), PxGePoint3d(0, 2, 0));
-    expectNear(list.primitives[2].points.back(), PxGePoint3d(4, 2, 0));
-    EXPECT_EQ(list.primitives[3].text.text, "4.0000");
+    expectNear(list.primitives[3].points.back(), PxGePoint3d(4, 2, 0));
+    EXPECT_EQ(list.primitives[4].kind, VstlPrimitiveKind::kPolygon);
+    EXPECT_EQ(list.primitives[6].text.text, "4.0000");
 }
 
 TEST_F(DimensionTest, EveryKindFilesUnchanged) {

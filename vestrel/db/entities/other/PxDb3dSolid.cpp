@@ -4,6 +4,7 @@
 #include "PxGiWorldGeometry.h"
 #include "PxRxClass.h"
 #include "PxUtPrintf.h"
+#include "db/entities/other/VstlEntityEdges.h"
 #include "db/entities/other/VstlEntityFiling.h"
 #include "db/entities/other/VstlEntityPoints.h"
 
@@ -224,3 +225,5 @@ Vstl::ErrorStatus PxDb3dSolid::dxfInFields(PxDbDxfFiler* filer) {
         return Vstl::eInvalidInput;
     return Vstl::eOk;
 }
+
+VSTL_DEFINE_EDGE_INTERSECTIONS(PxDb3dSolid)

@@ -10,6 +10,8 @@
 #include "PxRxClass.h"
 #include "PxUtPrintf.h"
 #include "db/VstlDbObjectState.h"
+#include "db/entities/other/VstlBlockWalk.h"
+#include "db/entities/other/VstlEntityEdges.h"
 #include "db/entities/other/VstlEntityFiling.h"
 #include "db/entities/other/VstlEntityPoints.h"
 
@@ -19,24 +21,6 @@
 PXRX_DXF_DEFINE_MEMBERS(PxDbBlockReference, PxDbEntity, PxDb::kDwgCurrent, 0, 0, "INSERT", nullptr)
 
 namespace {
-
-// Calls visit with each entity of the block opened for read, closing it afterwards; stops
-// when visit answers true.
-template <typename Visit> void forEachBlockEntity(PxDbObjectId blockId, Visit visit) {
-    PxDbBlockTableRecord* block = nullptr;
-    if (pxdbOpenObject(block, blockId, PxDb::kForRead) != Vstl::eOk)
-        return;
-    for (PxDbObjectId id : block->entityIds()) {
-        PxDbEntity* entity = nullptr;
-        if (id.isErased() || pxdbOpenObject(entity, id, PxDb::kForRead) != Vstl::eOk)
-            continue;
-        const bool stop = visit(entity);
-        entity->close();
-        if (stop)
-            break;
-    }
-    block->close();
-}
 
 PxGePoint3d blockOrigin(PxDbObjectId blockId) {
     const auto* block = PxDbBlockTableRecord::cast(PxDbDatabase::residentObject(blockId));
@@ -147,7 +131,7 @@ bool PxDbBlockReference::drawBlock(PxGiWorldDraw* worldDraw, const PxGeMatrix3d&
     PxGiWorldGeometry& geometry = worldDraw->geometry();
     geometry.pushModelTransform(transform);
     bool stop = false;
-    forEachBlockEntity(blockTableRecord_, [&](PxDbEntity* entity) {
+    vstlForEachBlockEntity(blockTableRecord_, [&](PxDbEntity* entity) {
         stop = geometry.draw(entity);
         return stop;
     });
@@ -174,7 +158,7 @@ bool PxDbBlockReference::worldDraw(PxGiWorldDraw* worldDraw) {
 
 void PxDbBlockReference::addBlockExtents(PxDbExtents& extents,
                                          const PxGeMatrix3d& transform) const {
-    forEachBlockEntity(blockTableRecord_, [&](PxDbEntity* entity) {
+    vstlForEachBlockEntity(blockTableRecord_, [&](PxDbEntity* entity) {
         // The corners of a rotated box would overstate the extents; a transformed copy
         // answers exactly.
         PxDbEntity* copy = nullptr;
@@ -203,6 +187,10 @@ Vstl::ErrorStatus PxDbBlockReference::getGeomExtents(PxDbExtents& extents) const
             extents.addExt(part);
         attribute->close();
     }
+    // An empty block shows the position; a block whose entities show nothing (a reference
+    // to itself, cut off) shows nothing.
+    if (extents.isEmpty() && vstlBlockHasEntities(blockTableRecord()))
+        return Vstl::eInvalidExtents;
     if (extents.isEmpty())
         extents.addPoint(position_);
     return Vstl::eOk;
@@ -263,7 +251,7 @@ Vstl::ErrorStatus PxDbBlockReference::getOsnapPoints(PxDb::OsnapMode mode, std::
 Vstl::ErrorStatus PxDbBlockReference::explodeBlock(PxArray<PxDbEntity*>& entities,
                                                    const PxGeMatrix3d& transform) const {
     Vstl::ErrorStatus status = Vstl::eOk;
-    forEachBlockEntity(blockTableRecord_, [&](PxDbEntity* entity) {
+    vstlForEachBlockEntity(blockTableRecord_, [&](PxDbEntity* entity) {
         PxDbEntity* copy = nullptr;
         status = entity->getTransformedCopy(transform, copy);
         if (status == Vstl::eOk)
@@ -350,3 +338,5 @@ Vstl::ErrorStatus PxDbBlockReference::dxfInFields(PxDbDxfFiler* filer) {
         return false;
     });
 }
+
+VSTL_DEFINE_EDGE_INTERSECTIONS(PxDbBlockReference)

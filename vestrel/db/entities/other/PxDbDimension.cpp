@@ -1,9 +1,8 @@
 #include "PxDbDimension.h"
 
-#include "PxGiWorldDraw.h"
-#include "PxGiWorldGeometry.h"
 #include "PxRxClass.h"
 #include "PxUtPrintf.h"
+#include "db/entities/other/VstlEntityEdges.h"
 #include "db/entities/other/VstlEntityFiling.h"
 #include "db/entities/other/VstlEntityPoints.h"
 
@@ -15,8 +14,6 @@ PXRX_NO_CONS_DEFINE_MEMBERS(PxDbDimension, PxDbEntity)
 namespace {
 
 constexpr double kPi = 3.14159265358979323846;
-// The text height of the standard dimension style.
-constexpr double kTextHeight = 0.18;
 
 } // namespace
 
@@ -98,29 +95,6 @@ PxGeVector3d PxDbDimension::textDirection() const {
 }
 
 void PxDbDimension::transformKindFields(const PxGeMatrix3d&) {}
-
-bool PxDbDimension::worldDraw(PxGiWorldDraw* worldDraw) {
-    PxGiWorldGeometry& geometry = worldDraw->geometry();
-    for (const Segment& segment : dimensionLines()) {
-        const PxGePoint3d points[2] = {segment.first, segment.second};
-        if (geometry.polyline(2, points))
-            return true;
-    }
-    const CString text = formattedText();
-    geometry.text(textPosition(), normal_, textDirection(), kTextHeight, 1.0, 0.0,
-                  text.GetString());
-    return true;
-}
-
-Vstl::ErrorStatus PxDbDimension::getGeomExtents(PxDbExtents& extents) const {
-    extents = PxDbExtents();
-    for (const Segment& segment : dimensionLines()) {
-        extents.addPoint(segment.first);
-        extents.addPoint(segment.second);
-    }
-    extents.addPoint(textPosition());
-    return Vstl::eOk;
-}
 
 Vstl::ErrorStatus PxDbDimension::transformBy(const PxGeMatrix3d& transform) {
     if (Vstl::ErrorStatus es = vstlCheckUniform(transform); es != Vstl::eOk)
@@ -227,3 +201,5 @@ Vstl::ErrorStatus PxDbDimension::dxfInFields(PxDbDxfFiler* filer) {
         return false;
     });
 }
+
+VSTL_DEFINE_EDGE_INTERSECTIONS(PxDbDimension)

@@ -15,6 +15,8 @@ constexpr double kTwoPi = 2.0 * kPi;
 constexpr int kArcSegments = 16;
 
 using Segment = PxDbDimension::Segment;
+using Lines = PxDbDimension::Lines;
+using Arrowhead = PxDbDimension::Arrowhead;
 
 // The angle of the vector in the plane of the normal, in [0, 2 pi).
 double planeAngle(const PxGeVector3d& normal, const PxGeVector3d& vector) {
@@ -38,6 +40,29 @@ std::vector<Segment> arcSegments(const PxGePoint3d& center, const PxGeVector3d& 
         previous = next;
     }
     return segments;
+}
+
+// The arrowheads at both ends of the arc, pointing away from it along its tangents.
+std::vector<Arrowhead> arcArrowheads(const PxGePoint3d& center, const PxGeVector3d& normal,
+                                     double radius, double start, double sweep) {
+    if (radius <= 0.0 || sweep <= 0.0)
+        return {};
+    const PxGeVector3d first = vstlPlaneDirection(normal, start);
+    const PxGeVector3d last = vstlPlaneDirection(normal, start + sweep);
+    return {{center + first * radius, -normal.crossProduct(first)},
+            {center + last * radius, normal.crossProduct(last)}};
+}
+
+// A straight dimension line from end1 to end2 with its extension lines and an arrowhead at
+// each end pointing outwards.
+Lines linearLines(const PxGePoint3d& point1, const PxGePoint3d& end1, const PxGePoint3d& point2,
+                  const PxGePoint3d& end2) {
+    Lines lines;
+    lines.extension = {{point1, end1}, {point2, end2}};
+    lines.dimension = {{end1, end2}};
+    if (!end1.isEqualTo(end2))
+        lines.arrowheads = {{end1, (end1 - end2).normal()}, {end2, (end2 - end1).normal()}};
+    return lines;
 }
 
 PxGePoint3d midpoint(const PxGePoint3d& a, const PxGePoint3d& b) {
@@ -110,18 +135,16 @@ std::vector<PxGePoint3d*> PxDbAlignedDimension::definingPoints() {
     return {&xLine1Point_, &xLine2Point_, &dimLinePoint_};
 }
 
-std::vector<Segment> PxDbAlignedDimension::dimensionLines() const {
+Lines PxDbAlignedDimension::dimensionLines() const {
     const PxGeVector3d along = xLine2Point_ - xLine1Point_;
     const PxGeVector3d direction = along.isZeroLength() ? PxGeVector3d::kXAxis : along.normal();
     const PxGeVector3d toLine = dimLinePoint_ - xLine1Point_;
     const PxGeVector3d offset = toLine - direction * toLine.dotProduct(direction);
-    return {{xLine1Point_, xLine1Point_ + offset},
-            {xLine2Point_, xLine2Point_ + offset},
-            {xLine1Point_ + offset, xLine2Point_ + offset}};
+    return linearLines(xLine1Point_, xLine1Point_ + offset, xLine2Point_, xLine2Point_ + offset);
 }
 
 PxGePoint3d PxDbAlignedDimension::defaultTextPosition() const {
-    const Segment line = dimensionLines().back();
+    const Segment line = dimensionLines().dimension.back();
     return midpoint(line.first, line.second);
 }
 
@@ -146,17 +169,17 @@ std::vector<PxGePoint3d*> PxDbRotatedDimension::definingPoints() {
     return {&xLine1Point_, &xLine2Point_, &dimLinePoint_};
 }
 
-std::vector<Segment> PxDbRotatedDimension::dimensionLines() const {
+Lines PxDbRotatedDimension::dimensionLines() const {
     const PxGeVector3d direction = vstlPlaneDirection(normal(), rotation_);
     const PxGePoint3d end1 =
         dimLinePoint_ + direction * (xLine1Point_ - dimLinePoint_).dotProduct(direction);
     const PxGePoint3d end2 =
         dimLinePoint_ + direction * (xLine2Point_ - dimLinePoint_).dotProduct(direction);
-    return {{xLine1Point_, end1}, {xLine2Point_, end2}, {end1, end2}};
+    return linearLines(xLine1Point_, end1, xLine2Point_, end2);
 }
 
 PxGePoint3d PxDbRotatedDimension::defaultTextPosition() const {
-    const Segment line = dimensionLines().back();
+    const Segment line = dimensionLines().dimension.back();
     return midpoint(line.first, line.second);
 }
 
@@ -206,15 +229,18 @@ std::vector<PxGePoint3d*> PxDb3PointAngularDimension::definingPoints() {
     return {&centerPoint_, &xLine1Point_, &xLine2Point_, &arcPoint_};
 }
 
-std::vector<Segment> PxDb3PointAngularDimension::dimensionLines() const {
+Lines PxDb3PointAngularDimension::dimensionLines() const {
+    if (xLine1Point_.isEqualTo(centerPoint_) || xLine2Point_.isEqualTo(centerPoint_))
+        return {};
     const double radius = centerPoint_.distanceTo(arcPoint_);
     const auto [start, sweep] = angularSpan(normal(), xLine1Point_ - centerPoint_,
                                             xLine2Point_ - centerPoint_, arcPoint_ - centerPoint_);
-    std::vector<Segment> lines = arcSegments(centerPoint_, normal(), radius, start, sweep);
-    lines.emplace_back(xLine1Point_,
-                       centerPoint_ + (xLine1Point_ - centerPoint_).normal() * radius);
-    lines.emplace_back(xLine2Point_,
-                       centerPoint_ + (xLine2Point_ - centerPoint_).normal() * radius);
+    Lines lines;
+    lines.dimension = arcSegments(centerPoint_, normal(), radius, start, sweep);
+    lines.arrowheads = arcArrowheads(centerPoint_, normal(), radius, start, sweep);
+    lines.extension = {
+        {xLine1Point_, centerPoint_ + (xLine1Point_ - centerPoint_).normal() * radius},
+        {xLine2Point_, centerPoint_ + (xLine2Point_ - centerPoint_).normal() * radius}};
     return lines;
 }
 
@@ -285,13 +311,19 @@ std::vector<PxGePoint3d*> PxDb2LineAngularDimension::definingPoints() {
     return {&xLine1Start_, &xLine1End_, &xLine2Start_, &xLine2End_, &arcPoint_};
 }
 
-std::vector<Segment> PxDb2LineAngularDimension::dimensionLines() const {
+Lines PxDb2LineAngularDimension::dimensionLines() const {
+    Lines lines;
     PxGePoint3d center;
-    if (!vertex(center))
-        return {{xLine1Start_, xLine1End_}, {xLine2Start_, xLine2End_}};
+    if (!vertex(center)) {
+        lines.dimension = {{xLine1Start_, xLine1End_}, {xLine2Start_, xLine2End_}};
+        return lines;
+    }
     const auto [start, sweep] = sectorOf(normal(), xLine1End_ - xLine1Start_,
                                          xLine2End_ - xLine2Start_, arcPoint_ - center);
-    return arcSegments(center, normal(), center.distanceTo(arcPoint_), start, sweep);
+    const double radius = center.distanceTo(arcPoint_);
+    lines.dimension = arcSegments(center, normal(), radius, start, sweep);
+    lines.arrowheads = arcArrowheads(center, normal(), radius, start, sweep);
+    return lines;
 }
 
 PxGePoint3d PxDb2LineAngularDimension::defaultTextPosition() const {
@@ -323,8 +355,13 @@ std::vector<PxGePoint3d*> PxDbDiametricDimension::definingPoints() {
     return {&chordPoint_, &farChordPoint_};
 }
 
-std::vector<Segment> PxDbDiametricDimension::dimensionLines() const {
-    return {{farChordPoint_, beyond(farChordPoint_, chordPoint_, leaderLength_)}};
+Lines PxDbDiametricDimension::dimensionLines() const {
+    Lines lines;
+    lines.dimension = {{farChordPoint_, beyond(farChordPoint_, chordPoint_, leaderLength_)}};
+    if (!chordPoint_.isEqualTo(farChordPoint_))
+        lines.arrowheads = {{chordPoint_, (chordPoint_ - farChordPoint_).normal()},
+                            {farChordPoint_, (farChordPoint_ - chordPoint_).normal()}};
+    return lines;
 }
 
 PxGePoint3d PxDbDiametricDimension::defaultTextPosition() const {
@@ -353,8 +390,12 @@ std::vector<PxGePoint3d*> PxDbRadialDimension::definingPoints() {
     return {&center_, &chordPoint_};
 }
 
-std::vector<Segment> PxDbRadialDimension::dimensionLines() const {
-    return {{center_, beyond(center_, chordPoint_, leaderLength_)}};
+Lines PxDbRadialDimension::dimensionLines() const {
+    Lines lines;
+    lines.dimension = {{center_, beyond(center_, chordPoint_, leaderLength_)}};
+    if (!chordPoint_.isEqualTo(center_))
+        lines.arrowheads = {{chordPoint_, (chordPoint_ - center_).normal()}};
+    return lines;
 }
 
 PxGePoint3d PxDbRadialDimension::defaultTextPosition() const {
@@ -384,8 +425,10 @@ std::vector<PxGePoint3d*> PxDbOrdinateDimension::definingPoints() {
     return {&origin_, &definingPoint_, &leaderEndPoint_};
 }
 
-std::vector<Segment> PxDbOrdinateDimension::dimensionLines() const {
-    return {{definingPoint_, leaderEndPoint_}};
+Lines PxDbOrdinateDimension::dimensionLines() const {
+    Lines lines;
+    lines.dimension = {{definingPoint_, leaderEndPoint_}};
+    return lines;
 }
 
 PxGePoint3d PxDbOrdinateDimension::defaultTextPosition() const {

@@ -4,6 +4,7 @@
 #include "PxGiWorldGeometry.h"
 #include "PxRxClass.h"
 #include "PxUtPrintf.h"
+#include "db/entities/other/VstlEntityEdges.h"
 #include "db/entities/other/VstlEntityFiling.h"
 #include "db/entities/other/VstlEntityPoints.h"
 #include "db/entities/other/VstlQuadPoints.h"
@@ -159,3 +160,5 @@ Vstl::ErrorStatus PxDbFace::dxfInFields(PxDbDxfFiler* filer) {
         return vstlDxfInQuadPoint(item, vertices_);
     });
 }
+
+VSTL_DEFINE_EDGE_INTERSECTIONS(PxDbFace)

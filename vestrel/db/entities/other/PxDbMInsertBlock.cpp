@@ -3,6 +3,7 @@
 #include "PxGiWorldDraw.h"
 #include "PxRxClass.h"
 #include "PxUtPrintf.h"
+#include "db/entities/other/VstlBlockWalk.h"
 #include "db/entities/other/VstlEntityFiling.h"
 #include "db/entities/other/VstlEntityPoints.h"
 
@@ -72,6 +73,10 @@ Vstl::ErrorStatus PxDbMInsertBlock::getGeomExtents(PxDbExtents& extents) const {
         for (int column = 0; column < columns_; ++column)
             addBlockExtents(extents, cellTransform(row, column));
     }
+    // An empty block shows the position; a block whose entities show nothing (a reference
+    // to itself, cut off) shows nothing.
+    if (extents.isEmpty() && vstlBlockHasEntities(blockTableRecord()))
+        return Vstl::eInvalidExtents;
     if (extents.isEmpty())
         extents.addPoint(position());
     return Vstl::eOk;

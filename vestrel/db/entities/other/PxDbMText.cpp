@@ -4,6 +4,7 @@
 #include "PxGiWorldGeometry.h"
 #include "PxRxClass.h"
 #include "PxUtPrintf.h"
+#include "db/entities/other/VstlEntityEdges.h"
 #include "db/entities/other/VstlEntityFiling.h"
 #include "db/entities/other/VstlEntityPoints.h"
 
@@ -309,3 +310,5 @@ Vstl::ErrorStatus PxDbMText::dxfInFields(PxDbDxfFiler* filer) {
         return Vstl::eInvalidInput;
     return status;
 }
+
+VSTL_DEFINE_EDGE_INTERSECTIONS(PxDbMText)

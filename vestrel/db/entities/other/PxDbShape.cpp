@@ -5,6 +5,7 @@
 #include "PxResBuf.h"
 #include "PxRxClass.h"
 #include "PxUtPrintf.h"
+#include "db/entities/other/VstlEntityEdges.h"
 #include "db/entities/other/VstlEntityFiling.h"
 #include "db/entities/other/VstlEntityPoints.h"
 
@@ -131,3 +132,5 @@ Vstl::ErrorStatus PxDbShape::dxfInFields(PxDbDxfFiler* filer) {
         return false;
     });
 }
+
+VSTL_DEFINE_EDGE_INTERSECTIONS(PxDbShape)

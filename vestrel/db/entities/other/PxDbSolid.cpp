@@ -1,5 +1,8 @@
 #include "PxDbSolid.h"
 
+#include "db/entities/other/VstlEntityEdges.h"
 #include "db/entities/other/VstlPlanarQuad.h"
 
 VSTL_DEFINE_PLANAR_QUAD(PxDbSolid, "SOLID")
+
+VSTL_DEFINE_EDGE_INTERSECTIONS(PxDbSolid)

@@ -7,6 +7,7 @@
 #include "PxResBuf.h"
 #include "PxRxClass.h"
 #include "PxUtPrintf.h"
+#include "db/entities/other/VstlEntityEdges.h"
 #include "db/entities/other/VstlEntityFiling.h"
 #include "db/entities/other/VstlEntityPoints.h"
 
@@ -340,3 +341,5 @@ Vstl::ErrorStatus PxDbText::dxfInFields(PxDbDxfFiler* filer) {
         return false;
     });
 }
+
+VSTL_DEFINE_EDGE_INTERSECTIONS(PxDbText)

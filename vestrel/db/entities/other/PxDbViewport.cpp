@@ -9,6 +9,7 @@
 #include "PxGiWorldGeometry.h"
 #include "PxRxClass.h"
 #include "PxUtPrintf.h"
+#include "db/entities/other/VstlEntityEdges.h"
 #include "db/entities/other/VstlEntityFiling.h"
 #include "db/entities/other/VstlEntityPoints.h"
 
@@ -374,3 +375,5 @@ Vstl::ErrorStatus PxDbViewport::dxfInFields(PxDbDxfFiler* filer) {
         return true;
     });
 }
+
+VSTL_DEFINE_EDGE_INTERSECTIONS(PxDbViewport)
