@@ -1,5 +1,7 @@
 #include "app/KedvoClassRegistration.h"
 
+#include "instruments/KedvoDwgFiler.h"
+#include "instruments/KedvoReferenceFiler.h"
 #include "reactors/KedvoDLinkerReactor.h"
 
 namespace {
@@ -8,9 +10,13 @@ using ClassFunction = void (*)();
 
 const ClassFunction kRegistrationOrder[] = {
     KedvoDLinkerReactor::rxInit,
+    KedvoDwgFiler::rxInit,
+    KedvoReferenceFiler::rxInit,
 };
 
 const ClassFunction kUnregistrationOrder[] = {
+    KedvoReferenceFiler::rxUninit,
+    KedvoDwgFiler::rxUninit,
     KedvoDLinkerReactor::rxUninit,
 };
 

@@ -9,7 +9,10 @@
 #include "PxEdSelectionSet.h"
 #include "PxResBuf.h"
 #include "app/KedvoApp.h"
+#include "inspect/KedvoUiDlgServiceDict.h"
+#include "inspect/KedvoUiDlgSysRegistry.h"
 #include "inspect/KedvoUiTdmDatabase.h"
+#include "inspect/KedvoUiTdmEditor.h"
 #include "inspect/KedvoUiTdmEntities.h"
 #include "util/KedvoKeywordArray.h"
 #include "util/KedvoSelSet.h"
@@ -75,9 +78,27 @@ void snoopDb() {
     dialog.DoModal();
 }
 
-// The snoop commands by keyword, in the order of the keyword menu; the editor, service and
-// registry browsers are not part of this module's inspection pages yet.
-void (*const kSnoopHandlers[])() = {snoopEnts, snoopNents, nullptr, snoopDb, nullptr, nullptr};
+// The editor browser: documents, classes, commands and host application services.
+void snoopEd() {
+    KedvoUiTdmEditor dialog(pxedGetVstlDwgView());
+    dialog.DoModal();
+}
+
+// The registered services.
+void snoopServices() {
+    KedvoUiDlgServiceDict dialog(pxedGetVstlDwgView());
+    dialog.DoModal();
+}
+
+// The host's system registry.
+void snoopSysRegistry() {
+    KedvoUiDlgSysRegistry dialog(pxedGetVstlDwgView());
+    dialog.DoModal();
+}
+
+// The snoop commands by keyword, in the order of the keyword menu.
+void (*const kSnoopHandlers[])() = {snoopEnts, snoopNents,    snoopEd,
+                                    snoopDb,   snoopServices, snoopSysRegistry};
 
 // A keyword menu over the other snoop commands.
 void snoop() {
@@ -102,11 +123,14 @@ void snoop() {
 }
 
 // Registration order.
-constexpr std::array<KedvoCommandEntry, 4> kCommands{{
+constexpr std::array<KedvoCommandEntry, 7> kCommands{{
     {"KedvoSnoop", "Snoop", 0, snoop},
     {"KedvoSnoopEnts", "SnoopEnts", 0, snoopEnts},
     {"KedvoSnoopNents", "SnoopNents", 0, snoopNents},
+    {"KedvoSnoopEd", "SnoopEd", 0, snoopEd},
     {"KedvoSnoopDb", "SnoopDb", 0, snoopDb},
+    {"KedvoSnoopServices", "SnoopServices", 0, snoopServices},
+    {"KedvoSnoopSysRegistry", "SnoopSysRegistry", 0, snoopSysRegistry},
 }};
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "app/KedvoCmdTests.h"
 
+#include "instruments/KedvoTestDwgFiler.h"
 #include "testcommands/KedvoTestExtDict.h"
 #include "testcommands/KedvoTestGeometry.h"
 
@@ -13,6 +14,7 @@ const KedvoCommandEntry kCommands[] = {
     {"KedvoTestGetOsnapPoints", "TestGetOsnapPoints", 0, kedvoTestGetOsnapPoints},
     {"KedvoTestExtDictAdd", "TestExtDictAdd", 0, kedvoTestExtDictAdd},
     {"KedvoTestExtDictRemove", "TextExtDictRemove", 0, kedvoTestExtDictRemove},
+    {"KedvoTestDwgFiler", "TestDwgFiler", 0, kedvoTestDwgFiler},
 };
 } // namespace
 

@@ -1,9 +1,12 @@
 #include "inspect/KedvoUiTdcDatabase.h"
 
+#include "CDC.h"
 #include "CDataExchange.h"
 #include "PxDbDatabase.h"
+#include "PxDbPreview.h"
 #include "PxResBuf.h"
 #include "PxStatus.h"
+#include "afxwin.h"
 #include "res/resource.h"
 #include "util/KedvoText.h"
 #include "util/KedvoTools.h"
@@ -261,14 +264,23 @@ BOOL KedvoUiTdcDatabase::OnInitDialog() {
     setUpFieldValueColumns(m_list);
     buildRows();
     fillFieldValueList(m_list);
+    // The preview is painted with the page, not on the first paint message.
+    UpdateWindow();
     return TRUE;
 }
 
 void KedvoUiTdcDatabase::OnPaint() {
-    KedvoUiTdcRxObjectBase::OnPaint();
-    // The preview shows the drawing file's thumbnail; a drawing without a file has none.
+    CPaintDC dc(this);
+    // The preview is the host's picture of the drawing file; a drawing without a file has
+    // none.
     const char* fileName = nullptr;
-    m_preview.EnableWindow(m_database->getFilename(fileName) == Vstl::eOk ? TRUE : FALSE);
+    if (m_database->getFilename(fileName) != Vstl::eOk) {
+        m_preview.EnableWindow(FALSE);
+        return;
+    }
+    m_preview.EnableWindow(TRUE);
+    if (!pxdbDisplayPreviewFromDwg(fileName, m_preview.m_hWnd))
+        AfxMessageBox("ERROR: Could not display preview image!", MB_ICONERROR);
 }
 
 void KedvoUiTdcDatabase::buildRows() {

@@ -5,12 +5,31 @@
 #include "PxDbBlockBegin.h"
 #include "PxDbBlockEnd.h"
 #include "PxDbBlockReference.h"
+#include "PxDbBody.h"
 #include "PxDbCurve.h"
 #include "PxDbDimension.h"
 #include "PxDbEntity.h"
 #include "PxDbExtents.h"
+#include "PxDbFace.h"
+#include "PxDbFcf.h"
+#include "PxDbFrame.h"
+#include "PxDbHatch.h"
+#include "PxDbImage.h"
 #include "PxDbMInsertBlock.h"
+#include "PxDbMText.h"
+#include "PxDbMline.h"
+#include "PxDbPoint.h"
+#include "PxDbPolyFaceMesh.h"
+#include "PxDbPolygonMesh.h"
+#include "PxDbProxyObject.h"
+#include "PxDbRegion.h"
 #include "PxDbSequenceEnd.h"
+#include "PxDbShape.h"
+#include "PxDbSolid.h"
+#include "PxDbText.h"
+#include "PxDbTrace.h"
+#include "PxDbVertex.h"
+#include "PxDbViewport.h"
 #include "PxGePlane.h"
 #include "PxResBuf.h"
 #include "inspect/KedvoClassCast.h"
@@ -76,12 +95,63 @@ void KedvoUiTdcDbObjectBase::addEntityChain(PxDbEntity* entity) {
         addClassSection(end);
     else if (auto* reference = kedvoKindOf<PxDbBlockReference>(entity))
         addClassSection(reference);
+    else if (auto* body = kedvoKindOf<PxDbBody>(entity))
+        addClassSection(body);
     else if (auto* curve = kedvoKindOf<PxDbCurve>(entity))
         addClassSection(curve);
     else if (auto* dimension = kedvoKindOf<PxDbDimension>(entity))
         addClassSection(dimension);
+    else
+        addPlainEntityChain(entity);
+}
+
+// The entity classes after dimensions, in the same test order.
+void KedvoUiTdcDbObjectBase::addPlainEntityChain(PxDbEntity* entity) {
+    if (auto* face = kedvoKindOf<PxDbFace>(entity))
+        addClassSection(face);
+    else if (auto* record = kedvoKindOf<PxDbFaceRecord>(entity))
+        addClassSection(record);
+    else if (auto* fcf = kedvoKindOf<PxDbFcf>(entity))
+        addClassSection(fcf);
+    else if (auto* frame = kedvoKindOf<PxDbFrame>(entity))
+        addClassSection(frame);
+    else if (auto* hatch = kedvoKindOf<PxDbHatch>(entity))
+        addClassSection(hatch);
+    else if (auto* image = kedvoKindOf<PxDbImage>(entity))
+        addClassSection(image);
+    else if (auto* mline = kedvoKindOf<PxDbMline>(entity))
+        addClassSection(mline);
+    else if (auto* mtext = kedvoKindOf<PxDbMText>(entity))
+        addClassSection(mtext);
+    else if (auto* point = kedvoKindOf<PxDbPoint>(entity))
+        addClassSection(point);
+    else if (auto* faceMesh = kedvoKindOf<PxDbPolyFaceMesh>(entity))
+        addClassSection(faceMesh);
+    else if (auto* polygonMesh = kedvoKindOf<PxDbPolygonMesh>(entity))
+        addClassSection(polygonMesh);
+    else
+        addLaterEntityChain(entity);
+}
+
+void KedvoUiTdcDbObjectBase::addLaterEntityChain(PxDbEntity* entity) {
+    if (auto* proxy = kedvoKindOf<PxDbProxyEntity>(entity))
+        addClassSection(proxy);
+    else if (auto* region = kedvoKindOf<PxDbRegion>(entity))
+        addClassSection(region);
     else if (auto* sequenceEnd = kedvoKindOf<PxDbSequenceEnd>(entity))
         addClassSection(sequenceEnd);
+    else if (auto* shape = kedvoKindOf<PxDbShape>(entity))
+        addClassSection(shape);
+    else if (auto* solid2d = kedvoKindOf<PxDbSolid>(entity))
+        addClassSection(solid2d);
+    else if (auto* text = kedvoKindOf<PxDbText>(entity))
+        addClassSection(text);
+    else if (auto* trace = kedvoKindOf<PxDbTrace>(entity))
+        addClassSection(trace);
+    else if (auto* vertex = kedvoKindOf<PxDbVertex>(entity))
+        addClassSection(vertex);
+    else if (auto* viewport = kedvoKindOf<PxDbViewport>(entity))
+        addClassSection(viewport);
 }
 
 void KedvoUiTdcDbObjectBase::addClassSection(PxDbBlockReference* reference) {

@@ -12,7 +12,9 @@
 #include "inspect/KedvoUiDlgDxf.h"
 #include "inspect/KedvoUiDlgXdata.h"
 #include "inspect/KedvoUiTdmDatabase.h"
+#include "inspect/KedvoUiTdmEditor.h"
 #include "inspect/KedvoUiTdmReferences.h"
+#include "instruments/KedvoReferenceFiler.h"
 #include "res/resource.h"
 #include "util/KedvoText.h"
 #include "util/KedvoTools.h"
@@ -214,12 +216,18 @@ void KedvoUiTdcDbObjectBase::showDatabase() {
 }
 
 void KedvoUiTdcDbObjectBase::showDocument() {
-    // The document browser is not part of this page family yet; the button checks the
-    // object's document like the enable rule does.
     PxDbObject* object = openCurrentForButton();
     if (object == nullptr)
         return;
+    PxDbDatabase* database = object->database();
     object->close();
+    PxApDocument* document = database != nullptr && pxDocManagerPtr() != nullptr
+                                 ? pxDocManagerPtr()->document(database)
+                                 : nullptr;
+    if (document == nullptr)
+        return;
+    KedvoUiTdmEditor dialog(this, document);
+    dialog.DoModal();
 }
 
 void KedvoUiTdcDbObjectBase::showReferences() {
@@ -230,11 +238,21 @@ void KedvoUiTdcDbObjectBase::showReferences() {
     dialog.DoModal();
 }
 
-bool KedvoUiTdcDbObjectBase::collectReferences(PxDbObjectIdArray&, PxDbObjectIdArray&,
-                                               PxDbObjectIdArray&, PxDbObjectIdArray&) {
-    // References are collected by filing the object out into a reference filer; without
-    // one the object has no references to show.
-    return false;
+bool KedvoUiTdcDbObjectBase::collectReferences(PxDbObjectIdArray& hardPointers,
+                                               PxDbObjectIdArray& softPointers,
+                                               PxDbObjectIdArray& hardOwnership,
+                                               PxDbObjectIdArray& softOwnership) {
+    PxDbObject* object = openCurrentForButton();
+    if (object == nullptr)
+        return false;
+    KedvoReferenceFiler filer;
+    object->dwgOut(&filer);
+    object->close();
+    hardPointers = filer.hardPointerIds;
+    softPointers = filer.softPointerIds;
+    hardOwnership = filer.hardOwnershipIds;
+    softOwnership = filer.softOwnershipIds;
+    return true;
 }
 
 void KedvoUiTdcDbObjectBase::OnRButtonDown(UINT flags, CPoint point) {

@@ -3,54 +3,96 @@
 #pragma once
 
 #include "PxDbObjectId.h"
+#include "PxGePoint2d.h"
 #include "PxGePoint3d.h"
 #include "PxGeVector3d.h"
 #include "inspect/KedvoUiTdcRxObjectBase.h"
 
 class PxDb2LineAngularDimension;
 class PxDb2dPolyline;
+class PxDb2dVertex;
 class PxDb3PointAngularDimension;
-class PxDb3dSolid;
 class PxDb3dPolyline;
+class PxDb3dPolylineVertex;
+class PxDb3dSolid;
+class PxDbAbstractViewTableRecord;
 class PxDbAlignedDimension;
 class PxDbArc;
-class PxDbBlockReference;
+class PxDbAttribute;
+class PxDbAttributeDefinition;
 class PxDbBlockBegin;
 class PxDbBlockEnd;
+class PxDbBlockReference;
+class PxDbBlockTableRecord;
+class PxDbBody;
 class PxDbCircle;
 class PxDbCurve;
 class PxDbDiametricDimension;
 class PxDbDictionary;
 class PxDbDictionaryWithDefault;
+class PxDbDimStyleTableRecord;
 class PxDbDimension;
 class PxDbEllipse;
 class PxDbEntity;
+class PxDbFace;
+class PxDbFaceRecord;
+class PxDbFcf;
 class PxDbFilter;
+class PxDbFrame;
 class PxDbGroup;
+class PxDbHatch;
+class PxDbImage;
 class PxDbIndex;
 class PxDbLayerFilter;
+class PxDbLayerTableRecord;
+class PxDbLayout;
 class PxDbLeader;
 class PxDbLine;
-class PxDbMInsertBlock;
-class PxDbLayout;
+class PxDbLinetypeTableRecord;
 class PxDbLongTransaction;
+class PxDbMInsertBlock;
+class PxDbMText;
+class PxDbMline;
 class PxDbMlineStyle;
 class PxDbObject;
+class PxDbOle2Frame;
+class PxDbOleFrame;
 class PxDbOrdinateDimension;
 class PxDbPlaceHolder;
 class PxDbPlotSettings;
+class PxDbPoint;
+class PxDbPolyFaceMesh;
+class PxDbPolyFaceMeshVertex;
+class PxDbPolygonMesh;
+class PxDbPolygonMeshVertex;
 class PxDbPolyline;
+class PxDbProxyEntity;
 class PxDbProxyObject;
 class PxDbRadialDimension;
 class PxDbRay;
+class PxDbRegAppTableRecord;
+class PxDbRegion;
 class PxDbRotatedDimension;
 class PxDbSequenceEnd;
+class PxDbShape;
+class PxDbSolid;
 class PxDbSpatialFilter;
 class PxDbSpline;
 class PxDbSymbolTable;
 class PxDbSymbolTableRecord;
+class PxDbText;
+class PxDbTextStyleTableRecord;
+class PxDbTrace;
+class PxDbUCSTableRecord;
+class PxDbVertex;
+class PxDbViewTableRecord;
+class PxDbViewport;
+class PxDbViewportTableRecord;
 class PxDbXline;
 class PxDbXrecord;
+class PxGeCurve2d;
+class PxGeEllipArc2d;
+class PxGeSplineEnt2d;
 
 class KedvoUiTdcDbObjectBase : public KedvoUiTdcRxObjectBase {
 public:
@@ -80,6 +122,17 @@ public:
     void addClassSection(PxDbSymbolTable* table);
     void addClassSection(PxDbSymbolTableRecord* record);
     void addClassSection(PxDbXrecord* xrecord);
+    // Symbol table record sections.
+    void addClassSection(PxDbAbstractViewTableRecord* record);
+    void addClassSection(PxDbViewTableRecord* record);
+    void addClassSection(PxDbViewportTableRecord* record);
+    void addClassSection(PxDbBlockTableRecord* block);
+    void addClassSection(PxDbDimStyleTableRecord* style);
+    void addClassSection(PxDbLayerTableRecord* layer);
+    void addClassSection(PxDbLinetypeTableRecord* linetype);
+    void addClassSection(PxDbRegAppTableRecord* regApp);
+    void addClassSection(PxDbTextStyleTableRecord* style);
+    void addClassSection(PxDbUCSTableRecord* ucs);
     // Entity sections.
     void addClassSection(PxDbEntity* entity);
     void addClassSection(PxDb3dSolid* solid);
@@ -108,6 +161,34 @@ public:
     void addClassSection(PxDbRay* ray);
     void addClassSection(PxDbSpline* spline);
     void addClassSection(PxDbXline* xline);
+    void addClassSection(PxDbFace* face);
+    void addClassSection(PxDbMText* mtext);
+    void addClassSection(PxDbPoint* point);
+    void addClassSection(PxDbProxyEntity* proxy);
+    void addClassSection(PxDbShape* shape);
+    void addClassSection(PxDbSolid* solid);
+    void addClassSection(PxDbTrace* trace);
+    void addClassSection(PxDbText* text);
+    void addClassSection(PxDbAttribute* attribute);
+    void addClassSection(PxDbAttributeDefinition* definition);
+    void addClassSection(PxDbVertex* vertex);
+    void addClassSection(PxDb2dVertex* vertex);
+    void addClassSection(PxDb3dPolylineVertex* vertex);
+    void addClassSection(PxDbViewport* viewport);
+    void addClassSection(PxDbBody* body);
+    void addClassSection(PxDbHatch* hatch);
+    void addClassSection(PxDbRegion* region);
+    void addClassSection(PxDbFaceRecord* record);
+    void addClassSection(PxDbPolyFaceMesh* mesh);
+    void addClassSection(PxDbPolygonMesh* mesh);
+    void addClassSection(PxDbPolyFaceMeshVertex* vertex);
+    void addClassSection(PxDbPolygonMeshVertex* vertex);
+    void addClassSection(PxDbMline* mline);
+    void addClassSection(PxDbFcf* frame);
+    void addClassSection(PxDbFrame* frame);
+    void addClassSection(PxDbOleFrame* frame);
+    void addClassSection(PxDbOle2Frame* frame);
+    void addClassSection(PxDbImage* image);
 
     // Object buttons.
     virtual void showDxf();
@@ -139,6 +220,28 @@ protected:
     void addObjectChain(PxDbObject* object);
     void addEntityChain(PxDbEntity* entity);
     void addCurveChain(PxDbCurve* curve);
+    void addPlainEntityChain(PxDbEntity* entity);
+    void addLaterEntityChain(PxDbEntity* entity);
+    void addRecordChain(PxDbSymbolTableRecord* record);
+    void addOrthoViewRows(const char* flagField, const char* viewField, bool orthographic,
+                          int view);
+    void addDashRows(PxDbLinetypeTableRecord* linetype, int dash);
+    void addFontRows(PxDbTextStyleTableRecord* style);
+    // The corners of a solid or trace, then its thickness and normal.
+    template <typename Quad> void addQuadRows(Quad* quad);
+    // The rows an attribute and an attribute definition share.
+    template <typename Attribute> void addAttributeRows(Attribute* attribute);
+    void addViewportSnapRows(PxDbViewport* viewport);
+    void addViewportPlotRows(PxDbViewport* viewport);
+    void addViewportUcsRows(PxDbViewport* viewport);
+    void addFrozenLayerRows(PxDbViewport* viewport);
+    void addHatchLoopRows(PxDbHatch* hatch, int loop);
+    // The rows of one 2D curve of a hatch boundary, by the kind of curve.
+    void addCurveRows(const PxGeCurve2d* curve);
+    void addEllipseRows(const PxGeEllipArc2d* ellipse);
+    void addSplineRows(const PxGeSplineEnt2d* spline);
+    // A point row whose field is the format filled with the number.
+    void addNumberedPointRow(const char* format, int number, const PxGePoint3d& point);
     void addPolylineSegmentRows(PxDbPolyline* polyline, unsigned int segment);
     // A row whose value is the class and handle of the object the id names, or the status.
     void addObjectIdRow(const char* field, PxDbObjectId id);
@@ -147,6 +250,7 @@ protected:
     void addIntRow(const char* field, int value);
     void addPointRow(const char* field, const PxGePoint3d& point);
     void addPointRow(const char* field, const PxGeVector3d& vector);
+    void addPoint2dRow(const char* field, const PxGePoint2d& point);
     void addDistanceRow(const char* field, double value);
     void addAngleRow(const char* field, double angle);
 

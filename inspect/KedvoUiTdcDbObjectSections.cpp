@@ -174,6 +174,7 @@ void KedvoUiTdcDbObjectBase::addClassSection(PxDbSymbolTableRecord* record) {
     addSectionHeader("PxDbSymbolTableRecord");
     addBoolRow("Is Dependent", record->isDependent());
     addBoolRow("Is Resolved", record->isResolved());
+    addRecordChain(record);
 }
 
 void KedvoUiTdcDbObjectBase::addClassSection(PxDbXrecord*) {

@@ -7,6 +7,8 @@
 #include "PxDbEntity.h"
 #include "PxDbMain.h"
 #include "PxDbObjectIterator.h"
+#include "PxDbPolyFaceMesh.h"
+#include "PxDbPolygonMesh.h"
 #include "inspect/KedvoClassCast.h"
 #include "res/resource.h"
 #include "util/KedvoText.h"
@@ -62,6 +64,10 @@ PxDbObjectIterator* subEntityIterator(const PxDbEntity* entity) {
         return polyline->vertexIterator();
     if (const auto* polyline = kedvoKindOf<const PxDb3dPolyline>(entity))
         return polyline->vertexIterator();
+    if (const auto* mesh = kedvoKindOf<const PxDbPolyFaceMesh>(entity))
+        return mesh->vertexIterator();
+    if (const auto* mesh = kedvoKindOf<const PxDbPolygonMesh>(entity))
+        return mesh->vertexIterator();
     return nullptr;
 }
 

@@ -1,10 +1,13 @@
 #include "inspect/KedvoUiTdcLongTrans.h"
 
 #include "CDataExchange.h"
+#include "PxApDocManager.h"
 #include "PxDbLongTransaction.h"
 #include "inspect/KedvoUiDlgDxf.h"
 #include "inspect/KedvoUiDlgXdata.h"
 #include "inspect/KedvoUiTdmDatabase.h"
+#include "inspect/KedvoUiTdmEditor.h"
+#include "instruments/KedvoReferenceFiler.h"
 #include "res/resource.h"
 #include "util/KedvoTools.h"
 
@@ -83,12 +86,26 @@ void KedvoUiTdcLongTrans::showDatabase() {
 }
 
 void KedvoUiTdcLongTrans::showDocument() {
-    // The document browser is not part of this page family yet.
+    PxDbDatabase* database = m_transaction->database();
+    PxApDocument* document = database != nullptr && pxDocManagerPtr() != nullptr
+                                 ? pxDocManagerPtr()->document(database)
+                                 : nullptr;
+    if (document == nullptr)
+        return;
+    KedvoUiTdmEditor dialog(this, document);
+    dialog.DoModal();
 }
 
-bool KedvoUiTdcLongTrans::collectReferences(PxDbObjectIdArray&, PxDbObjectIdArray&,
-                                            PxDbObjectIdArray&, PxDbObjectIdArray&) {
-    // Filing the held object out into a reference filer fills the arrays; without one they
-    // stay empty, which is still a successful collection.
+bool KedvoUiTdcLongTrans::collectReferences(PxDbObjectIdArray& hardPointers,
+                                            PxDbObjectIdArray& softPointers,
+                                            PxDbObjectIdArray& hardOwnership,
+                                            PxDbObjectIdArray& softOwnership) {
+    // The transaction is held open by the caller: it is filed out as it is.
+    KedvoReferenceFiler filer;
+    m_transaction->dwgOut(&filer);
+    hardPointers = filer.hardPointerIds;
+    softPointers = filer.softPointerIds;
+    hardOwnership = filer.hardOwnershipIds;
+    softOwnership = filer.softOwnershipIds;
     return true;
 }

@@ -134,12 +134,13 @@ void KedvoUiTdcSymTbl::showItemProperties(int index) {
 Vstl::ErrorStatus KedvoUiTdcSymTbl::collectBlockReferences(PxDbObject* record,
                                                            PxDbObjectIdArray& ids,
                                                            bool withErased) {
-    // Block references are the entities that insert a block; the host's entity set has no
-    // inserting entity, so every block is referenced by none, erased or not.
-    (void)record;
-    (void)withErased;
     ids.setLogicalLength(0);
-    return Vstl::eOk;
+    auto* block = kedvoKindOf<PxDbBlockTableRecord>(record);
+    if (block == nullptr)
+        return Vstl::eWrongObjectType;
+    if (withErased)
+        return block->getErasedBlockReferenceIds(ids);
+    return block->getBlockReferenceIds(ids, m_showNestedReferences == 0, false);
 }
 
 void KedvoUiTdcSymTbl::updateBlockControls(PxDbObject* object) {

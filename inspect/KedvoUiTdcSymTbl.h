@@ -30,8 +30,8 @@ private:
     void fillTable(HTREEITEM parent, PxDbSymbolTable* table, bool sorted);
     HTREEITEM addItem(const char* text, PxDbObjectId id, HTREEITEM parent, HTREEITEM after);
     void updateBlockControls(PxDbObject* object);
-    // The references of the block record: direct (or nested) ones, then the erased ones when
-    // asked for. Returns the status of the last query.
+    // The references of the block record: the direct ones (with "Show Nested References" also
+    // those of the blocks holding them), or with withErased the erased ones.
     Vstl::ErrorStatus collectBlockReferences(PxDbObject* record, PxDbObjectIdArray& ids,
                                              bool withErased);
 

@@ -1,13 +1,14 @@
 #include "PxDb2dPolyline.h"
 #include "PxDbCircle.h"
 #include "PxDbDatabase.h"
-#include "PxDbDimension.h"
 #include "PxDbDictionary.h"
+#include "PxDbDimension.h"
 #include "PxDbMInsertBlock.h"
 #include "PxDbMain.h"
 #include "PxDbPoint.h"
 #include "PxDbPolyline.h"
 #include "PxDbXrecord.h"
+#include "PxRxClass.h"
 #include "PxUnits.h"
 #include "ScriptedInput.h"
 #include "inspect/KedvoUiTdcDatabase.h"
@@ -19,6 +20,13 @@
 #include <memory>
 #include <string>
 #include <vector>
+
+// An entity class of another module: no list of the class chain names it.
+class KedvoForeignEntity : public PxDbEntity {
+    PXRX_DECLARE_MEMBERS(KedvoForeignEntity)
+};
+
+PXRX_NO_CONS_DEFINE_MEMBERS(KedvoForeignEntity, PxDbEntity)
 
 namespace {
 
@@ -87,7 +95,8 @@ TEST_F(ClassChain, EachLevelAddsOneSectionMostGeneralFirst) {
     using Sections = std::vector<std::string>;
     EXPECT_EQ(sectionsOf(database->namedObjectsDictionaryId()),
               (Sections{"PxDbObject", "PxDbDictionary"}));
-    EXPECT_EQ(sectionsOf(database->layerZero()), (Sections{"PxDbObject", "PxDbSymbolTableRecord"}));
+    EXPECT_EQ(sectionsOf(database->layerZero()),
+              (Sections{"PxDbObject", "PxDbSymbolTableRecord", "PxDbLayerTableRecord"}));
     EXPECT_EQ(sectionsOf(database->layerTableId()), (Sections{"PxDbObject", "PxDbSymbolTable"}));
 
     PxDbDictionary* layouts = nullptr;
@@ -135,8 +144,11 @@ TEST_F(ClassChain, EntitiesShowTheirBranchDownToTheirOwnClass) {
               (Sections{"PxDbObject", "PxDbEntity", "PxDbCurve", "PxDb2dPolyline"}));
     EXPECT_EQ(sectionsOfEntity(new PxDbRotatedDimension),
               (Sections{"PxDbObject", "PxDbEntity", "PxDbDimension", "PxDbRotatedDimension"}));
+    EXPECT_EQ(sectionsOfEntity(new PxDbPoint), (Sections{"PxDbObject", "PxDbEntity", "PxDbPoint"}));
     // A class no list of the chain names ends after the entity section.
-    EXPECT_EQ(sectionsOfEntity(new PxDbPoint), (Sections{"PxDbObject", "PxDbEntity"}));
+    KedvoForeignEntity::rxInit();
+    EXPECT_EQ(sectionsOfEntity(new KedvoForeignEntity), (Sections{"PxDbObject", "PxDbEntity"}));
+    KedvoForeignEntity::rxUninit();
 }
 
 TEST_F(ClassChain, ACircleShowsItsCurveAndCircleRows) {

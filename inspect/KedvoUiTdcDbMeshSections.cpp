@@ -1,0 +1,113 @@
+// The sections of polyface and polygon meshes with their vertices and face records, and of
+// multilines.
+#include "inspect/KedvoUiTdcDbObjectBase.h"
+
+#include "PxDbMline.h"
+#include "PxDbPolyFaceMesh.h"
+#include "PxDbPolygonMesh.h"
+#include "PxDbVertex.h"
+#include "util/KedvoTools.h"
+
+namespace {
+
+const char* polyMeshTypeText(int type) {
+    switch (type) {
+    case PxDb::kSimpleMesh:
+        return "Simple Mesh";
+    case PxDb::kQuadSurfaceMesh:
+        return "Quad Surface Mesh";
+    case PxDb::kCubicSurfaceMesh:
+        return "Cubic Surface Mesh";
+    case PxDb::kBezierSurfaceMesh:
+        return "Bezier Surface Mesh";
+    default:
+        return "*Unknown*";
+    }
+}
+
+const char* meshVertexTypeText(int type) {
+    switch (type) {
+    case PxDb::k3dSimpleVertex:
+        return "3D Vertex";
+    case PxDb::k3dControlVertex:
+        return "3D Control Vertex";
+    case PxDb::k3dFitVertex:
+        return "3D Fit Vertex";
+    default:
+        return "*Unknown*";
+    }
+}
+
+const char* justificationText(int justification) {
+    switch (justification) {
+    case Mline::kTop:
+        return "Top";
+    case Mline::kZero:
+        return "Zero";
+    case Mline::kBottom:
+        return "Bottom";
+    default:
+        return "*Unknown*";
+    }
+}
+
+} // namespace
+
+void KedvoUiTdcDbObjectBase::addClassSection(PxDbFaceRecord* record) {
+    addSectionHeader("PxDbFaceRecord");
+    for (int i = 0; i < 4; ++i) {
+        std::int16_t vertex = 0;
+        bool visible = false;
+        if (record->getVertexAt(i, vertex) != Vstl::eOk ||
+            record->isEdgeVisibleAt(i, visible) != Vstl::eOk)
+            continue;
+        CString field, value;
+        field.Format("Vface Pt #%2d", i + 1);
+        value.Format("(index=%d, visible=%s)", static_cast<int>(vertex),
+                     visible ? "True" : "False");
+        addFieldValue(field, value);
+    }
+}
+
+void KedvoUiTdcDbObjectBase::addClassSection(PxDbPolyFaceMesh* mesh) {
+    addSectionHeader("PxDbPolyFaceMesh");
+    addIntRow("Vertex Count", mesh->numVertices());
+    addIntRow("Face Count", mesh->numFaces());
+}
+
+void KedvoUiTdcDbObjectBase::addClassSection(PxDbPolygonMesh* mesh) {
+    addSectionHeader("PxDbPolygonMesh");
+    addFieldValue("Pmesh Type", polyMeshTypeText(mesh->polyMeshType()));
+    addIntRow("M Size", mesh->mSize());
+    addIntRow("N Size", mesh->nSize());
+    addBoolRow("M Is Closed", mesh->isMClosed());
+    addBoolRow("N Is Closed", mesh->isNClosed());
+    addIntRow("M Surface Density", mesh->mSurfaceDensity());
+    addIntRow("N Surface Density", mesh->nSurfaceDensity());
+}
+
+void KedvoUiTdcDbObjectBase::addClassSection(PxDbPolyFaceMeshVertex* vertex) {
+    addSectionHeader("PxDbPolyFaceMeshVertex");
+    addPointRow("Position", vertex->position());
+}
+
+void KedvoUiTdcDbObjectBase::addClassSection(PxDbPolygonMeshVertex* vertex) {
+    addSectionHeader("PxDbPolygonMeshVertex");
+    addFieldValue("Vertex Type", meshVertexTypeText(vertex->vertexType()));
+    addPointRow("Position", vertex->position());
+}
+
+void KedvoUiTdcDbObjectBase::addClassSection(PxDbMline* mline) {
+    addSectionHeader("PxDbMline");
+    CString name;
+    KedvoTools::mlineStyleName(mline->style(), name);
+    addFieldValue("Style", name, true);
+    addFieldValue("Justification", justificationText(mline->justification()));
+    addDistanceRow("Scale", mline->scale());
+    addBoolRow("Is Closed", mline->closedMline());
+    addBoolRow("Suppress Start Caps", mline->supressStartCaps());
+    addBoolRow("Suppress End Caps", mline->supressEndCaps());
+    for (int i = 0; i < mline->numVertices(); ++i)
+        addNumberedPointRow("Vertex #%2d", i + 1, mline->vertexAt(i));
+    addPointRow("Normal", mline->normal());
+}
