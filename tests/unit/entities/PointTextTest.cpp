@@ -157,6 +157,21 @@ TEST_F(TextTest, DrawsItsStringAtItsPlace) {
     EXPECT_EQ(list.primitives[0].kind, VstlPrimitiveKind::kText);
 }
 
+TEST_F(TextTest, DrawsItsCharactersAtTheirWidthFactor) {
+    // Four characters of height 2 advance 0.6 x 2 each: 4.8 wide at width factor 1.
+    for (const double widthFactor : {1.0, 0.5, 2.0}) {
+        PxDbText text(PxGePoint3d(10, 5, 0), "ABCD", PxDbObjectId::kNull, 2.0);
+        text.setWidthFactor(widthFactor);
+        const VstlDisplayList list = drawnList(text);
+        ASSERT_EQ(list.primitives.size(), 1u);
+        const VstlPrimitive& drawn = list.primitives[0];
+        EXPECT_NEAR(drawn.text.widthFactor, widthFactor, 1e-12);
+        ASSERT_EQ(drawn.points.size(), 4u);
+        EXPECT_NEAR(drawn.points[1].x - drawn.points[0].x, 4.8 * widthFactor, 1e-9)
+            << "width factor " << widthFactor;
+    }
+}
+
 TEST_F(TextTest, FilesUnchanged) {
     PxDbText text(PxGePoint3d(1, 2, 0), "Hello %%d", db->textstyle(), 2.5, 0.5);
     text.setHorizontalMode(PxDb::kTextRight);

@@ -1,5 +1,6 @@
 #include "PxDbMText.h"
 
+#include "PxGiTextStyle.h"
 #include "PxGiWorldDraw.h"
 #include "PxGiWorldGeometry.h"
 #include "PxRxClass.h"
@@ -190,6 +191,8 @@ bool PxDbMText::worldDraw(PxGiWorldDraw* worldDraw) {
     const double width = actualWidth();
     const int column = (attachment_ - 1) % 3;
     const std::vector<std::string> laidOut = lines();
+    // The lines are already free of formatting codes.
+    const PxGiTextStyle style("monospace", textHeight_);
     bool stop = false;
     for (std::size_t i = 0; i < laidOut.size() && !stop; ++i) {
         const double lineWidth =
@@ -197,8 +200,8 @@ bool PxDbMText::worldDraw(PxGiWorldDraw* worldDraw) {
         const PxGePoint3d baseline(corner.x + (width - lineWidth) * column / 2.0,
                                    corner.y - textHeight_ - static_cast<double>(i) * linePitch(),
                                    0.0);
-        stop = geometry.text(baseline, PxGeVector3d::kZAxis, PxGeVector3d::kXAxis, textHeight_, 1.0,
-                             0.0, laidOut[i].c_str());
+        stop = geometry.text(baseline, PxGeVector3d::kZAxis, PxGeVector3d::kXAxis,
+                             laidOut[i].c_str(), -1, true, style);
     }
     geometry.popModelTransform();
     return !stop;

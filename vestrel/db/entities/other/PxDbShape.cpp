@@ -1,5 +1,6 @@
 #include "PxDbShape.h"
 
+#include "PxGiTextStyle.h"
 #include "PxGiWorldDraw.h"
 #include "PxGiWorldGeometry.h"
 #include "PxResBuf.h"
@@ -49,8 +50,9 @@ bool PxDbShape::worldDraw(PxGiWorldDraw* worldDraw) {
     outline.push_back(outline.front());
     if (geometry.polyline(static_cast<std::uint32_t>(outline.size()), outline.data()))
         return true;
-    geometry.text(position_, normal_, vstlPlaneDirection(normal_, rotation_), size_, widthFactor_,
-                  oblique_, name_.GetString());
+    const PxGiTextStyle style("monospace", size_, widthFactor_, oblique_);
+    geometry.text(position_, normal_, vstlPlaneDirection(normal_, rotation_), name_.GetString(), -1,
+                  true, style);
     return true;
 }
 

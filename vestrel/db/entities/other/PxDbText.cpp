@@ -218,8 +218,9 @@ Vstl::ErrorStatus PxDbText::getBoundingPoints(PxGePoint3dArray& points) const {
 bool PxDbText::drawString(PxGiWorldDraw* worldDraw, const char* text) const {
     PxGiWorldGeometry& geometry = worldDraw->geometry();
     geometry.pushModelTransform(textToWorld());
+    const PxGiTextStyle style("monospace", height_, widthFactor_, oblique_);
     const bool stop = geometry.text(PxGePoint3d::kOrigin, PxGeVector3d::kZAxis,
-                                    PxGeVector3d::kXAxis, height_, widthFactor_, oblique_, text);
+                                    PxGeVector3d::kXAxis, text, -1, false, style);
     geometry.popModelTransform();
     return stop;
 }
