@@ -244,6 +244,7 @@ VstlDocument* VstlDocManager::addDocument(std::unique_ptr<PxDbDatabase> database
     makeActive(document);
     makeCurrent(document);
     pxrxDynamicLinker()->sendAppMessage(PxRx::kLoadDwgMsg, nullptr);
+    document->setModified(false);
     return document;
 }
 

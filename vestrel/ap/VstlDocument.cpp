@@ -8,10 +8,13 @@
 #include <filesystem>
 
 VstlDocument::VstlDocument(std::unique_ptr<PxDbDatabase> database, std::string title)
-    : database_(std::move(database)), title_(std::move(title)) {}
+    : database_(std::move(database)), title_(std::move(title)) {
+    database_->addReactor(&changes_);
+}
 
 VstlDocument::~VstlDocument() {
     closeGraphics();
+    database_->removeReactor(&changes_);
 }
 
 void VstlDocument::openGraphics() {

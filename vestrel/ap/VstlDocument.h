@@ -3,6 +3,7 @@
 #pragma once
 
 #include "PxApDocument.h"
+#include "PxDbDatabaseReactor.h"
 #include "PxDbObjectId.h"
 #include "PxEdInputContext.h"
 
@@ -34,6 +35,10 @@ public:
     void setFileName(std::string path);
     void setReadOnly(bool readOnly) { readOnly_ = readOnly; }
 
+    // True once the drawing has changed since it was made, opened or last saved.
+    bool isModified() const { return changes_.modified; }
+    void setModified(bool modified) { changes_.modified = modified; }
+
     // The locks of one module (null: the host), nested.
     struct Lock {
         PxAp::DocLockMode mode = PxAp::kNone;
@@ -54,7 +59,21 @@ public:
     void setActiveViewport(PxDbObjectId viewport) { activeViewport_ = viewport; }
 
 private:
+    // Notes every change of the document's database.
+    struct ChangeWatcher : PxDbDatabaseReactor {
+        void objectAppended(const PxDbDatabase*, const PxDbObject*) override { modified = true; }
+        void objectModified(const PxDbDatabase*, const PxDbObject*) override { modified = true; }
+        void objectErased(const PxDbDatabase*, const PxDbObject*, bool) override {
+            modified = true;
+        }
+        void headerSysVarChanged(const PxDbDatabase*, const char*, bool success) override {
+            modified = modified || success;
+        }
+        bool modified = false;
+    };
+
     std::unique_ptr<PxDbDatabase> database_;
+    ChangeWatcher changes_;
     std::string fileName_;
     std::string title_;
     mutable PxEdInputContext inputContext_;

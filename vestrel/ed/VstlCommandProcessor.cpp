@@ -156,11 +156,15 @@ bool VstlCommandProcessor::execute(const std::string& typedName) {
     return true;
 }
 
-void VstlCommandProcessor::quit() {
+void VstlCommandProcessor::quit(const std::function<bool()>& mayQuit) {
     if (quitting_)
         return;
     PxEditor* editor = pxedEditor();
     editor->notify([](PxEditorReactor& reactor) { reactor.beginQuit(); });
+    if (mayQuit && !mayQuit()) {
+        editor->notify([](PxEditorReactor& reactor) { reactor.quitAborted(); });
+        return;
+    }
     VstlDynamicLinker& linker = vstlDynamicLinker();
     linker.sendAppMessage(PxRx::kPreQuitMsg, nullptr);
     editor->notify([](PxEditorReactor& reactor) { reactor.quitWillStart(); });

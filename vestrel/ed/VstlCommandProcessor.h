@@ -2,6 +2,8 @@
 // every command. Internal to the host.
 #pragma once
 
+#include <functional>
+
 #include <string>
 
 class VstlCommandProcessor {
@@ -20,7 +22,9 @@ public:
 
     // Ends the session as the QUIT command does: quit notifications and messages, modules
     // unloaded.
-    void quit();
+    // mayQuit, when given, is asked after the quit has begun (the QUIT command asks about
+    // unsaved drawings there); false aborts the quit.
+    void quit(const std::function<bool()>& mayQuit = {});
     bool isQuitting() const { return quitting_; }
 
 private:

@@ -1,9 +1,11 @@
 #include "ed/VstlHostCommands.h"
 
+#include "PxApDocManager.h"
 #include "PxEdCommandStack.h"
 #include "PxEdInput.h"
 #include "PxRxDynamicLinker.h"
 #include "ed/VstlCommandProcessor.h"
+#include "ed/commands/VstlEditorCommands.h"
 
 #include <iterator>
 
@@ -28,8 +30,19 @@ void zevUnload() {
         vstlCommandProcessor().noteFailed();
 }
 
+// Every drawing changed since it was saved is offered for saving first; a cancel keeps the
+// session going.
+bool offerToSaveEveryDrawing() {
+    PxApDocumentIterator* documents = pxDocManagerPtr()->newPxApDocumentIterator();
+    bool mayQuit = true;
+    for (; mayQuit && !documents->done(); documents->step())
+        mayQuit = vstlOfferToSave(documents->document());
+    delete documents;
+    return mayQuit;
+}
+
 void quit() {
-    vstlCommandProcessor().quit();
+    vstlCommandProcessor().quit(offerToSaveEveryDrawing);
 }
 
 const VstlHostCommandEntry kRuntimeCommands[] = {

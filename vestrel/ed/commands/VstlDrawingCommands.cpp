@@ -37,6 +37,8 @@ void closeDrawing() {
     PxApDocument* document = pxDocManagerPtr()->curDocument();
     if (document == nullptr)
         return;
+    if (!vstlOfferToSave(document))
+        return;
     const PxDbDatabase* database = document->database();
     if (pxDocManagerPtr()->closeDocument(document) != Vstl::eOk) {
         pxutPrintf("\nThe drawing could not be closed.");

@@ -3,6 +3,13 @@
 
 #include "ed/VstlHostCommands.h"
 
+class PxApDocument;
+
+// Asks whether to save a drawing changed since it was last saved, and saves it when the answer
+// is yes (RETURN). False when the user cancels or the save fails: the caller keeps the drawing
+// open.
+bool vstlOfferToSave(PxApDocument* document);
+
 // Every command below.
 void vstlRegisterEditorCommands();
 

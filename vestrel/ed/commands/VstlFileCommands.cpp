@@ -52,9 +52,8 @@ void open() {
         [&](PxEditorReactor& reactor) { reactor.dwgFileOpened(database, path->c_str()); });
 }
 
-// Saves the current drawing under the path and gives the document that name.
-void saveTo(const std::string& path) {
-    PxApDocument* document = pxDocManagerPtr()->curDocument();
+// Saves the document's drawing under the path and gives the document that name.
+bool saveTo(PxApDocument* document, const std::string& path) {
     PxDbDatabase* database = document->database();
     PxEditor* editor = pxedEditor();
     editor->notify([&](PxEditorReactor& reactor) { reactor.beginSave(database, path.c_str()); });
@@ -63,33 +62,37 @@ void saveTo(const std::string& path) {
         editor->notify([&](PxEditorReactor& reactor) { reactor.abortSave(database); });
         pxutPrintf("\nThe drawing cannot be saved as \"%s\": %s.", path.c_str(),
                    vstlErrorStatusText(es));
-        return;
+        return false;
     }
-    if (VstlDocument* own = vstlDocManager().find(document))
+    if (VstlDocument* own = vstlDocManager().find(document)) {
         own->setFileName(path);
+        own->setModified(false);
+    }
     editor->notify([&](PxEditorReactor& reactor) { reactor.saveComplete(database, path.c_str()); });
+    return true;
+}
+
+bool saveDocumentAs(PxApDocument* document) {
+    std::string current =
+        *document->fileName() != '\0' ? document->fileName() : document->docTitle();
+    std::optional<std::string> path = askFile("Save drawing as", current.c_str(), "dwg", kNewFile);
+    return path && saveTo(document, *path);
+}
+
+bool saveDocument(PxApDocument* document) {
+    if (*document->fileName() == '\0')
+        return saveDocumentAs(document);
+    return saveTo(document, document->fileName());
 }
 
 void saveAs() {
-    PxApDocument* document = pxDocManagerPtr()->curDocument();
-    if (document == nullptr)
-        return;
-    std::string current =
-        *document->fileName() != '\0' ? document->fileName() : document->docTitle();
-    if (std::optional<std::string> path =
-            askFile("Save drawing as", current.c_str(), "dwg", kNewFile))
-        saveTo(*path);
+    if (PxApDocument* document = pxDocManagerPtr()->curDocument())
+        saveDocumentAs(document);
 }
 
 void save() {
-    PxApDocument* document = pxDocManagerPtr()->curDocument();
-    if (document == nullptr)
-        return;
-    if (*document->fileName() == '\0') {
-        saveAs();
-        return;
-    }
-    saveTo(document->fileName());
+    if (PxApDocument* document = pxDocManagerPtr()->curDocument())
+        saveDocument(document);
 }
 
 void dxfOut() {
@@ -164,6 +167,20 @@ const VstlHostCommandEntry kFileCommands[] = {
 };
 
 } // namespace
+
+bool vstlOfferToSave(PxApDocument* document) {
+    VstlDocument* own = vstlDocManager().find(document);
+    if (own == nullptr || !own->isModified())
+        return true;
+    pxedInitGet(0, "Yes No");
+    char answer[16] = "";
+    const std::string prompt =
+        std::string("\nSave changes to ") + document->docTitle() + "? [Yes/No] <Yes>: ";
+    const int reply = pxedGetKword(prompt.c_str(), answer, sizeof answer);
+    if (reply == PxEd::kNone || (reply == PxEd::kNormal && std::string(answer) == "Yes"))
+        return saveDocument(document);
+    return reply == PxEd::kNormal;
+}
 
 void vstlRegisterFileCommands() {
     vstlAddHostCommands(kVstlHostCommandGroup, kFileCommands, std::size(kFileCommands));
