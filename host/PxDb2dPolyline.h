@@ -62,6 +62,8 @@ class PxDb2dPolyline : public PxDbCurve {
     Vstl::ErrorStatus extend(double newParam) override;
     Vstl::ErrorStatus extend(bool extendStart, const PxGePoint3d& toPoint) override;
     Vstl::ErrorStatus transformBy(const PxGeMatrix3d& transform) override;
+    Vstl::ErrorStatus getTransformedCopy(const PxGeMatrix3d& transform,
+                                         PxDbEntity*& copy) const override;
     Vstl::ErrorStatus getGripPoints(PxGePoint3dArray& gripPoints, PxIntArray& osnapModes,
                                     PxIntArray& geomIds) const override;
     Vstl::ErrorStatus moveGripPointsAt(const PxIntArray& indices,

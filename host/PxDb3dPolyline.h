@@ -36,6 +36,8 @@ class PxDb3dPolyline : public PxDbCurve {
 
     bool isClosed() const override;
     Vstl::ErrorStatus transformBy(const PxGeMatrix3d& transform) override;
+    Vstl::ErrorStatus getTransformedCopy(const PxGeMatrix3d& transform,
+                                         PxDbEntity*& copy) const override;
     Vstl::ErrorStatus getGripPoints(PxGePoint3dArray& gripPoints, PxIntArray& osnapModes,
                                     PxIntArray& geomIds) const override;
     Vstl::ErrorStatus moveGripPointsAt(const PxIntArray& indices,

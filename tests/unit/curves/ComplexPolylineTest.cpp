@@ -112,4 +112,36 @@ TEST_F(ComplexPolylineTest, SplineKindsFollowTheirControlVertices) {
         delete parts[i];
 }
 
+// A transformed copy takes vertices of its own: moving it leaves the original where it was.
+TEST_F(ComplexPolylineTest, ATransformedCopyLeavesTheOriginalsVerticesAlone) {
+    PxGePoint3dArray points;
+    points.append(PxGePoint3d(0, 0, 0));
+    points.append(PxGePoint3d(4, 0, 0));
+    points.append(PxGePoint3d(4, 3, 0));
+    std::vector<std::unique_ptr<PxDbCurve>> originals;
+    originals.push_back(std::make_unique<PxDb3dPolyline>(PxDb::k3dSimplePoly, points));
+    originals.push_back(std::make_unique<PxDb2dPolyline>(PxDb::k2dSimplePoly, points));
+    const PxGeMatrix3d shift = PxGeMatrix3d::translation(PxGeVector3d(0, 10, 0));
+    for (auto& original : originals) {
+        PxDbCurve* added = original.release();
+        const PxDbObjectId id = appendToModelSpace(added);
+        added->close();
+        PxDbCurve* curve = nullptr;
+        ASSERT_EQ(pxdbOpenObject(curve, id, PxDb::kForRead), Vstl::eOk);
+        PxDbEntity* copy = nullptr;
+        ASSERT_EQ(curve->getTransformedCopy(shift, copy), Vstl::eOk) << curve->isA()->name();
+        std::unique_ptr<PxDbEntity> owned(copy);
+        curve->close();
+
+        PxDbCurve* read = nullptr;
+        ASSERT_EQ(pxdbOpenObject(read, id, PxDb::kForRead), Vstl::eOk);
+        PxGePoint3d start;
+        ASSERT_EQ(read->getStartPoint(start), Vstl::eOk);
+        EXPECT_TRUE(near3d(start, PxGePoint3d(0, 0, 0))) << read->isA()->name();
+        read->close();
+        ASSERT_EQ(static_cast<PxDbCurve*>(copy)->getStartPoint(start), Vstl::eOk);
+        EXPECT_TRUE(near3d(start, PxGePoint3d(0, 10, 0))) << copy->isA()->name();
+    }
+}
+
 } // namespace

@@ -472,3 +472,19 @@ Vstl::ErrorStatus PxDb2dPolyline::dxfInFields(PxDbDxfFiler* filer) {
     polyType_ = static_cast<PxDb::Poly2dType>(type);
     return Vstl::eOk;
 }
+
+// The copy gets vertices of its own.
+Vstl::ErrorStatus PxDb2dPolyline::getTransformedCopy(const PxGeMatrix3d& transform,
+                                                     PxDbEntity*& copy) const {
+    copy = nullptr;
+    if (!canTransformBy(transform))
+        return PxDbCurve::getTransformedCopy(transform, copy);
+    auto made = std::make_unique<PxDb2dPolyline>();
+    Vstl::ErrorStatus es = VstlOwnedVertices::copyOwner(*this, *made, *made->vertices_);
+    if (es == Vstl::eOk)
+        es = made->transformBy(transform);
+    if (es != Vstl::eOk)
+        return es;
+    copy = made.release();
+    return Vstl::eOk;
+}

@@ -217,3 +217,19 @@ Vstl::ErrorStatus PxDb3dPolyline::dxfInFields(PxDbDxfFiler* filer) {
     vertices_->setFiledIds(std::move(vertexIds));
     return Vstl::eOk;
 }
+
+// The copy gets vertices of its own.
+Vstl::ErrorStatus PxDb3dPolyline::getTransformedCopy(const PxGeMatrix3d& transform,
+                                                     PxDbEntity*& copy) const {
+    copy = nullptr;
+    if (!canTransformBy(transform))
+        return PxDbCurve::getTransformedCopy(transform, copy);
+    auto made = std::make_unique<PxDb3dPolyline>();
+    Vstl::ErrorStatus es = VstlOwnedVertices::copyOwner(*this, *made, *made->vertices_);
+    if (es == Vstl::eOk)
+        es = made->transformBy(transform);
+    if (es != Vstl::eOk)
+        return es;
+    copy = made.release();
+    return Vstl::eOk;
+}

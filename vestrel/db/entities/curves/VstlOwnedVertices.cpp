@@ -3,6 +3,7 @@
 #include "PxDbDatabase.h"
 #include "PxDbDwgFiler.h"
 #include "PxRxClass.h"
+#include "db/VstlDbMemoryFiler.h"
 #include "db/VstlDbObjectState.h"
 
 Vstl::ErrorStatus VstlOwnedVertices::append(PxDbEntity& owner, PxDbObjectId& id,
@@ -103,4 +104,46 @@ Vstl::ErrorStatus VstlOwnedVertices::dwgIn(PxDbDwgFiler* filer) {
             return es;
     }
     return filer->filerStatus();
+}
+
+namespace {
+
+std::unique_ptr<PxDbVertex> copyOfVertex(const PxDbVertex& vertex) {
+    std::unique_ptr<PxRxObject> made(vertex.isA()->create());
+    auto* copy = PxDbVertex::cast(made.get());
+    if (copy == nullptr)
+        return nullptr;
+    VstlDbMemoryFiler filer(PxDb::kCopyFiler);
+    vertex.dwgOutFields(&filer);
+    filer.rewind();
+    if (copy->dwgInFields(&filer) != Vstl::eOk)
+        return nullptr;
+    made.release();
+    return std::unique_ptr<PxDbVertex>(copy);
+}
+
+} // namespace
+
+Vstl::ErrorStatus VstlOwnedVertices::copyOwner(const PxDbEntity& source, PxDbEntity& target,
+                                               VstlOwnedVertices& targetVertices) {
+    VstlDbMemoryFiler filer(PxDb::kCopyFiler);
+    if (Vstl::ErrorStatus es = source.dwgOut(&filer); es != Vstl::eOk)
+        return es;
+    filer.rewind();
+    if (Vstl::ErrorStatus es = target.dwgIn(&filer); es != Vstl::eOk)
+        return es;
+    std::vector<std::unique_ptr<PxDbVertex>> copies;
+    Vstl::ErrorStatus status = Vstl::eOk;
+    targetVertices.forEach(PxDb::kForRead, [&](PxDbVertex& vertex) {
+        std::unique_ptr<PxDbVertex> copy = copyOfVertex(vertex);
+        if (copy == nullptr)
+            status = Vstl::eNotApplicable;
+        copies.push_back(std::move(copy));
+        return status == Vstl::eOk;
+    });
+    if (status != Vstl::eOk)
+        return status;
+    targetVertices.ids_.clear();
+    targetVertices.held_ = std::move(copies);
+    return Vstl::eOk;
 }

@@ -28,6 +28,12 @@ public:
         ids_ = std::move(ids);
         held_.clear();
     }
+    // Files the source owner into target, an owner of the same class in no database, and gives
+    // target copies of the vertices (a filed copy alone would share the vertices in the
+    // database with its source).
+    static Vstl::ErrorStatus copyOwner(const PxDbEntity& source, PxDbEntity& target,
+                                       VstlOwnedVertices& targetVertices);
+
     // Held vertices are filed with the owner; vertices in the database by their ids.
     void dwgOut(PxDbDwgFiler* filer) const;
     Vstl::ErrorStatus dwgIn(PxDbDwgFiler* filer);
