@@ -38,7 +38,8 @@ class PxApLongTransactionManager : public PxRxObject {
     // Gives the origin block the state of the work set: edited clones update their
     // originals (which keep their ids), erased clones erase them, entities added to the
     // destination block since the check-out join the block. The work set is then erased
-    // from the destination unless keepObjs.
+    // from the destination unless keepObjs. eSelfReference, and nothing changes, when the
+    // work set holds a reference to the origin block (directly or through other blocks).
     virtual Vstl::ErrorStatus checkIn(PxDbObjectId transId, PxDbIdMapping& errorMap,
                                       bool keepObjs = false) = 0;
     // Erases the work set (unless keepObjs) and leaves the block as it was.

@@ -21,7 +21,9 @@ class PxDbSymbolTable : public PxDbObject {
     bool has(const char* name) const;
     bool has(PxDbObjectId id) const;
     // Adds a new record (open for write, not yet in a database); it stays open for write for
-    // its creator to close. The table must be open for write and in a database.
+    // its creator to close. The table must be open for write and in a database. A block
+    // named "*" and one letter ("*U") is anonymous: it is renamed "*U1", "*U2" ... with the
+    // first number no record of the table has.
     Vstl::ErrorStatus add(PxDbObjectId& id, PxDbSymbolTableRecord* record);
     Vstl::ErrorStatus add(PxDbSymbolTableRecord* record);
     Vstl::ErrorStatus newIterator(PxDbSymbolTableIterator*& iterator, bool atBeginning = true,

@@ -12,6 +12,9 @@ class PxEditorReactor : public PxRxEventReactor {
     virtual void commandEnded(const char* commandName);
     virtual void commandCancelled(const char* commandName);
     virtual void commandFailed(const char* commandName);
+    // OPEN: before the drawing is read, and after it was read into the new document.
+    virtual void beginDwgOpen(const char* fileName);
+    virtual void endDwgOpen(const char* fileName, PxDbDatabase* database);
     virtual void sysVarWillChange(const char* variableName);
     virtual void sysVarChanged(const char* variableName, bool success);
     // The options of UNDO as it carries them out; activity 0 is none, 1 one step, 2 all.

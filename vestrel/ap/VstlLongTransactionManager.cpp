@@ -1,6 +1,7 @@
 #include "ap/VstlLongTransactionManager.h"
 
 #include "PxApDocManager.h"
+#include "PxDbBlockReference.h"
 #include "PxDbBlockTableRecord.h"
 #include "PxDbDatabase.h"
 #include "PxDbEntity.h"
@@ -12,6 +13,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <set>
 #include <utility>
 
 PXRX_NO_CONS_DEFINE_MEMBERS(PxApLongTransactionReactor, PxRxObject)
@@ -113,6 +115,36 @@ Vstl::ErrorStatus updateOriginal(PxDbObjectId originalId, PxDbObjectId cloneId,
     return es;
 }
 
+// Whether the entity is a reference to the block, or to a block holding one at any depth;
+// blocks already looked into are passed over.
+bool showsBlock(PxDbObjectId entityId, PxDbObjectId blockId, std::set<PxDbObjectId>& seen) {
+    PxDbBlockReference* reference = nullptr;
+    if (pxdbOpenObject(reference, entityId, PxDb::kForRead) != Vstl::eOk)
+        return false;
+    const PxDbObjectId shown = reference->blockTableRecord();
+    reference->close();
+    if (shown == blockId)
+        return true;
+    if (!seen.insert(shown).second)
+        return false;
+    const std::vector<PxDbObjectId> inner = entitiesOf(shown);
+    return std::any_of(inner.begin(), inner.end(),
+                       [&](PxDbObjectId id) { return showsBlock(id, blockId, seen); });
+}
+
+// Whether the work set in the destination (what it did not hold before the check-out)
+// would put a reference to the origin block into that block itself.
+bool workSetShowsOrigin(PxDbObjectId destination, const std::vector<PxDbObjectId>& before,
+                        PxDbObjectId origin) {
+    std::set<PxDbObjectId> seen;
+    for (PxDbObjectId id : entitiesOf(destination)) {
+        if (std::find(before.begin(), before.end(), id) == before.end() &&
+            showsBlock(id, origin, seen))
+            return true;
+    }
+    return false;
+}
+
 } // namespace
 
 template <typename Notification>
@@ -209,6 +241,8 @@ Vstl::ErrorStatus VstlLongTransactionManager::checkIn(PxDbObjectId transId, PxDb
     Active* active = find(transId);
     if (active == nullptr)
         return Vstl::eInvalidInput;
+    if (workSetShowsOrigin(active->destination, active->before, active->origin))
+        return Vstl::eSelfReference;
     notify(transId,
            [](PxApLongTransactionReactor& r, PxDbLongTransaction& t) { r.beginCheckIn(t); });
     const PxGeMatrix3d back = active->toWork.inverse();

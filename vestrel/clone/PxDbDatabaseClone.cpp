@@ -48,12 +48,13 @@ PxDbObjectIdArray entitiesOf(PxDbObjectId blockId) {
     return ids;
 }
 
-// The records of every table of a database, blocks that are layouts left out.
+// The records of every table of a database, blocks that are layouts left out. The viewport
+// table is not among them: it is the drawing's window arrangement, not part of its contents.
 PxDbObjectIdArray recordsOf(const PxDbDatabase* database) {
-    const PxDbObjectId tables[] = {
-        database->linetypeTableId(), database->layerTableId(),    database->textStyleTableId(),
-        database->dimStyleTableId(), database->regAppTableId(),   database->UCSTableId(),
-        database->viewTableId(),     database->viewportTableId(), database->blockTableId()};
+    const PxDbObjectId tables[] = {database->linetypeTableId(),  database->layerTableId(),
+                                   database->textStyleTableId(), database->dimStyleTableId(),
+                                   database->regAppTableId(),    database->UCSTableId(),
+                                   database->viewTableId(),      database->blockTableId()};
     PxDbObjectIdArray ids;
     for (const PxDbObjectId& tableId : tables) {
         const auto* table = PxDbSymbolTable::cast(PxDbDatabase::residentObject(tableId));

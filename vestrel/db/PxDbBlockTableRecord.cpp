@@ -3,14 +3,16 @@
 #include "PxDbDatabase.h"
 #include "PxDbEntity.h"
 #include "PxDbMain.h"
+#include "PxDbStub.h"
 #include "PxDbSymbolTable.h"
 #include "PxRxClass.h"
 #include "db/VstlDbFields.h"
 #include "db/VstlDbObjectState.h"
 
-#include <algorithm>
-#include <strings.h>
 #include "io/VstlDxfOwnFields.h"
+#include <algorithm>
+#include <iterator>
+#include <strings.h>
 
 PXRX_DXF_DEFINE_MEMBERS(PxDbBlockTableRecord, PxDbSymbolTableRecord, PxDb::kDwgCurrent, 0, 0,
                         "BLOCK_RECORD", nullptr)
@@ -131,8 +133,12 @@ Vstl::ErrorStatus PxDbBlockTableRecord::dwgOutFields(PxDbDwgFiler* filer) const 
     // of the drawing by itself, so undo never needs the (possibly huge) list.
     if (filer->filerType() == PxDb::kUndoFiler)
         return filer->filerStatus();
-    filer->writeInt32(static_cast<std::int32_t>(entities_.size()));
-    for (const PxDbObjectId& id : entities_)
+    // An entity whose append was undone is no longer in the drawing and is not written.
+    std::vector<PxDbObjectId> kept;
+    std::copy_if(entities_.begin(), entities_.end(), std::back_inserter(kept),
+                 [](PxDbObjectId id) { return id.stub() == nullptr || !id.stub()->unappended; });
+    filer->writeInt32(static_cast<std::int32_t>(kept.size()));
+    for (const PxDbObjectId& id : kept)
         filer->writeHardOwnershipId(id);
     return filer->filerStatus();
 }

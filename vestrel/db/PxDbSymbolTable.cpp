@@ -16,8 +16,10 @@
 #include "PxRxClass.h"
 #include "db/VstlDbObjectState.h"
 
-#include <strings.h>
 #include "io/VstlDxfOwnFields.h"
+#include <cctype>
+#include <string>
+#include <strings.h>
 
 const char* const PXDB_MODEL_SPACE = "*Model_Space";
 const char* const PXDB_PAPER_SPACE = "*Paper_Space";
@@ -81,6 +83,26 @@ bool PxDbSymbolTable::has(PxDbObjectId id) const {
            PxDbDatabase::residentObject(id)->ownerId() == objectId();
 }
 
+namespace {
+
+// A block named "*" and one letter ("*U", "*X") asks for an anonymous block: it gets the
+// first "*U<n>" the table does not hold, erased records included.
+Vstl::ErrorStatus numberAnonymousBlock(const PxDbSymbolTable& table,
+                                       PxDbSymbolTableRecord* record) {
+    const char* name = record->name();
+    if (PxDbBlockTableRecord::cast(record) == nullptr || name[0] != '*' ||
+        !std::isalpha(static_cast<unsigned char>(name[1])) || name[2] != '\0')
+        return Vstl::eOk;
+    const std::string stem(name);
+    for (unsigned long count = 1;; ++count) {
+        const std::string candidate = stem + std::to_string(count);
+        if (table.findRecord(candidate.c_str(), true).isNull())
+            return record->setName(candidate.c_str());
+    }
+}
+
+} // namespace
+
 Vstl::ErrorStatus PxDbSymbolTable::add(PxDbObjectId& id, PxDbSymbolTableRecord* record) {
     id = PxDbObjectId::kNull;
     if (record == nullptr)
@@ -93,6 +115,8 @@ Vstl::ErrorStatus PxDbSymbolTable::add(PxDbObjectId& id, PxDbSymbolTableRecord* 
         return Vstl::eNotInDatabase;
     if (*record->name() == '\0')
         return Vstl::eInvalidSymbolTableName;
+    if (Vstl::ErrorStatus es = numberAnonymousBlock(*this, record); es != Vstl::eOk)
+        return es;
     if (!findRecord(record->name(), false).isNull())
         return Vstl::eDuplicateKey;
     if (Vstl::ErrorStatus es = assertWriteEnabled(); es != Vstl::eOk)

@@ -44,6 +44,8 @@ void PxEditorReactor::commandWillStart(const char*) {}
 void PxEditorReactor::commandEnded(const char*) {}
 void PxEditorReactor::commandCancelled(const char*) {}
 void PxEditorReactor::commandFailed(const char*) {}
+void PxEditorReactor::beginDwgOpen(const char*) {}
+void PxEditorReactor::endDwgOpen(const char*, PxDbDatabase*) {}
 void PxEditorReactor::sysVarWillChange(const char*) {}
 void PxEditorReactor::sysVarChanged(const char*, bool) {}
 void PxEditorReactor::undoSubcommandAuto(int, bool) {}

@@ -21,6 +21,15 @@ std::optional<double> parseWhole(std::string_view text) {
     return value;
 }
 
+// A point whose sum with the last point overflows is no point.
+std::optional<VstlPoint3> finitePoint(const VstlPoint3& point) {
+    for (double coordinate : point) {
+        if (!std::isfinite(coordinate))
+            return std::nullopt;
+    }
+    return point;
+}
+
 } // namespace
 
 std::optional<double> vstlParseReal(std::string_view text) {
@@ -57,8 +66,8 @@ std::optional<VstlPoint3> vstlParsePoint(std::string_view text, const VstlPoint3
         std::optional<double> angle = vstlParseAngle(text.substr(less + 1));
         if (!distance || !angle)
             return std::nullopt;
-        return VstlPoint3{origin[0] + *distance * std::cos(*angle),
-                          origin[1] + *distance * std::sin(*angle), origin[2]};
+        return finitePoint(VstlPoint3{origin[0] + *distance * std::cos(*angle),
+                                      origin[1] + *distance * std::sin(*angle), origin[2]});
     }
 
     VstlPoint3 coordinates = {0, 0, 0};
@@ -77,6 +86,6 @@ std::optional<VstlPoint3> vstlParsePoint(std::string_view text, const VstlPoint3
     }
     if (count < 2)
         return std::nullopt;
-    return VstlPoint3{origin[0] + coordinates[0], origin[1] + coordinates[1],
-                      origin[2] + coordinates[2]};
+    return finitePoint(VstlPoint3{origin[0] + coordinates[0], origin[1] + coordinates[1],
+                                  origin[2] + coordinates[2]});
 }

@@ -109,14 +109,19 @@ PxResBuf* pxdbEntGetX(const VstlName name, const PxResBuf* applications) {
         chain.append(nodeOf(item));
     if (applications == nullptr)
         return chain.release();
-    chain.append(pxutNewRb(-3));
-    // Each application's xdata begins with its 1001 node.
+    // Each application's xdata begins with its 1001 node; the -3 marker comes only before
+    // xdata of a listed application.
     bool keep = false;
+    bool marked = false;
     for (PxResBuf* node = xdata; node != nullptr;) {
         PxResBuf* next = node->next;
         node->next = nullptr;
         if (node->restype == 1001)
             keep = isListed(applications, node->resval.string ? node->resval.string : "");
+        if (keep && !marked) {
+            chain.append(pxutNewRb(-3));
+            marked = true;
+        }
         if (keep)
             chain.append(node);
         else

@@ -76,6 +76,8 @@ TEST_F(Insert, TheDrawingArrivesTransformedAndMergedByName) {
     EXPECT_EQ(recordNames(other->layerTableId()),
               (std::vector<std::string>{"0", "Walls", "Unused"}));
     EXPECT_TRUE(has(recordNames(other->textStyleTableId()), "Notes"));
+    EXPECT_EQ(recordNames(other->viewportTableId()), recordNames(db->viewportTableId()))
+        << "the destination keeps its own window arrangement, not a copy beside it";
     const PxDbObjectId otherDoor = findRecord(other->blockTableId(), "Door");
     ASSERT_FALSE(otherDoor.isNull());
     EXPECT_EQ(entitiesOf(otherDoor).length(), 1) << "the block's contents came along";

@@ -1,5 +1,7 @@
 #include "CloneTestSupport.h"
 
+#include "PxDbUndoController.h"
+
 #include <algorithm>
 #include <memory>
 #include <ostream>
@@ -127,6 +129,22 @@ TEST_F(Wblock, TheWholeDrawingIsCopiedUnderTheSameHandles) {
     ASSERT_EQ(events.clonedPairsAtEnd.size(), 1u);
     EXPECT_EQ(events.clonedPairsAtEnd[0], db->approxNumObjects())
         << "every object is paired with its copy";
+}
+
+TEST_F(Wblock, AnEntityWhoseAppendWasUndoneIsNotCopied) {
+    db->undoController()->beginGroup("ADD");
+    addLine(door, PxGePoint3d(1, 0, 0), PxGePoint3d(1, 2, 0), walls);
+    db->undoController()->endGroup();
+    ASSERT_EQ(db->undoController()->undo(), Vstl::eOk);
+    PxDbDatabase* out = nullptr;
+    ASSERT_EQ(db->wblock(out), Vstl::eOk);
+    std::unique_ptr<PxDbDatabase> result(out);
+
+    const auto* copy = PxDbBlockTableRecord::cast(
+        PxDbDatabase::residentObject(findRecord(out->blockTableId(), "Door")));
+    ASSERT_NE(copy, nullptr);
+    ASSERT_EQ(copy->entityIds().size(), 1u) << "only the block's first line";
+    EXPECT_TRUE(copy->entityIds()[0].isResident());
 }
 
 // A clash of layer names between the drawings under each duplicate-record rule: the source

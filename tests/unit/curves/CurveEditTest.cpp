@@ -343,6 +343,9 @@ TEST(CurveEdit, ObjectSnapPoints) {
     EXPECT_TRUE(near3d(center[0], PxGePoint3d(1, 1, 0)));
     EXPECT_EQ(snaps(*makeCircle(), PxDb::kOsModeQuad).size(), 4u);
     EXPECT_EQ(snaps(*makeSquare(), PxDb::kOsModeEnd).size(), 4u);
+    EXPECT_EQ(snaps(*arc, PxDb::kOsModeEnd).size(), 2u);
+    EXPECT_TRUE(snaps(*makeCircle(), PxDb::kOsModeEnd).empty()) << "a circle has no ends";
+    EXPECT_TRUE(snaps(*makeEllipse(), PxDb::kOsModeEnd).empty()) << "nor has a whole ellipse";
     EXPECT_EQ(snaps(*makeSquare(), PxDb::kOsModeMid).size(), 4u);
 
     // From (2,0) the tangents touch the unit circle at (1/2, +-sqrt(3)/2).

@@ -1,5 +1,6 @@
 #include "DbTestSupport.h"
 
+#include "PxDbBlockTableRecord.h"
 #include "PxDbLayerTableRecord.h"
 #include "PxDbLinetypeTableRecord.h"
 #include "PxDbSymbolTable.h"
@@ -98,6 +99,38 @@ TEST_F(SymbolTables, ErasedRecordsAreSkippedAndNotFound) {
     table->close();
     EXPECT_EQ(layerNames(true), Names{"0"});
     EXPECT_EQ(addLayer("Temp"), Vstl::eOk) << "the name is free again";
+}
+
+TEST_F(SymbolTables, AnonymousBlocksAreNumberedAndOtherNamesKept) {
+    PxDbBlockTable* table = nullptr;
+    ASSERT_EQ(db->getBlockTable(table, PxDb::kForWrite), Vstl::eOk);
+    // "*U" again and again is a new anonymous block each time; a numbered or longer name is
+    // taken as it is, and the next number skips a name that is held.
+    const struct {
+        const char* asked;
+        const char* given;
+        Vstl::ErrorStatus expected;
+    } cases[] = {
+        {"*U", "*U1", Vstl::eOk},
+        {"*U", "*U2", Vstl::eOk},
+        {"*U4", "*U4", Vstl::eOk},
+        {"*U", "*U3", Vstl::eOk},
+        {"*U", "*U5", Vstl::eOk},
+        {"*X", "*X1", Vstl::eOk},
+        {"*U4", "*U4", Vstl::eDuplicateKey},
+        {"*Ux", "*Ux", Vstl::eOk},
+    };
+    for (const auto& c : cases) {
+        auto* block = new PxDbBlockTableRecord();
+        ASSERT_EQ(block->setName(c.asked), Vstl::eOk) << c.asked;
+        EXPECT_EQ(table->add(block), c.expected) << c.asked;
+        EXPECT_STREQ(block->name(), c.given) << c.asked;
+        if (block->isPersistent())
+            block->close();
+        else
+            delete block;
+    }
+    table->close();
 }
 
 TEST_F(SymbolTables, TablesTakeOnlyTheirOwnRecordsAndOnlyWhenOpenForWrite) {

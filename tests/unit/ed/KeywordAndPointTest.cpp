@@ -83,6 +83,9 @@ TEST(PointInput, ReadsAbsoluteRelativeAndPolarPoints) {
 TEST(PointInput, RefusesWhatIsNotAPoint) {
     for (const char* text : {"3", "a,b", "1,2,3,4", "1,,2", "<30", "@x<1", "1,2,"})
         EXPECT_FALSE(vstlParsePoint(text, {0, 0, 0})) << text;
+    // Each number fits, but added to the last point it overflows.
+    for (const char* text : {"@1e308,0", "@0,-1e308", "@0,0,1e308", "@1e308<0", "@1e308<270"})
+        EXPECT_FALSE(vstlParsePoint(text, {1e308, -1e308, 1e308})) << text;
 }
 
 TEST(NumberInput, ReadsDecimalNumbersAndDegrees) {

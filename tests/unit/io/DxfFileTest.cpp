@@ -142,6 +142,32 @@ TEST_F(DxfFile, ReadingAnObjectEndsWithStatus41AtItsLastFieldAndAtItsXdata) {
     EXPECT_FALSE(filer.atSubclassData("NEXT"));
 }
 
+// The chain as "code value|" items; names show as "id" or "null".
+std::string listed(const PxResBuf* chain) {
+    std::ostringstream text;
+    for (const PxResBuf* node = chain; node != nullptr; node = node->next) {
+        text << node->restype << ' ';
+        switch (pxutRbValueKind(node->restype)) {
+        case PxRb::ValueKind::kString:
+            text << node->resval.string;
+            break;
+        case PxRb::ValueKind::kInt16:
+            text << node->resval.int16;
+            break;
+        case PxRb::ValueKind::kInt32:
+            text << node->resval.int32;
+            break;
+        case PxRb::ValueKind::kName:
+            text << (node->resval.name[0] != 0 ? "id" : "null");
+            break;
+        default:
+            break;
+        }
+        text << '|';
+    }
+    return text.str();
+}
+
 TEST_F(DxfFile, EntityDataListsTheObjectsItemsAndTheXdataOfTheApplicationsAsked) {
     addRecord<PxDbRegAppTableRecord>(*db, static_cast<PxDbRegAppTable* (*)()>(nullptr), "ONE");
     addRecord<PxDbRegAppTableRecord>(*db, static_cast<PxDbRegAppTable* (*)()>(nullptr), "TWO");
@@ -154,39 +180,29 @@ TEST_F(DxfFile, EntityDataListsTheObjectsItemsAndTheXdataOfTheApplicationsAsked)
               Vstl::eOk);
     VstlName name;
     ASSERT_EQ(pxdbGetVezName(name, id), Vstl::eOk);
-    PxResBuf* only = pxutBuildList(1, "TWO", 0);
-    PxResBuf* chain = pxdbEntGetX(name, only);
-    pxutRelRb(only);
-    ASSERT_NE(chain, nullptr);
-    std::ostringstream listed;
-    for (const PxResBuf* node = chain; node != nullptr; node = node->next) {
-        listed << node->restype << ' ';
-        switch (pxutRbValueKind(node->restype)) {
-        case PxRb::ValueKind::kString:
-            listed << node->resval.string;
-            break;
-        case PxRb::ValueKind::kInt16:
-            listed << node->resval.int16;
-            break;
-        case PxRb::ValueKind::kInt32:
-            listed << node->resval.int32;
-            break;
-        case PxRb::ValueKind::kName:
-            listed << (node->resval.name[0] != 0 ? "id" : "null");
-            break;
-        default:
-            break;
-        }
-        listed << '|';
-    }
-    pxutRelRb(chain);
     char handle[32];
     id.handle().getIntoAsciiBuffer(handle, sizeof handle);
     // The common part, the xrecord's own fields (translate references, the count, type and
-    // value of its one data node), then the xdata of TWO only.
-    EXPECT_EQ(listed.str(), "-1 id|0 XRECORD|5 " + std::string(handle) +
-                                "|330 id|100 PxDbXrecord|290 1|90 1|70 1|1 kept|-3 |1001 TWO|"
-                                "1000 b|");
+    // value of its one data node), then the xdata asked for: the -3 marker only when some
+    // of the object's xdata is listed.
+    const std::string common = "-1 id|0 XRECORD|5 " + std::string(handle) +
+                               "|330 id|100 PxDbXrecord|290 1|90 1|70 1|1 kept|";
+    const struct {
+        const char* application;
+        std::string xdata;
+    } cases[] = {
+        {"TWO", "-3 |1001 TWO|1000 b|"},
+        {"*", "-3 |1001 ONE|1070 1|1001 TWO|1000 b|"},
+        {"OTHER", ""},
+    };
+    for (const auto& c : cases) {
+        PxResBuf* only = pxutBuildList(1, c.application, 0);
+        PxResBuf* chain = pxdbEntGetX(name, only);
+        pxutRelRb(only);
+        ASSERT_NE(chain, nullptr);
+        EXPECT_EQ(listed(chain), common + c.xdata) << c.application;
+        pxutRelRb(chain);
+    }
 }
 
 } // namespace

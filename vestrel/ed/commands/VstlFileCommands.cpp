@@ -3,6 +3,7 @@
 
 #include "PxApDocManager.h"
 #include "PxApDocument.h"
+#include "PxApLongTransactionManager.h"
 #include "PxDbDatabase.h"
 #include "PxDbLayerTableRecord.h"
 #include "PxDbMain.h"
@@ -41,6 +42,8 @@ void open() {
     std::optional<std::string> path = askFile("Enter name of drawing to open", nullptr, "dwg", 0);
     if (!path)
         return;
+    PxEditor* editor = pxedEditor();
+    editor->notify([&](PxEditorReactor& reactor) { reactor.beginDwgOpen(path->c_str()); });
     Vstl::ErrorStatus es = pxDocManagerPtr()->appContextOpenDocument(path->c_str());
     if (es != Vstl::eOk) {
         pxutPrintf("\nThe drawing \"%s\" cannot be opened: %s.", path->c_str(),
@@ -48,12 +51,24 @@ void open() {
         return;
     }
     PxDbDatabase* database = vstlCurrentDatabase();
-    pxedEditor()->notify(
+    editor->notify([&](PxEditorReactor& reactor) { reactor.endDwgOpen(path->c_str(), database); });
+    editor->notify(
         [&](PxEditorReactor& reactor) { reactor.dwgFileOpened(database, path->c_str()); });
+}
+
+// A drawing with a checked-out block holds the work set as loose copies: written to a file
+// they would stay there as objects of their own once the check-out is gone.
+bool isCheckedOut(PxApDocument* document) {
+    if (pxapLongTransactionManagerPtr()->currentLongTransactionFor(document).isNull())
+        return false;
+    pxutPrintf("\nA block is checked out; use CHECKIN first.");
+    return true;
 }
 
 // Saves the document's drawing under the path and gives the document that name.
 bool saveTo(PxApDocument* document, const std::string& path) {
+    if (isCheckedOut(document))
+        return false;
     PxDbDatabase* database = document->database();
     PxEditor* editor = pxedEditor();
     editor->notify([&](PxEditorReactor& reactor) { reactor.beginSave(database, path.c_str()); });
@@ -73,6 +88,8 @@ bool saveTo(PxApDocument* document, const std::string& path) {
 }
 
 bool saveDocumentAs(PxApDocument* document) {
+    if (isCheckedOut(document))
+        return false;
     std::string current =
         *document->fileName() != '\0' ? document->fileName() : document->docTitle();
     std::optional<std::string> path = askFile("Save drawing as", current.c_str(), "dwg", kNewFile);
@@ -97,7 +114,7 @@ void save() {
 
 void dxfOut() {
     PxApDocument* document = pxDocManagerPtr()->curDocument();
-    if (document == nullptr)
+    if (document == nullptr || isCheckedOut(document))
         return;
     std::string title = document->docTitle();
     std::string suggested = title.substr(0, title.rfind('.')) + ".dxf";

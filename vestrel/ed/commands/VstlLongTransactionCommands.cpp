@@ -133,7 +133,11 @@ void checkIn() {
     }
     PxDbIdMapping map;
     if (Vstl::ErrorStatus es = pxapLongTransactionManagerPtr()->checkIn(transaction, map);
-        es != Vstl::eOk) {
+        es == Vstl::eSelfReference) {
+        pxutPrintf("\nBlock \"%s\" cannot hold a reference to itself; erase it, or Discard.",
+                   name.c_str());
+        return;
+    } else if (es != Vstl::eOk) {
         pxutPrintf("\nBlock \"%s\" cannot be checked in: %s.", name.c_str(),
                    vstlErrorStatusText(es));
         return;

@@ -644,6 +644,10 @@ Vstl::ErrorStatus PxDbCurve::getOsnapPoints(PxDb::OsnapMode mode, std::intptr_t,
     const PxGeInterval range = curve.interval();
     switch (mode) {
     case PxDb::kOsModeEnd: {
+        // A smooth closed curve (a circle, a whole ellipse) has no ends; a closed curve with
+        // corners ends and starts at its first corner.
+        if (isPeriodic())
+            break;
         PxGePoint3d point;
         if (getStartPoint(point) == Vstl::eOk)
             snapPoints.append(point);
