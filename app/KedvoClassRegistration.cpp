@@ -1,23 +1,68 @@
 #include "app/KedvoClassRegistration.h"
 
 #include "instruments/KedvoDwgFiler.h"
+#include "instruments/KedvoGiContext.h"
+#include "instruments/KedvoGiSubEntityTraits.h"
+#include "instruments/KedvoGiWorldDraw.h"
+#include "instruments/KedvoGiWorldGeometry.h"
 #include "instruments/KedvoReferenceFiler.h"
 #include "reactors/KedvoDLinkerReactor.h"
+#include "reactors/KedvoDatabaseReactor.h"
+#include "reactors/KedvoDocumentReactor.h"
+#include "reactors/KedvoEditorReactor.h"
+#include "reactors/KedvoEventReactor.h"
+#include "reactors/KedvoLayoutManagerReactor.h"
+#include "reactors/KedvoLongTransactionReactor.h"
+#include "reactors/KedvoPersistentEntReactor.h"
+#include "reactors/KedvoPersistentObjReactor.h"
+#include "reactors/KedvoTransactionReactor.h"
+#include "reactors/KedvoTransientEntReactor.h"
+#include "reactors/KedvoTransientObjReactor.h"
 
 namespace {
 
 using ClassFunction = void (*)();
 
 const ClassFunction kRegistrationOrder[] = {
-    KedvoDLinkerReactor::rxInit,
+    KedvoPersistentObjReactor::rxInit,
+    KedvoPersistentEntReactor::rxInit,
+    KedvoTransientObjReactor::rxInit,
+    KedvoTransientEntReactor::rxInit,
     KedvoDwgFiler::rxInit,
     KedvoReferenceFiler::rxInit,
+    KedvoGiContext::rxInit,
+    KedvoGiSubEntityTraits::rxInit,
+    KedvoGiWorldGeometry::rxInit,
+    KedvoGiWorldDraw::rxInit,
+    KedvoDatabaseReactor::rxInit,
+    KedvoDLinkerReactor::rxInit,
+    KedvoDocumentReactor::rxInit,
+    KedvoEditorReactor::rxInit,
+    KedvoEventReactor::rxInit,
+    KedvoLayoutManagerReactor::rxInit,
+    KedvoLongTransactionReactor::rxInit,
+    KedvoTransactionReactor::rxInit,
 };
 
 const ClassFunction kUnregistrationOrder[] = {
+    KedvoPersistentEntReactor::rxUninit,
+    KedvoPersistentObjReactor::rxUninit,
+    KedvoTransientEntReactor::rxUninit,
+    KedvoTransientObjReactor::rxUninit,
     KedvoReferenceFiler::rxUninit,
     KedvoDwgFiler::rxUninit,
+    KedvoGiWorldDraw::rxUninit,
+    KedvoGiWorldGeometry::rxUninit,
+    KedvoGiSubEntityTraits::rxUninit,
+    KedvoGiContext::rxUninit,
+    KedvoDatabaseReactor::rxUninit,
     KedvoDLinkerReactor::rxUninit,
+    KedvoDocumentReactor::rxUninit,
+    KedvoEditorReactor::rxUninit,
+    KedvoEventReactor::rxUninit,
+    KedvoLayoutManagerReactor::rxUninit,
+    KedvoLongTransactionReactor::rxUninit,
+    KedvoTransactionReactor::rxUninit,
 };
 
 } // namespace

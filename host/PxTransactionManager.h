@@ -18,12 +18,18 @@ class PxTransactionManager;
 class PxTransactionReactor : public PxRxObject {
     PXRX_DECLARE_MEMBERS(PxTransactionReactor)
 
-    virtual void transactionStarted(int& numTransactions);
-    virtual void transactionAboutToEnd(int& numTransactions);
-    virtual void transactionEnded(int& numTransactions);
-    virtual void transactionAboutToAbort(int& numTransactions);
-    virtual void transactionAborted(int& numTransactions);
-    virtual void endCalledOnOutermostTransaction(int& numTransactions);
+    // Each receives the number of active transactions and the manager that notifies.
+    virtual void transactionAboutToStart(int& numTransactions,
+                                         PxTransactionManager* transactionManager);
+    virtual void transactionStarted(int& numTransactions, PxTransactionManager* transactionManager);
+    virtual void transactionAboutToEnd(int& numTransactions,
+                                       PxTransactionManager* transactionManager);
+    virtual void transactionEnded(int& numTransactions, PxTransactionManager* transactionManager);
+    virtual void transactionAboutToAbort(int& numTransactions,
+                                         PxTransactionManager* transactionManager);
+    virtual void transactionAborted(int& numTransactions, PxTransactionManager* transactionManager);
+    virtual void endCalledOnOutermostTransaction(int& numTransactions,
+                                                 PxTransactionManager* transactionManager);
     virtual void objectIdSwapped(const PxDbObject* transResObject, const PxDbObject* otherObject,
                                  PxTransactionManager* manager);
 };

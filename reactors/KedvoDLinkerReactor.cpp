@@ -3,7 +3,7 @@
 #include "PxRxClass.h"
 #include "PxRxDictionary.h"
 #include "PxRxDynamicLinker.h"
-#include "PxUtPrintf.h"
+#include "reactors/KedvoReactorReport.h"
 
 PXRX_NO_CONS_DEFINE_MEMBERS(KedvoDLinkerReactor, PxRxDLinkerReactor)
 
@@ -24,7 +24,9 @@ KedvoDLinkerReactor::~KedvoDLinkerReactor() {
 }
 
 void KedvoDLinkerReactor::printEvent(const char* text, const char* moduleName) const {
-    pxutPrintf("\n%-15s : [%s = %s] ", "[DLINKER REACTOR]", text, moduleName);
+    CString body;
+    body.Format("%s = %s", text, moduleName);
+    KedvoReactorReport::print("[DLINKER REACTOR]", KedvoReactorReport::Brackets::kSquare, body);
 }
 
 void KedvoDLinkerReactor::rxAppWillBeLoaded(const char* moduleName) {

@@ -12,12 +12,13 @@ PXRX_NO_CONS_DEFINE_MEMBERS(PxTransactionReactor, PxRxObject)
 PXRX_NO_CONS_DEFINE_MEMBERS(PxTransaction, PxRxObject)
 PXRX_NO_CONS_DEFINE_MEMBERS(PxTransactionManager, PxRxObject)
 
-void PxTransactionReactor::transactionStarted(int&) {}
-void PxTransactionReactor::transactionAboutToEnd(int&) {}
-void PxTransactionReactor::transactionEnded(int&) {}
-void PxTransactionReactor::transactionAboutToAbort(int&) {}
-void PxTransactionReactor::transactionAborted(int&) {}
-void PxTransactionReactor::endCalledOnOutermostTransaction(int&) {}
+void PxTransactionReactor::transactionAboutToStart(int&, PxTransactionManager*) {}
+void PxTransactionReactor::transactionStarted(int&, PxTransactionManager*) {}
+void PxTransactionReactor::transactionAboutToEnd(int&, PxTransactionManager*) {}
+void PxTransactionReactor::transactionEnded(int&, PxTransactionManager*) {}
+void PxTransactionReactor::transactionAboutToAbort(int&, PxTransactionManager*) {}
+void PxTransactionReactor::transactionAborted(int&, PxTransactionManager*) {}
+void PxTransactionReactor::endCalledOnOutermostTransaction(int&, PxTransactionManager*) {}
 void PxTransactionReactor::objectIdSwapped(const PxDbObject*, const PxDbObject*,
                                            PxTransactionManager*) {}
 
@@ -91,12 +92,17 @@ PxTransactionManager::~PxTransactionManager() {
 
 template <typename Notification> void PxTransactionManager::notify(Notification notification) {
     int count = numActiveTransactions();
-    reactors_.notify([&](PxTransactionReactor& r) { notification(r, count); });
+    reactors_.notify([&](PxTransactionReactor& r) { notification(r, count, this); });
 }
 
 PxTransaction* PxTransactionManager::startTransaction() {
+    notify([](PxTransactionReactor& r, int& count, PxTransactionManager* manager) {
+        r.transactionAboutToStart(count, manager);
+    });
     transactions_.push_back(std::make_unique<PxTransaction>(this));
-    notify([](PxTransactionReactor& r, int& count) { r.transactionStarted(count); });
+    notify([](PxTransactionReactor& r, int& count, PxTransactionManager* manager) {
+        r.transactionStarted(count, manager);
+    });
     return transactions_.back().get();
 }
 
@@ -116,7 +122,9 @@ PxTransaction* PxTransactionManager::holderOf(const PxDbObject* object) const {
 Vstl::ErrorStatus PxTransactionManager::endTransaction() {
     if (transactions_.empty())
         return Vstl::eNoActiveTransactions;
-    notify([](PxTransactionReactor& r, int& count) { r.transactionAboutToEnd(count); });
+    notify([](PxTransactionReactor& r, int& count, PxTransactionManager* manager) {
+        r.transactionAboutToEnd(count, manager);
+    });
     std::unique_ptr<PxTransaction> ending = std::move(transactions_.back());
     transactions_.pop_back();
     if (!transactions_.empty()) {
@@ -124,21 +132,26 @@ Vstl::ErrorStatus PxTransactionManager::endTransaction() {
         auto& outer = transactions_.back()->objects_;
         outer.insert(outer.end(), ending->objects_.begin(), ending->objects_.end());
     } else {
-        notify(
-            [](PxTransactionReactor& r, int& count) { r.endCalledOnOutermostTransaction(count); });
+        notify([](PxTransactionReactor& r, int& count, PxTransactionManager* manager) {
+            r.endCalledOnOutermostTransaction(count, manager);
+        });
         for (PxDbObject* object : ending->objects_) {
             VstlDbObjectState::setTransactionResident(object, false);
             object->close();
         }
     }
-    notify([](PxTransactionReactor& r, int& count) { r.transactionEnded(count); });
+    notify([](PxTransactionReactor& r, int& count, PxTransactionManager* manager) {
+        r.transactionEnded(count, manager);
+    });
     return Vstl::eOk;
 }
 
 Vstl::ErrorStatus PxTransactionManager::abortTransaction() {
     if (transactions_.empty())
         return Vstl::eNoActiveTransactions;
-    notify([](PxTransactionReactor& r, int& count) { r.transactionAboutToAbort(count); });
+    notify([](PxTransactionReactor& r, int& count, PxTransactionManager* manager) {
+        r.transactionAboutToAbort(count, manager);
+    });
     std::unique_ptr<PxTransaction> aborting = std::move(transactions_.back());
     transactions_.pop_back();
     for (auto& [object, state] : aborting->outerSnapshots_)
@@ -147,7 +160,9 @@ Vstl::ErrorStatus PxTransactionManager::abortTransaction() {
         VstlDbObjectState::setTransactionResident(*object, false);
         (*object)->cancel();
     }
-    notify([](PxTransactionReactor& r, int& count) { r.transactionAborted(count); });
+    notify([](PxTransactionReactor& r, int& count, PxTransactionManager* manager) {
+        r.transactionAborted(count, manager);
+    });
     return Vstl::eOk;
 }
 
