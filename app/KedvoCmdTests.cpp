@@ -1,8 +1,10 @@
 #include "app/KedvoCmdTests.h"
 
 #include "instruments/KedvoTestDwgFiler.h"
+#include "instruments/KedvoTestWorldDraw.h"
 #include "testcommands/KedvoTestExtDict.h"
 #include "testcommands/KedvoTestGeometry.h"
+#include "testcommands/KedvoUiDlgTestCurve.h"
 
 namespace {
 // Registration order.
@@ -14,6 +16,8 @@ const KedvoCommandEntry kCommands[] = {
     {"KedvoTestGetOsnapPoints", "TestGetOsnapPoints", 0, kedvoTestGetOsnapPoints},
     {"KedvoTestExtDictAdd", "TestExtDictAdd", 0, kedvoTestExtDictAdd},
     {"KedvoTestExtDictRemove", "TextExtDictRemove", 0, kedvoTestExtDictRemove},
+    {"KedvoTestCurve", "TestCurve", 0, kedvoTestCurve},
+    {"KedvoTestWorldDraw", "TestWorldDraw", 0, kedvoTestWorldDraw},
     {"KedvoTestDwgFiler", "TestDwgFiler", 0, kedvoTestDwgFiler},
 };
 } // namespace
