@@ -9,6 +9,7 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <unistd.h>
@@ -69,6 +70,8 @@ void saveDrawing(benchmark::State& state) {
             state.SkipWithError("saveAs failed");
     }
     state.SetItemsProcessed(state.iterations() * state.range(0));
+    state.SetBytesProcessed(state.iterations() *
+                            static_cast<std::int64_t>(std::filesystem::file_size(file)));
     std::remove(file.c_str());
     db.reset();
     BenchEntity::rxUninit();
@@ -84,6 +87,8 @@ void readDrawing(benchmark::State& state) {
             state.SkipWithError("readDwgFile failed");
     }
     state.SetItemsProcessed(state.iterations() * state.range(0));
+    state.SetBytesProcessed(state.iterations() *
+                            static_cast<std::int64_t>(std::filesystem::file_size(file)));
     std::remove(file.c_str());
     BenchEntity::rxUninit();
 }
