@@ -18,6 +18,7 @@
 #include "app/KedvoUiDlgAboutBox.h"
 #include "app/KedvoUiDlgSplash.h"
 #include "app/KedvoUiTdcOptions.h"
+#include "reactors/KedvoReactorState.h"
 #include "res/resource.h"
 
 #include <sys/stat.h>
@@ -81,6 +82,8 @@ PxRx::AppRetCode KedvoApp::onUnloadApp() {
         delete contextMenu;
         contextMenu = nullptr;
     }
+    kedvoRemoveSystemReactors();
+    kedvoDeleteTransientReactors();
     if (didInit) {
         removeCommands();
         kedvoUnregisterClasses();

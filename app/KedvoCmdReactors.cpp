@@ -1,10 +1,22 @@
 #include "app/KedvoCmdReactors.h"
 
+#include "CWnd.h"
+#include "reactors/KedvoUiTdmReactors.h"
+
 #include <array>
 
 namespace {
+
+void reactors() {
+    KedvoUiTdmReactors dialog(pxedGetVstlDwgView());
+    dialog.DoModal();
+}
+
 // Registration order.
-constexpr std::array<KedvoCommandEntry, 0> kCommands{};
+constexpr std::array<KedvoCommandEntry, 1> kCommands{{
+    {"KedvoReactors", "Reactors", 0, reactors},
+}};
+
 } // namespace
 
 void KedvoCmdReactors::registerCommands(PxEdCommandStack* commandStack, const char* groupName) {
