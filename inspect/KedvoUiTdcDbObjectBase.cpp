@@ -15,6 +15,7 @@
 #include "inspect/KedvoUiTdmEditor.h"
 #include "inspect/KedvoUiTdmReferences.h"
 #include "instruments/KedvoReferenceFiler.h"
+#include "reactors/KedvoUiDlgReactors.h"
 #include "res/resource.h"
 #include "util/KedvoText.h"
 #include "util/KedvoTools.h"
@@ -187,10 +188,11 @@ void KedvoUiTdcDbObjectBase::showExtensionDictionary() {
 }
 
 void KedvoUiTdcDbObjectBase::showReactors() {
-    // The reactor list has no dialog of its own yet; the button still checks the object.
     PxDbObject* object = openCurrentForButton();
     if (object == nullptr)
         return;
+    KedvoUiDlgReactors dialog(this, object);
+    dialog.DoModal();
     object->close();
 }
 

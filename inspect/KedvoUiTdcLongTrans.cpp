@@ -8,6 +8,7 @@
 #include "inspect/KedvoUiTdmDatabase.h"
 #include "inspect/KedvoUiTdmEditor.h"
 #include "instruments/KedvoReferenceFiler.h"
+#include "reactors/KedvoUiDlgReactors.h"
 #include "res/resource.h"
 #include "util/KedvoTools.h"
 
@@ -70,7 +71,8 @@ void KedvoUiTdcLongTrans::showExtensionDictionary() {
 }
 
 void KedvoUiTdcLongTrans::showReactors() {
-    // The reactor list has no dialog of its own yet.
+    KedvoUiDlgReactors dialog(this, m_transaction);
+    dialog.DoModal();
 }
 
 void KedvoUiTdcLongTrans::showXdata() {
