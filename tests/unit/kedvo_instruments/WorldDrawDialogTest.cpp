@@ -1,35 +1,22 @@
+#include "PxRxApp.h"
 #include "ScriptedInput.h"
 #include "WorldDrawSwitches.h"
 #include "afxdll.h"
 #include "instruments/KedvoGiWorldDraw.h"
 #include "instruments/KedvoUiDlgWorldDraw.h"
-#include "ui/VstlResourceScript.h"
-#include "ui/VstlResources.h"
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <string>
 #include <vector>
 
 namespace {
 
-// The dialog runs from the module's own resource script, read beside the sources.
+// The dialog runs from the module's resources, which the test program carries.
 class WorldDrawDialog : public WorldDrawSwitches {
 protected:
-    void SetUp() override {
-        WorldDrawSwitches::SetUp();
-        const std::filesystem::path root =
-            std::filesystem::path(__FILE__).parent_path().parent_path().parent_path().parent_path();
-        VstlResourceScriptResult read =
-            vstlReadResourceScriptFile((root / "res/Kedvo.rc").string());
-        ASSERT_TRUE(read.ok) << read.error;
-        vstlRegisterResources(instance(), std::move(read.resources));
-    }
-
     static HINSTANCE instance() {
-        static int anchor = 0;
-        return reinterpret_cast<HINSTANCE>(&anchor);
+        return pxrxGetModuleInstance(reinterpret_cast<const void*>(&instance));
     }
 
     // Runs the dialog on the recorder with these replies.
