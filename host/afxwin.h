@@ -23,5 +23,7 @@ int AfxMessageBox(UINT stringId, UINT type = MB_OK, UINT helpId = UINT(-1));
 // A string of the string table of the current resource handle and the resource chain.
 BOOL AfxLoadString(UINT id, CString& text);
 
-// Suspends the host's main thread for the given time.
+// Suspends the host's main thread for the given time when a person watches the session (a
+// terminal or a window); in a session that shows nothing (a script, piped input) it returns
+// at once.
 void Sleep(DWORD milliseconds);

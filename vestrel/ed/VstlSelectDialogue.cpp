@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <unordered_map>
 
 namespace {
 
@@ -155,7 +156,7 @@ VstlSelectDialogue::Step VstlSelectDialogue::option(const std::string& name) {
         removing_ = false;
     } else if (name == "Undo") {
         if (!history_.empty()) {
-            selection_ = std::move(history_.back());
+            restore(std::move(history_.back()));
             history_.pop_back();
         }
         vstlCommandLine().write(vstlFormat("\n%zu total", selection_.size()));
@@ -277,24 +278,9 @@ void VstlSelectDialogue::take(const VstlIdList& found) {
     size_t count = accepted.size();
     std::string report = vstlFormat("\n%zu found", count);
     if (removing_) {
-        size_t removed = 0;
-        for (PxDbObjectId id : accepted) {
-            auto it = std::find(selection_.begin(), selection_.end(), id);
-            if (it != selection_.end()) {
-                selection_.erase(it);
-                ++removed;
-            }
-        }
-        report += vstlFormat(", %zu removed", removed);
+        report += vstlFormat(", %zu removed", remove(accepted));
     } else {
-        size_t duplicates = 0;
-        for (PxDbObjectId id : accepted) {
-            bool known = std::find(selection_.begin(), selection_.end(), id) != selection_.end();
-            if (known)
-                ++duplicates;
-            if (!known || options_.duplicates)
-                selection_.push_back(id);
-        }
+        size_t duplicates = add(accepted);
         if (duplicates > 0)
             report += vstlFormat(" (%zu duplicate)", duplicates);
         foundSomething_ = foundSomething_ || count > 0;
@@ -303,4 +289,51 @@ void VstlSelectDialogue::take(const VstlIdList& found) {
     if (count > 0 && (!history_.back().empty() || removing_))
         report += vstlFormat(", %zu total", selection_.size());
     vstlCommandLine().write(report);
+}
+
+size_t VstlSelectDialogue::add(const VstlIdList& ids) {
+    size_t duplicates = 0;
+    for (PxDbObjectId id : ids) {
+        size_t& held = held_[id];
+        if (held > 0)
+            ++duplicates;
+        if (held == 0 || options_.duplicates) {
+            selection_.push_back(id);
+            ++held;
+        }
+    }
+    return duplicates;
+}
+
+size_t VstlSelectDialogue::remove(const VstlIdList& ids) {
+    // Each id removes one place of it, the earliest, as the user would cross it off.
+    std::unordered_map<PxDbObjectId, size_t> toRemove;
+    size_t removed = 0;
+    for (PxDbObjectId id : ids) {
+        auto held = held_.find(id);
+        if (held == held_.end() || held->second == 0)
+            continue;
+        if (--held->second == 0)
+            held_.erase(held);
+        ++toRemove[id];
+        ++removed;
+    }
+    if (removed == 0)
+        return 0;
+    auto kept = std::remove_if(selection_.begin(), selection_.end(), [&](PxDbObjectId id) {
+        auto pending = toRemove.find(id);
+        if (pending == toRemove.end() || pending->second == 0)
+            return false;
+        --pending->second;
+        return true;
+    });
+    selection_.erase(kept, selection_.end());
+    return removed;
+}
+
+void VstlSelectDialogue::restore(VstlIdList selection) {
+    selection_ = std::move(selection);
+    held_.clear();
+    for (PxDbObjectId id : selection_)
+        ++held_[id];
 }

@@ -9,6 +9,7 @@
 
 #include <functional>
 #include <string>
+#include <unordered_map>
 
 struct VstlSelectOptions {
     std::string selectPrompt = "\nSelect objects: ";
@@ -52,11 +53,19 @@ private:
     bool readChain(const char* first, std::vector<PxGePoint2d>& points, size_t minimum);
     // Adds (or in remove mode removes) the found entities and reports the count.
     void take(const VstlIdList& found);
+    // Adds the ids (each once unless duplicates are allowed); returns how many were held.
+    size_t add(const VstlIdList& ids);
+    // Removes one place of each id held; returns how many were removed.
+    size_t remove(const VstlIdList& ids);
+    // Goes back to an earlier selection.
+    void restore(VstlIdList selection);
 
     const VstlPicker& picker_;
     const VstlIdList& previous_;
     VstlSelectOptions options_;
     VstlIdList selection_;
+    // How often each id is held in the selection.
+    std::unordered_map<PxDbObjectId, size_t> held_;
     // The selection before each step, for Undo.
     std::vector<VstlIdList> history_;
     bool removing_ = false;

@@ -24,6 +24,7 @@
 #include <algorithm>
 #include <memory>
 #include <optional>
+#include <unordered_set>
 
 namespace {
 
@@ -280,8 +281,9 @@ bool pointsMissing(const SelectionMode& mode, const void* point1, const void* po
 VstlIdList keep(const VstlIdList& found, const SelectionMode& mode,
                 const VstlSelectionFilter& filter, const Context& context) {
     VstlIdList kept;
+    std::unordered_set<PxDbObjectId> seen;
     for (PxDbObjectId id : found) {
-        if (!mode.duplicates && std::find(kept.begin(), kept.end(), id) != kept.end())
+        if (!mode.duplicates && seen.count(id) > 0)
             continue;
         if (mode.noLockedLayers && isOnLockedLayer(id))
             continue;
@@ -290,6 +292,8 @@ VstlIdList keep(const VstlIdList& found, const SelectionMode& mode,
         if (!filter.matches(id))
             continue;
         kept.push_back(id);
+        if (!mode.duplicates)
+            seen.insert(id);
     }
     return kept;
 }

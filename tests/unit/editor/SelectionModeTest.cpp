@@ -151,6 +151,24 @@ TEST_F(SelectionModes, TheDialogueAddsAndRemoves) {
               "\nRemove objects: ");
 }
 
+// With duplicates allowed an entity may be held twice; a removal takes one place of it (the
+// earliest) and Undo brings back what the step changed.
+TEST_F(SelectionModes, DuplicatesAreHeldAndRemovedOnePlaceAtATime) {
+    ScriptedInput input({"2,0", "ALL", "R", "2,0", "U", "2,0", "2,0", "2,0", ""});
+    VstlName set = {0, 0};
+    ASSERT_EQ(pxedSSGet("_:D", nullptr, nullptr, nullptr, set), PxEd::kNormal);
+    EXPECT_EQ(idsOf(set), (Ids{smallCircle, diagonal}));
+    pxedSSFree(set);
+    EXPECT_EQ(input.output, "\nSelect objects: 2,0\n1 found"
+                            "\nSelect objects: ALL\n3 found (1 duplicate), 4 total"
+                            "\nSelect objects: R\nRemove objects: 2,0\n1 found, 1 removed, 3 total"
+                            "\nRemove objects: U\n4 total"
+                            "\nRemove objects: 2,0\n1 found, 1 removed, 3 total"
+                            "\nRemove objects: 2,0\n1 found, 1 removed, 2 total"
+                            "\nRemove objects: 2,0\n1 found, 0 removed, 2 total"
+                            "\nRemove objects: ");
+}
+
 TEST_F(SelectionModes, AnEmptyPickStartsABoxAndNothingSelectedIsAnError) {
     ScriptedInput input({"30,30", "-10,-10", "", "oops", "^C"});
     VstlName set = {0, 0};
