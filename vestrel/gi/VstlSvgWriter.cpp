@@ -32,9 +32,54 @@ std::string hexColor(std::uint32_t rgb) {
     return buffer;
 }
 
+// The length of the well-formed UTF-8 sequence at text[at] and its code point; 0 when the
+// bytes there are not one.
+std::size_t utf8Sequence(const std::string& text, std::size_t at, char32_t& codePoint) {
+    const auto lead = static_cast<unsigned char>(text[at]);
+    std::size_t length = 0;
+    char32_t lowest = 0;
+    if (lead < 0x80) {
+        codePoint = lead;
+        return 1;
+    }
+    if ((lead & 0xE0) == 0xC0) {
+        length = 2, lowest = 0x80, codePoint = lead & 0x1F;
+    } else if ((lead & 0xF0) == 0xE0) {
+        length = 3, lowest = 0x800, codePoint = lead & 0x0F;
+    } else if ((lead & 0xF8) == 0xF0) {
+        length = 4, lowest = 0x10000, codePoint = lead & 0x07;
+    } else
+        return 0;
+    if (at + length > text.size())
+        return 0;
+    for (std::size_t i = 1; i < length; ++i) {
+        const auto next = static_cast<unsigned char>(text[at + i]);
+        if ((next & 0xC0) != 0x80)
+            return 0;
+        codePoint = (codePoint << 6) | (next & 0x3F);
+    }
+    const bool surrogate = codePoint >= 0xD800 && codePoint <= 0xDFFF;
+    return codePoint < lowest || codePoint > 0x10FFFF || surrogate ? 0 : length;
+}
+
+// Characters an XML document may hold.
+bool isXmlChar(char32_t c) {
+    return c == 0x9 || c == 0xA || c == 0xD || (c >= 0x20 && c != 0xFFFE && c != 0xFFFF);
+}
+
+// The text as XML character data: markup characters escaped, and bytes that are not UTF-8
+// and characters XML does not allow replaced by U+FFFD.
 std::string escaped(const std::string& text) {
+    static const char kReplacement[] = "\xEF\xBF\xBD";
     std::string result;
-    for (char c : text) {
+    for (std::size_t at = 0; at < text.size();) {
+        char32_t c = 0;
+        const std::size_t length = utf8Sequence(text, at, c);
+        if (length == 0 || !isXmlChar(c)) {
+            result += kReplacement;
+            at += length == 0 ? 1 : length;
+            continue;
+        }
         switch (c) {
         case '&':
             result += "&amp;";
@@ -49,9 +94,10 @@ std::string escaped(const std::string& text) {
             result += "&quot;";
             break;
         default:
-            result += c;
+            result.append(text, at, length);
             break;
         }
+        at += length;
     }
     return result;
 }

@@ -10,6 +10,7 @@
 #include "io/VstlDwgWriter.h"
 #include "io/VstlDxfDrawing.h"
 #include "io/VstlDxfText.h"
+#include "io/VstlFileReplace.h"
 
 #include <cstdio>
 #include <filesystem>
@@ -44,32 +45,6 @@ template <typename Bytes> Vstl::ErrorStatus readWholeFile(const char* fileName, 
     if (!in.read(reinterpret_cast<char*>(bytes.data()), size))
         return Vstl::eFileReadError;
     return Vstl::eOk;
-}
-
-template <typename Bytes>
-Vstl::ErrorStatus writeWholeFile(const std::string& fileName, const Bytes& bytes) {
-    std::ofstream out(fileName, std::ios::binary | std::ios::trunc);
-    if (!out)
-        return Vstl::eFileAccessErr;
-    out.write(reinterpret_cast<const char*>(bytes.data()),
-              static_cast<std::streamsize>(bytes.size()));
-    out.close();
-    return out ? Vstl::eOk : Vstl::eFileWriteError;
-}
-
-// Replaces fileName by the temporary file, keeping the previous file as the backup when asked.
-Vstl::ErrorStatus replaceFile(const std::filesystem::path& temporary,
-                              const std::filesystem::path& fileName, bool keepBackup) {
-    std::error_code error;
-    if (keepBackup && std::filesystem::exists(fileName, error)) {
-        std::filesystem::path backup = fileName;
-        backup.replace_extension(".bak");
-        std::filesystem::rename(fileName, backup, error);
-        if (error)
-            return Vstl::eFileWriteError;
-    }
-    std::filesystem::rename(temporary, fileName, error);
-    return error ? Vstl::eFileWriteError : Vstl::eOk;
 }
 
 CString newGuid() {
@@ -110,6 +85,8 @@ Vstl::ErrorStatus PxDbDatabase::saveAs(const char* fileName, bool backupAndRenam
         return Vstl::eInvalidInput;
     if (version < PxDb::kDwgVer13 || version > PxDb::kDwgCurrent)
         return Vstl::eInvalidDwgVersion;
+    if (Vstl::ErrorStatus es = vstlCheckWritableFileName(fileName); es != Vstl::eOk)
+        return es;
     if (fingerprintGuid_.IsEmpty())
         fingerprintGuid_ = newGuid();
     const CString previousVersionGuid = versionGuid_;
@@ -125,13 +102,9 @@ Vstl::ErrorStatus PxDbDatabase::saveAs(const char* fileName, bool backupAndRenam
     }
     notifyEventReactors([&](PxRxEventReactor& r) { r.beginSave(this, fileName); });
     const std::vector<std::uint8_t> bytes = VstlDwgWriter::write(*this, version, history);
-    const std::string temporary = std::string(fileName) + ".vstl-saving";
-    Vstl::ErrorStatus es = writeWholeFile(temporary, bytes);
-    if (es == Vstl::eOk)
-        es = replaceFile(temporary, fileName, backupAndRename);
+    const std::string_view content(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+    Vstl::ErrorStatus es = vstlWriteFileSafely(fileName, content, backupAndRename);
     if (es != Vstl::eOk) {
-        std::error_code error;
-        std::filesystem::remove(temporary, error);
         versionGuid_ = previousVersionGuid;
         notifyEventReactors([&](PxRxEventReactor& r) { r.abortSave(this); });
         return es;
@@ -147,14 +120,9 @@ Vstl::ErrorStatus PxDbDatabase::dxfOut(const char* fileName, int, bool) {
     notifyEventReactors([&](PxRxEventReactor& r) { r.beginDxfOut(this); });
     VstlDxfItemFiler filer(this);
     Vstl::ErrorStatus es = VstlDxfDrawing::write(*this, filer);
-    const std::string temporary = std::string(fileName) + ".vstl-saving";
     if (es == Vstl::eOk)
-        es = writeWholeFile(temporary, VstlDxfText::write(filer.items(), this));
-    if (es == Vstl::eOk)
-        es = replaceFile(temporary, fileName, false);
+        es = vstlWriteFileSafely(fileName, VstlDxfText::write(filer.items(), this));
     if (es != Vstl::eOk) {
-        std::error_code error;
-        std::filesystem::remove(temporary, error);
         notifyEventReactors([&](PxRxEventReactor& r) { r.abortDxfOut(this); });
         return es;
     }

@@ -67,6 +67,35 @@ TEST(SvgWriter, SmallDrawing) {
     EXPECT_EQ(svg, expected);
 }
 
+// A text's characters as the document holds them: markup escaped, well-formed UTF-8 kept,
+// bytes that are not UTF-8 and characters XML forbids replaced by U+FFFD.
+TEST(SvgWriter, TextsBecomeWellFormedXmlCharacterData) {
+    const struct {
+        const char* text;
+        const char* written;
+    } cases[] = {
+        {"a&b\"c>", "a&amp;b&quot;c&gt;"},
+        {"\xC3\xA9t\xC3\xA9 \xE2\x82\xAC \xF0\x9F\x99\x82",
+         "\xC3\xA9t\xC3\xA9 \xE2\x82\xAC \xF0\x9F\x99\x82"},
+        {"tab\tline\nok", "tab\tline\nok"},
+        {"bell\x07", "bell\xEF\xBF\xBD"},
+        {"\x1B[1m", "\xEF\xBF\xBD[1m"},
+        {"lone \xFF byte", "lone \xEF\xBF\xBD byte"},
+        {"cut \xE2\x82", "cut \xEF\xBF\xBD\xEF\xBF\xBD"},
+        {"overlong \xC0\xAF", "overlong \xEF\xBF\xBD\xEF\xBF\xBD"},
+        {"surrogate \xED\xA0\x80", "surrogate \xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD"},
+        {"not a char \xEF\xBF\xBF", "not a char \xEF\xBF\xBD"},
+    };
+    for (const auto& c : cases) {
+        const std::string svg = svgOf([&](PxGiWorldDraw* draw) {
+            draw->geometry().text(PxGePoint3d(0, 0, 0), PxGeVector3d::kZAxis, PxGeVector3d::kXAxis,
+                                  c.text, -1, true, PxGiTextStyle());
+        });
+        const std::size_t begin = svg.find("\">", svg.find("<text")) + 2;
+        EXPECT_EQ(svg.substr(begin, svg.find("</text>") - begin), c.written) << c.text;
+    }
+}
+
 TEST(SvgWriter, ColoursByLayerByBlockAndOnADarkBackground) {
     int layerStub = 0;
     const PxDbObjectId layer(reinterpret_cast<PxDbStub*>(&layerStub));

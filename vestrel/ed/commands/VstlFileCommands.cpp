@@ -17,11 +17,12 @@
 #include "ed/commands/VstlCommandSupport.h"
 #include "gi/VstlDisplayList.h"
 #include "gi/VstlSvgWriter.h"
+#include "io/VstlFileReplace.h"
 
-#include <fstream>
 #include <iterator>
 #include <memory>
 #include <optional>
+#include <sstream>
 #include <string>
 
 namespace {
@@ -165,9 +166,12 @@ void exportSvg() {
     }
     VstlSvgOptions options;
     options.layerColor = layerColorOf;
-    std::ofstream out(*path);
-    if (!out || vstlWriteSvg(lists, options, out) != Vstl::eOk) {
-        pxutPrintf("\nCannot write \"%s\".", path->c_str());
+    std::ostringstream svg;
+    Vstl::ErrorStatus es = vstlWriteSvg(lists, options, svg);
+    if (es == Vstl::eOk)
+        es = vstlWriteFileSafely(*path, svg.str());
+    if (es != Vstl::eOk) {
+        pxutPrintf("\nCannot write \"%s\": %s.", path->c_str(), vstlErrorStatusText(es));
         return;
     }
     pxutPrintf("\n%zu object%s written to \"%s\".", lists.size(), lists.size() == 1 ? "" : "s",
