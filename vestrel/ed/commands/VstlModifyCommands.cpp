@@ -3,7 +3,9 @@
 #include "ed/commands/VstlEditorCommands.h"
 
 #include "PxDbBlockTableRecord.h"
+#include "PxDbDatabase.h"
 #include "PxDbEntity.h"
+#include "PxDbIdMapping.h"
 #include "PxDbMain.h"
 #include "PxEdInput.h"
 #include "PxGeMatrix3d.h"
@@ -11,9 +13,11 @@
 #include "PxUtPrintf.h"
 #include "ed/commands/VstlCommandSupport.h"
 
+#include <algorithm>
 #include <iterator>
-#include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -36,33 +40,54 @@ int transformAll(const VstlIdList& ids, const PxGeMatrix3d& transform) {
     return refused;
 }
 
+// Deep-clones the entities of one block back into it in the Copy context and moves the
+// copies into place; the count of those that could not be copied.
+int copyInto(PxDbDatabase* database, PxDbObjectId blockId, PxDbObjectIdArray& ids,
+             const PxGeMatrix3d& transform) {
+    PxDbIdMapping map;
+    map.setDeepCloneContext(PxDb::kDcCopy);
+    if (database->deepCloneObjects(ids, blockId, map) != Vstl::eOk)
+        return ids.length();
+    int refused = 0;
+    for (const PxDbObjectId& id : ids) {
+        PxDbIdPair pair(id, PxDbObjectId::kNull, false);
+        PxDbEntity* copy = nullptr;
+        if (!map.compute(pair) || !pair.isCloned() ||
+            pxdbOpenObject(copy, pair.value(), PxDb::kForWrite) != Vstl::eOk) {
+            ++refused;
+            continue;
+        }
+        // A copy that cannot take the transformation is not left at the original's place.
+        if (copy->transformBy(transform) != Vstl::eOk) {
+            ++refused;
+            copy->erase();
+        }
+        copy->close();
+    }
+    return refused;
+}
+
 // Adds a transformed copy of every entity to the block it is in; the count that refused.
 int copyAll(const VstlIdList& ids, const PxGeMatrix3d& transform) {
     int refused = 0;
+    // Entities of one block are copied in one clone, so references between them follow.
+    std::vector<std::pair<PxDbObjectId, PxDbObjectIdArray>> byBlock;
     for (PxDbObjectId id : ids) {
         PxDbEntity* entity = nullptr;
         if (pxdbOpenObject(entity, id, PxDb::kForRead) != Vstl::eOk) {
             ++refused;
             continue;
         }
-        PxDbEntity* copy = nullptr;
-        PxDbObjectId blockId = entity->blockId();
-        Vstl::ErrorStatus es = entity->getTransformedCopy(transform, copy);
+        const PxDbObjectId blockId = entity->blockId();
         entity->close();
-        std::unique_ptr<PxDbEntity> owner(copy);
-        PxDbBlockTableRecord* block = nullptr;
-        if (es != Vstl::eOk || pxdbOpenObject(block, blockId, PxDb::kForWrite) != Vstl::eOk) {
-            ++refused;
-            continue;
-        }
-        es = block->appendPxDbEntity(copy);
-        block->close();
-        if (es != Vstl::eOk) {
-            ++refused;
-            continue;
-        }
-        owner.release()->close();
+        auto group = std::find_if(byBlock.begin(), byBlock.end(),
+                                  [&](const auto& entry) { return entry.first == blockId; });
+        if (group == byBlock.end())
+            group = byBlock.insert(byBlock.end(), {blockId, PxDbObjectIdArray()});
+        group->second.append(id);
     }
+    for (auto& [blockId, blockIds] : byBlock)
+        refused += copyInto(blockId.database(), blockId, blockIds, transform);
     return refused;
 }
 
