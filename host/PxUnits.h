@@ -29,8 +29,9 @@ int pxdbRToS(double value, int unit, int precision, char* buffer, size_t bufferL
 // Formats an angle in radians.
 int pxdbAngToS(double angle, int unit, int precision, char* buffer, size_t bufferLength);
 
-// The current settings that -1 stands for (the working drawing's LUNITS, LUPREC, AUNITS and
-// AUPREC).
+// The current settings that -1 stands for: the working drawing's LUNITS, LUPREC, AUNITS and
+// AUPREC, or the host's own while no drawing is the working one. Setting them sets the
+// working drawing's header variables.
 struct PxUnitSettings {
     int linearUnits = PxUnits::kDecimal;
     int linearPrecision = 4;

@@ -1,3 +1,5 @@
+#include "PxDbDatabase.h"
+#include "PxDbHostApplicationServices.h"
 #include "PxEdInput.h"
 #include "PxUnits.h"
 
@@ -11,9 +13,22 @@ namespace {
 
 constexpr int kMaxPrecision = 8;
 
-PxUnitSettings& currentUnits() {
+// Used while no drawing is the working one.
+PxUnitSettings& unitsWithoutDrawing() {
     static PxUnitSettings settings;
     return settings;
+}
+
+PxDbDatabase* workingDatabase() {
+    PxDbHostApplicationServices* services = pxdbHostApplicationServices();
+    return services == nullptr ? nullptr : services->workingDatabase();
+}
+
+PxUnitSettings currentUnits() {
+    const PxDbDatabase* database = workingDatabase();
+    if (database == nullptr)
+        return unitsWithoutDrawing();
+    return {database->lunits(), database->luprec(), database->aunits(), database->auprec()};
 }
 
 // Rounded half away from zero, as a drawing's numbers are read.
@@ -62,23 +77,32 @@ std::string feetAndInches(double value, int precision, bool architectural) {
         inches = 0;
         inchText = architectural ? "0" : fixed(0, precision);
     }
+    // Inches below one keep their whole part: 0'-0 1/4".
+    if (inchText.find('/') != std::string::npos && inchText.find(' ') == std::string::npos)
+        inchText = "0 " + inchText;
     std::string sign = value < 0 ? "-" : "";
     return sign + std::to_string(static_cast<long>(feet)) + "'-" + inchText + "\"";
 }
 
+// Rounded in the smallest part shown, so that 59.99999 degrees reads 60d0' and not 59d60'.
 std::string degreesMinutesSeconds(double degrees, int precision) {
     double total = std::fabs(degrees);
-    long wholeDegrees = static_cast<long>(std::floor(total));
     if (precision <= 0)
         return std::to_string(std::lround(total)) + "d";
-    double minutesTotal = (total - static_cast<double>(wholeDegrees)) * 60.0;
-    long minutes = static_cast<long>(std::floor(minutesTotal));
-    if (precision <= 2)
-        return std::to_string(wholeDegrees) + "d" + std::to_string(std::lround(minutesTotal)) + "'";
-    double seconds = (minutesTotal - static_cast<double>(minutes)) * 60.0;
+    if (precision <= 2) {
+        long minutes = std::lround(total * 60.0);
+        return std::to_string(minutes / 60) + "d" + std::to_string(minutes % 60) + "'";
+    }
     int secondDecimals = precision - 4 < 0 ? 0 : precision - 4;
-    return std::to_string(wholeDegrees) + "d" + std::to_string(minutes) + "'" +
-           fixed(seconds, secondDecimals) + "\"";
+    long long perSecond = 1;
+    for (int i = 0; i < secondDecimals; ++i)
+        perSecond *= 10;
+    long long steps = std::llround(total * 3600.0 * static_cast<double>(perSecond));
+    long long wholeSeconds = steps / perSecond;
+    double seconds = static_cast<double>(wholeSeconds % 60) +
+                     static_cast<double>(steps % perSecond) / static_cast<double>(perSecond);
+    return std::to_string(wholeSeconds / 3600) + "d" + std::to_string(wholeSeconds / 60 % 60) +
+           "'" + fixed(seconds, secondDecimals) + "\"";
 }
 
 double normalisedAngle(double angle) {
@@ -118,7 +142,15 @@ PxUnitSettings pxdbCurrentUnits() {
 }
 
 void pxdbSetCurrentUnits(const PxUnitSettings& settings) {
-    currentUnits() = settings;
+    PxDbDatabase* database = workingDatabase();
+    if (database == nullptr) {
+        unitsWithoutDrawing() = settings;
+        return;
+    }
+    database->setLunits(static_cast<std::int16_t>(settings.linearUnits));
+    database->setLuprec(static_cast<std::int16_t>(settings.linearPrecision));
+    database->setAunits(static_cast<std::int16_t>(settings.angularUnits));
+    database->setAuprec(static_cast<std::int16_t>(settings.angularPrecision));
 }
 
 int pxdbRToS(double value, int unit, int precision, char* buffer, size_t bufferLength) {

@@ -42,6 +42,7 @@ TEST(Units, DistancesInEveryLinearUnit) {
         {30.75, PxUnits::kEngineering, 2, "2'-6.75\""},
         {30.5, PxUnits::kArchitectural, 4, "2'-6 1/2\""},
         {11.999, PxUnits::kArchitectural, 2, "1'-0\""},
+        {0.2, PxUnits::kArchitectural, 2, "0'-0 1/4\""},
     };
     for (const Case& c : cases)
         EXPECT_EQ(distance(c.value, c.unit, c.precision), c.expected) << c.value;
@@ -60,6 +61,8 @@ TEST(Units, AnglesInEveryAngularUnit) {
         {-kPi / 2, PxUnits::kDegrees, 0, "270"},
         {2 * kPi, PxUnits::kDegrees, 0, "0"},
         {kPi / 4, PxUnits::kDegreesMinutesSeconds, 4, "45d0'0\""},
+        {kPi / 3 - 1e-9, PxUnits::kDegreesMinutesSeconds, 2, "60d0'"},
+        {kPi / 3 - 1e-9, PxUnits::kDegreesMinutesSeconds, 6, "60d0'0.00\""},
         {kPi / 3, PxUnits::kGrads, 2, "66.67g"},
         {1, PxUnits::kRadians, 4, "1.0000r"},
         {kPi / 4, PxUnits::kSurveyor, 0, "N 45d E"},

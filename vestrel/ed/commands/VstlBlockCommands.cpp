@@ -11,6 +11,7 @@
 #include "PxGeMatrix3d.h"
 #include "PxGeScale3d.h"
 #include "PxUtPrintf.h"
+#include "db/VstlListText.h"
 #include "ed/commands/VstlCommandSupport.h"
 
 #include <filesystem>
@@ -171,7 +172,9 @@ void insert() {
     if (reply != PxEd::kNormal && reply != PxEd::kNone)
         return;
     double rotation = 0.0;
-    reply = pxedGetAngle(base, "\nSpecify rotation angle <0>: ", &rotation);
+    const std::string rotationPrompt =
+        "\nSpecify rotation angle <" + vstlListAngle(rotation) + ">: ";
+    reply = pxedGetAngle(base, rotationPrompt.c_str(), &rotation);
     if (reply != PxEd::kNormal && reply != PxEd::kNone)
         return;
     auto* reference = new PxDbBlockReference(*position, blockId);

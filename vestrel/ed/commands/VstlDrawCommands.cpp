@@ -12,6 +12,7 @@
 #include "PxEdInput.h"
 #include "PxUtPrintf.h"
 #include "base/VstlText.h"
+#include "db/VstlListText.h"
 #include "ed/VstlInputParse.h"
 #include "ed/commands/VstlCommandSupport.h"
 
@@ -160,13 +161,15 @@ void text() {
         return;
     double height = database->textsize();
     VstlPoint3 base = asInput(*position);
-    std::string heightPrompt = "\nSpecify height <" + vstlFormat("%.4f", height) + ">: ";
+    std::string heightPrompt = "\nSpecify height <" + vstlListDistance(height) + ">: ";
     pxedInitGet(PxEd::kInitNoZero | PxEd::kInitNoNegative, nullptr);
     int reply = pxedGetDist(base.data(), heightPrompt.c_str(), &height);
     if (reply != PxEd::kNormal && reply != PxEd::kNone)
         return;
     double rotation = 0.0;
-    reply = pxedGetAngle(base.data(), "\nSpecify rotation angle of text <0>: ", &rotation);
+    const std::string rotationPrompt =
+        "\nSpecify rotation angle of text <" + vstlListAngle(rotation) + ">: ";
+    reply = pxedGetAngle(base.data(), rotationPrompt.c_str(), &rotation);
     if (reply != PxEd::kNormal && reply != PxEd::kNone)
         return;
     char content[1024];

@@ -12,6 +12,7 @@
 #include "PxResBuf.h"
 #include "PxUtPrintf.h"
 #include "base/VstlText.h"
+#include "db/VstlListText.h"
 #include "ed/VstlInputParse.h"
 #include "ed/VstlSelectionFilter.h"
 #include "ed/VstlSelectionSets.h"
@@ -226,7 +227,7 @@ void layer() {
 std::string shown(const PxResBuf& value) {
     switch (pxutRbValueKind(value.restype)) {
     case PxRb::ValueKind::kReal:
-        return vstlFormat("%.4f", value.resval.real);
+        return vstlListNumber(value.resval.real);
     case PxRb::ValueKind::kInt16:
         return std::to_string(value.resval.int16);
     case PxRb::ValueKind::kInt32:
@@ -235,9 +236,11 @@ std::string shown(const PxResBuf& value) {
         return value.resval.string == nullptr ? "" : value.resval.string;
     case PxRb::ValueKind::kPoint:
         if (value.restype == PxRb::kPoint2d)
-            return vstlFormat("%.4f,%.4f", value.resval.point[0], value.resval.point[1]);
-        return vstlFormat("%.4f,%.4f,%.4f", value.resval.point[0], value.resval.point[1],
-                          value.resval.point[2]);
+            return vstlListDistance(value.resval.point[0]) + "," +
+                   vstlListDistance(value.resval.point[1]);
+        return vstlListDistance(value.resval.point[0]) + "," +
+               vstlListDistance(value.resval.point[1]) + "," +
+               vstlListDistance(value.resval.point[2]);
     case PxRb::ValueKind::kNone:
     case PxRb::ValueKind::kName:
     case PxRb::ValueKind::kBinary:

@@ -8,6 +8,7 @@
 #include "PxGeMatrix3d.h"
 #include "PxRxClass.h"
 #include "PxUtPrintf.h"
+#include "db/VstlListText.h"
 #include "db/entities/curves/VstlCurveFactory.h"
 #include "db/entities/curves/VstlOwnedVertices.h"
 
@@ -381,7 +382,7 @@ void PxDb2dPolyline::listFields() const {
     PxIntArray modes;
     getGripPoints(points, modes, modes);
     for (int i = 0; i < points.length(); ++i)
-        pxutPrintf("\n  VERTEX at point  X=%g  Y=%g  Z=%g", points[i].x, points[i].y, points[i].z);
+        pxutPrintf("\n  VERTEX at point  %s", vstlListPoint(points[i]).c_str());
 }
 
 Vstl::ErrorStatus PxDb2dPolyline::dwgOutFields(PxDbDwgFiler* filer) const {

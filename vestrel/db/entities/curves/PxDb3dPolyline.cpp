@@ -4,6 +4,7 @@
 #include "PxDbLine.h"
 #include "PxRxClass.h"
 #include "PxUtPrintf.h"
+#include "db/VstlListText.h"
 #include "db/entities/curves/VstlCurveFactory.h"
 #include "db/entities/curves/VstlOwnedVertices.h"
 
@@ -160,7 +161,7 @@ Vstl::ErrorStatus PxDb3dPolyline::explode(PxArray<PxDbEntity*>& entities) const 
 void PxDb3dPolyline::listFields() const {
     pxutPrintf("\n  %s", closed_ ? "Closed" : "Open");
     for (const PxGePoint3d& p : positions())
-        pxutPrintf("\n  VERTEX at point  X=%g  Y=%g  Z=%g", p.x, p.y, p.z);
+        pxutPrintf("\n  VERTEX at point  %s", vstlListPoint(p).c_str());
 }
 
 Vstl::ErrorStatus PxDb3dPolyline::dwgOutFields(PxDbDwgFiler* filer) const {

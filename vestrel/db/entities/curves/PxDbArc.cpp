@@ -5,6 +5,7 @@
 #include "PxGiWorldGeometry.h"
 #include "PxRxClass.h"
 #include "PxUtPrintf.h"
+#include "db/VstlListText.h"
 #include "db/entities/curves/VstlCurveFactory.h"
 #include "db/entities/other/VstlEntityPoints.h"
 
@@ -121,11 +122,11 @@ bool PxDbArc::worldDraw(PxGiWorldDraw* worldDraw) {
 }
 
 void PxDbArc::listFields() const {
-    pxutPrintf("\n  center point, X=%g  Y=%g  Z=%g", center_.x, center_.y, center_.z);
-    pxutPrintf("\n  radius %g", radius_);
-    pxutPrintf("\n  start angle %g", startAngle_ * 180.0 / M_PI);
-    pxutPrintf("\n  end angle %g", endAngle_ * 180.0 / M_PI);
-    pxutPrintf("\n  length %g", radius_ * totalAngle());
+    pxutPrintf("\n  center point, %s", vstlListPoint(center_).c_str());
+    pxutPrintf("\n  radius %s", vstlListDistance(radius_).c_str());
+    pxutPrintf("\n  start angle %s", vstlListAngle(startAngle_).c_str());
+    pxutPrintf("\n  end angle %s", vstlListAngle(endAngle_).c_str());
+    pxutPrintf("\n  length %s", vstlListDistance(radius_ * totalAngle()).c_str());
 }
 
 VSTL_CURVE_TABLE_FILING(PxDbArc, PXDB_ARC_FIELDS)

@@ -5,6 +5,7 @@
 #include "PxGiWorldGeometry.h"
 #include "PxRxClass.h"
 #include "PxUtPrintf.h"
+#include "db/VstlListText.h"
 #include "db/entities/curves/VstlCurveFactory.h"
 #include "db/entities/other/VstlEntityPoints.h"
 
@@ -93,10 +94,10 @@ bool PxDbCircle::worldDraw(PxGiWorldDraw* worldDraw) {
 }
 
 void PxDbCircle::listFields() const {
-    pxutPrintf("\n  center point, X=%g  Y=%g  Z=%g", center_.x, center_.y, center_.z);
-    pxutPrintf("\n  radius %g", radius_);
-    pxutPrintf("\n  circumference %g", 2.0 * M_PI * radius_);
-    pxutPrintf("\n  area %g", M_PI * radius_ * radius_);
+    pxutPrintf("\n  center point, %s", vstlListPoint(center_).c_str());
+    pxutPrintf("\n  radius %s", vstlListDistance(radius_).c_str());
+    pxutPrintf("\n  circumference %s", vstlListDistance(2.0 * M_PI * radius_).c_str());
+    pxutPrintf("\n  area %s", vstlListNumber(M_PI * radius_ * radius_).c_str());
 }
 
 VSTL_CURVE_TABLE_FILING(PxDbCircle, PXDB_CIRCLE_FIELDS)

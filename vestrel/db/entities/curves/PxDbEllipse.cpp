@@ -3,6 +3,7 @@
 #include "PxGeEllipArc3d.h"
 #include "PxRxClass.h"
 #include "PxUtPrintf.h"
+#include "db/VstlListText.h"
 #include "db/entities/curves/VstlCurveFactory.h"
 
 #include <cmath>
@@ -260,10 +261,10 @@ Vstl::ErrorStatus PxDbEllipse::moveGripPointsAt(const PxIntArray& indices,
 
 void PxDbEllipse::listFields() const {
     const PxGeVector3d minor = minorAxis();
-    pxutPrintf("\n  Center: X=%g  Y=%g  Z=%g", center_.x, center_.y, center_.z);
-    pxutPrintf("\n  Major Axis: X=%g  Y=%g  Z=%g", majorAxis_.x, majorAxis_.y, majorAxis_.z);
-    pxutPrintf("\n  Minor Axis: X=%g  Y=%g  Z=%g", minor.x, minor.y, minor.z);
-    pxutPrintf("\n  Radius Ratio: %g", radiusRatio_);
+    pxutPrintf("\n  Center: %s", vstlListPoint(center_).c_str());
+    pxutPrintf("\n  Major Axis: %s", vstlListPoint(majorAxis_).c_str());
+    pxutPrintf("\n  Minor Axis: %s", vstlListPoint(minor).c_str());
+    pxutPrintf("\n  Radius Ratio: %s", vstlListNumber(radiusRatio_).c_str());
 }
 
 VSTL_CURVE_TABLE_FILING(PxDbEllipse, PXDB_ELLIPSE_FIELDS)

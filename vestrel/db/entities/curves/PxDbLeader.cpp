@@ -6,6 +6,7 @@
 #include "PxGiWorldGeometry.h"
 #include "PxRxClass.h"
 #include "PxUtPrintf.h"
+#include "db/VstlListText.h"
 #include "db/entities/curves/VstlCurveFactory.h"
 
 #include <algorithm>
@@ -366,7 +367,7 @@ bool PxDbLeader::worldDraw(PxGiWorldDraw* worldDraw) {
 
 void PxDbLeader::listFields() const {
     for (const PxGePoint3d& p : vertices_)
-        pxutPrintf("\n  Vertex: X=%g  Y=%g  Z=%g", p.x, p.y, p.z);
+        pxutPrintf("\n  Vertex: %s", vstlListPoint(p).c_str());
     pxutPrintf("\n  %s", splined_ ? "Splined" : "Straight");
 }
 

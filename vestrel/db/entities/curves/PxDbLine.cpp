@@ -5,6 +5,7 @@
 #include "PxGiWorldGeometry.h"
 #include "PxRxClass.h"
 #include "PxUtPrintf.h"
+#include "db/VstlListText.h"
 #include "db/entities/curves/VstlCurveFactory.h"
 #include "db/entities/other/VstlEntityPoints.h"
 
@@ -85,11 +86,11 @@ bool PxDbLine::worldDraw(PxGiWorldDraw* worldDraw) {
 }
 
 void PxDbLine::listFields() const {
-    pxutPrintf("\n  from point, X=%g  Y=%g  Z=%g", startPoint_.x, startPoint_.y, startPoint_.z);
-    pxutPrintf("\n  to point,   X=%g  Y=%g  Z=%g", endPoint_.x, endPoint_.y, endPoint_.z);
-    pxutPrintf("\n  Length = %g", startPoint_.distanceTo(endPoint_));
+    pxutPrintf("\n  from point, %s", vstlListPoint(startPoint_).c_str());
+    pxutPrintf("\n  to point,   %s", vstlListPoint(endPoint_).c_str());
+    pxutPrintf("\n  Length = %s", vstlListDistance(startPoint_.distanceTo(endPoint_)).c_str());
     if (thickness_ != 0.0)
-        pxutPrintf("\n  Thickness = %g", thickness_);
+        pxutPrintf("\n  Thickness = %s", vstlListDistance(thickness_).c_str());
 }
 
 VSTL_CURVE_TABLE_FILING(PxDbLine, PXDB_LINE_FIELDS)

@@ -10,6 +10,7 @@
 #include "PxGiWorldGeometry.h"
 #include "PxRxClass.h"
 #include "PxUtPrintf.h"
+#include "db/VstlListText.h"
 #include "db/entities/curves/VstlCurveFactory.h"
 #include "gi/VstlRecordingGeometry.h"
 
@@ -616,15 +617,16 @@ bool PxDbPolyline::worldDraw(PxGiWorldDraw* worldDraw) {
 
 void PxDbPolyline::listFields() const {
     pxutPrintf("\n  %s", closed_ ? "Closed" : "Open");
-    pxutPrintf("\n  Constant width %g", vertices_.empty() ? 0.0 : vertices_.front().startWidth);
+    pxutPrintf("\n  Constant width %s",
+               vstlListDistance(vertices_.empty() ? 0.0 : vertices_.front().startWidth).c_str());
     double area = 0.0;
     if (getArea(area) == Vstl::eOk)
-        pxutPrintf("\n  area %g", area);
+        pxutPrintf("\n  area %s", vstlListNumber(area).c_str());
     for (const Vertex& vertex : vertices_) {
         const PxGePoint3d p = toWorld(vertex.point);
-        pxutPrintf("\n  at point  X=%g  Y=%g  Z=%g", p.x, p.y, p.z);
+        pxutPrintf("\n  at point  %s", vstlListPoint(p).c_str());
         if (vertex.bulge != 0.0)
-            pxutPrintf("\n  bulge %g", vertex.bulge);
+            pxutPrintf("\n  bulge %s", vstlListNumber(vertex.bulge).c_str());
     }
 }
 

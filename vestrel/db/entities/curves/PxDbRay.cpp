@@ -6,6 +6,7 @@
 #include "PxGiWorldGeometry.h"
 #include "PxRxClass.h"
 #include "PxUtPrintf.h"
+#include "db/VstlListText.h"
 #include "db/entities/curves/VstlCurveFactory.h"
 #include "db/entities/other/VstlEntityPoints.h"
 
@@ -78,8 +79,8 @@ bool PxDbRay::worldDraw(PxGiWorldDraw* worldDraw) {
 }
 
 void PxDbRay::listFields() const {
-    pxutPrintf("\n  base point, X=%g  Y=%g  Z=%g", basePoint_.x, basePoint_.y, basePoint_.z);
-    pxutPrintf("\n  unit direction, X=%g  Y=%g  Z=%g", unitDir_.x, unitDir_.y, unitDir_.z);
+    pxutPrintf("\n  base point, %s", vstlListPoint(basePoint_).c_str());
+    pxutPrintf("\n  unit direction, %s", vstlListPoint(unitDir_).c_str());
 }
 
 VSTL_CURVE_TABLE_FILING(PxDbRay, PXDB_RAY_FIELDS)

@@ -3,6 +3,7 @@
 #include "PxDbDxfFiler.h"
 #include "PxRxClass.h"
 #include "PxUtPrintf.h"
+#include "db/VstlListText.h"
 #include "db/entities/curves/VstlCurveFactory.h"
 
 #include <cmath>
@@ -254,7 +255,7 @@ void PxDbSpline::listFields() const {
     pxutPrintf("\n  Number of control points: %d", nurbs_.numControlPoints());
     for (int i = 0; i < nurbs_.numControlPoints(); ++i) {
         const PxGePoint3d p = nurbs_.controlPointAt(i);
-        pxutPrintf("\n  Control Point X=%g  Y=%g  Z=%g", p.x, p.y, p.z);
+        pxutPrintf("\n  Control Point %s", vstlListPoint(p).c_str());
     }
     if (nurbs_.hasFitData())
         pxutPrintf("\n  Number of fit points: %d", nurbs_.numFitPoints());

@@ -5,6 +5,7 @@
 #include "PxDbSequenceEnd.h"
 #include "PxRxClass.h"
 #include "PxUtPrintf.h"
+#include "db/VstlListText.h"
 #include "db/entities/other/VstlEntityFiling.h"
 #include "db/entities/other/VstlEntityPoints.h"
 
@@ -42,8 +43,10 @@ Vstl::ErrorStatus PxDb2dVertex::getGripPoints(PxGePoint3dArray& gripPoints, PxIn
 
 void PxDb2dVertex::list() const {
     PxDbEntity::list();
-    pxutPrintf("\n  at point  X=%g  Y=%g  Z=%g", position_.x, position_.y, position_.z);
-    pxutPrintf("\n  starting width %g  ending width %g  bulge %g", startWidth_, endWidth_, bulge_);
+    pxutPrintf("\n  at point  %s", vstlListPoint(position_).c_str());
+    pxutPrintf("\n  starting width %s  ending width %s  bulge %s",
+               vstlListDistance(startWidth_).c_str(), vstlListDistance(endWidth_).c_str(),
+               vstlListNumber(bulge_).c_str());
 }
 
 Vstl::ErrorStatus PxDb2dVertex::dwgOutFields(PxDbDwgFiler* filer) const {
@@ -98,7 +101,7 @@ Vstl::ErrorStatus PxDb3dPolylineVertex::moveGripPointsAt(const PxIntArray& indic
 
 void PxDb3dPolylineVertex::list() const {
     PxDbEntity::list();
-    pxutPrintf("\n  at point  X=%g  Y=%g  Z=%g", position_.x, position_.y, position_.z);
+    pxutPrintf("\n  at point  %s", vstlListPoint(position_).c_str());
 }
 
 Vstl::ErrorStatus PxDb3dPolylineVertex::dwgOutFields(PxDbDwgFiler* filer) const {

@@ -6,6 +6,7 @@
 #include "PxGiWorldGeometry.h"
 #include "PxRxClass.h"
 #include "PxUtPrintf.h"
+#include "db/VstlListText.h"
 #include "db/entities/curves/VstlCurveFactory.h"
 #include "db/entities/other/VstlEntityPoints.h"
 
@@ -79,8 +80,8 @@ bool PxDbXline::worldDraw(PxGiWorldDraw* worldDraw) {
 }
 
 void PxDbXline::listFields() const {
-    pxutPrintf("\n  base point, X=%g  Y=%g  Z=%g", basePoint_.x, basePoint_.y, basePoint_.z);
-    pxutPrintf("\n  unit direction, X=%g  Y=%g  Z=%g", unitDir_.x, unitDir_.y, unitDir_.z);
+    pxutPrintf("\n  base point, %s", vstlListPoint(basePoint_).c_str());
+    pxutPrintf("\n  unit direction, %s", vstlListPoint(unitDir_).c_str());
 }
 
 VSTL_CURVE_TABLE_FILING(PxDbXline, PXDB_XLINE_FIELDS)

@@ -5,6 +5,7 @@
 #include "PxGiWorldGeometry.h"
 #include "PxRxClass.h"
 #include "PxUtPrintf.h"
+#include "db/VstlListText.h"
 #include "db/entities/other/VstlDimStyleValues.h"
 #include "db/entities/other/VstlEntityEdges.h"
 #include "db/entities/other/VstlEntityFiling.h"
@@ -311,7 +312,7 @@ VSTL_DEFINE_EDGE_INTERSECTIONS(PxDbFcf)
 
 void PxDbFcf::list() const {
     PxDbEntity::list();
-    pxutPrintf("\n  Location  X=%g  Y=%g  Z=%g", location_.x, location_.y, location_.z);
+    pxutPrintf("\n  Location  %s", vstlListPoint(location_).c_str());
     pxutPrintf("\n  Text: \"%s\"", text_.GetString());
 }
 

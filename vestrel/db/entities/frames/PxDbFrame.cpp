@@ -5,6 +5,7 @@
 #include "PxGiWorldGeometry.h"
 #include "PxRxClass.h"
 #include "PxUtPrintf.h"
+#include "db/VstlListText.h"
 #include "db/entities/frames/VstlFrameCorners.h"
 #include "db/entities/frames/VstlFrameData.h"
 #include "db/entities/other/VstlEntityEdges.h"
@@ -160,7 +161,7 @@ VSTL_DEFINE_EDGE_INTERSECTIONS(PxDbFrame)
 void PxDbFrame::list() const {
     PxDbEntity::list();
     for (const PxGePoint3d& corner : corners())
-        pxutPrintf("\n  corner  X=%g  Y=%g  Z=%g", corner.x, corner.y, corner.z);
+        pxutPrintf("\n  corner  %s", vstlListPoint(corner).c_str());
     pxutPrintf("\n  Item data: %u bytes", static_cast<unsigned>(data_.size()));
 }
 

@@ -4,6 +4,7 @@
 #include "PxGiWorldGeometry.h"
 #include "PxRxClass.h"
 #include "PxUtPrintf.h"
+#include "db/VstlListText.h"
 #include "db/entities/frames/VstlFrameCorners.h"
 #include "db/entities/frames/VstlFrameData.h"
 #include "db/entities/other/VstlEntityEdges.h"
@@ -181,8 +182,9 @@ VSTL_DEFINE_EDGE_INTERSECTIONS(PxDbImage)
 
 void PxDbImage::list() const {
     PxDbEntity::list();
-    pxutPrintf("\n  Origin  X=%g  Y=%g  Z=%g", origin_.x, origin_.y, origin_.z);
-    pxutPrintf("\n  Width %g  Height %g", u_.length(), v_.length());
+    pxutPrintf("\n  Origin  %s", vstlListPoint(origin_).c_str());
+    pxutPrintf("\n  Width %s  Height %s", vstlListDistance(u_.length()).c_str(),
+               vstlListDistance(v_.length()).c_str());
     pxutPrintf("\n  Image size %u x %u pixels", width_, height_);
 }
 

@@ -5,6 +5,7 @@
 #include "PxDbPolygonMesh.h"
 #include "PxRxClass.h"
 #include "PxUtPrintf.h"
+#include "db/VstlListText.h"
 #include "db/entities/other/VstlEntityFiling.h"
 #include "db/entities/other/VstlEntityPoints.h"
 
@@ -39,7 +40,7 @@ Vstl::ErrorStatus movePosition(Vertex& vertex, PxGePoint3d& position, const PxIn
 }
 
 void listPosition(const PxGePoint3d& position) {
-    pxutPrintf("\n  at point  X=%g  Y=%g  Z=%g", position.x, position.y, position.z);
+    pxutPrintf("\n  at point  %s", vstlListPoint(position).c_str());
 }
 
 } // namespace

@@ -10,6 +10,7 @@
 #include "PxGiWorldGeometry.h"
 #include "PxRxClass.h"
 #include "PxUtPrintf.h"
+#include "db/VstlListText.h"
 #include "db/entities/meshes/VstlMlineShape.h"
 #include "db/entities/other/VstlEntityFiling.h"
 #include "db/entities/other/VstlEntityPoints.h"
@@ -449,11 +450,12 @@ void PxDbMline::list() const {
     PxDbEntity::list();
     const auto* style = PxDbMlineStyle::cast(PxDbDatabase::residentObject(style_));
     static const char* const kJustifications[] = {"Top", "Zero", "Bottom"};
-    pxutPrintf("\n  Style: \"%s\"  Justification: %s  Scale: %g",
-               style == nullptr ? "" : style->name(), kJustifications[justification_], scale_);
+    pxutPrintf("\n  Style: \"%s\"  Justification: %s  Scale: %s",
+               style == nullptr ? "" : style->name(), kJustifications[justification_],
+               vstlListNumber(scale_).c_str());
     pxutPrintf("\n  %s", closed_ ? "Closed" : "Open");
     for (const PxGePoint3d& p : vertices_)
-        pxutPrintf("\n  Vertex at point  X=%g  Y=%g  Z=%g", p.x, p.y, p.z);
+        pxutPrintf("\n  Vertex at point  %s", vstlListPoint(p).c_str());
 }
 
 Vstl::ErrorStatus PxDbMline::dwgOutFields(PxDbDwgFiler* filer) const {

@@ -7,6 +7,7 @@
 #include "PxGiWorldGeometry.h"
 #include "PxRxClass.h"
 #include "PxUtPrintf.h"
+#include "db/VstlListText.h"
 #include "db/entities/curves/VstlOwnedVertices.h"
 #include "db/entities/meshes/VstlMeshEdges.h"
 #include "db/entities/other/VstlEntityFiling.h"
@@ -302,7 +303,7 @@ void PxDbPolyFaceMesh::list() const {
     PxDbEntity::list();
     pxutPrintf("\n  Polyface mesh of %d vertices and %d faces", numVertices(), numFaces());
     for (const PxGePoint3d& p : positions())
-        pxutPrintf("\n  VERTEX at point  X=%g  Y=%g  Z=%g", p.x, p.y, p.z);
+        pxutPrintf("\n  VERTEX at point  %s", vstlListPoint(p).c_str());
     for (const Face& face : faces())
         pxutPrintf("\n  FACE %d %d %d %d", face.vertices[0], face.vertices[1], face.vertices[2],
                    face.vertices[3]);

@@ -6,6 +6,7 @@
 #include "PxGiWorldGeometry.h"
 #include "PxRxClass.h"
 #include "PxUtPrintf.h"
+#include "db/VstlListText.h"
 #include "db/entities/curves/VstlOwnedVertices.h"
 #include "db/entities/meshes/VstlMeshEdges.h"
 #include "db/entities/meshes/VstlMeshSurface.h"
@@ -406,7 +407,7 @@ void PxDbPolygonMesh::list() const {
     if (fitRows_ > 0)
         pxutPrintf("\n  fitted with %d by %d surface points", fitRows_, fitColumns_);
     for (const PxGePoint3d& p : gridPoints())
-        pxutPrintf("\n  VERTEX at point  X=%g  Y=%g  Z=%g", p.x, p.y, p.z);
+        pxutPrintf("\n  VERTEX at point  %s", vstlListPoint(p).c_str());
 }
 
 Vstl::ErrorStatus PxDbPolygonMesh::dwgOutFields(PxDbDwgFiler* filer) const {

@@ -4,6 +4,7 @@
 #include "PxGiWorldGeometry.h"
 #include "PxRxClass.h"
 #include "PxUtPrintf.h"
+#include "db/VstlListText.h"
 #include "db/entities/other/VstlEntityEdges.h"
 #include "db/entities/other/VstlEntityFiling.h"
 #include "db/entities/other/VstlEntityPoints.h"
@@ -151,7 +152,9 @@ void PxDb3dSolid::list() const {
     PxDbEntity::list();
     double area = 0.0;
     if (getArea(area) == Vstl::eOk)
-        pxutPrintf("\n  Box %g x %g x %g  Area %g", lengths_[0], lengths_[1], lengths_[2], area);
+        pxutPrintf("\n  Box %s x %s x %s  Area %s", vstlListDistance(lengths_[0]).c_str(),
+                   vstlListDistance(lengths_[1]).c_str(), vstlListDistance(lengths_[2]).c_str(),
+                   vstlListNumber(area).c_str());
     else
         pxutPrintf("\n  Empty solid");
 }

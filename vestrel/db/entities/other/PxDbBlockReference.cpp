@@ -10,6 +10,7 @@
 #include "PxRxClass.h"
 #include "PxUtPrintf.h"
 #include "db/VstlDbObjectState.h"
+#include "db/VstlListText.h"
 #include "db/entities/other/VstlBlockWalk.h"
 #include "db/entities/other/VstlEntityEdges.h"
 #include "db/entities/other/VstlEntityFiling.h"
@@ -271,10 +272,11 @@ void PxDbBlockReference::list() const {
     PxDbEntity::list();
     const auto* block = PxDbBlockTableRecord::cast(PxDbDatabase::residentObject(blockTableRecord_));
     pxutPrintf("\n  Block Name: \"%s\"", block == nullptr ? "" : block->name());
-    pxutPrintf("\n  at point  X=%g  Y=%g  Z=%g", position_.x, position_.y, position_.z);
-    pxutPrintf("\n  X scale factor %g  Y scale factor %g  Z scale factor %g", scale_.sx, scale_.sy,
-               scale_.sz);
-    pxutPrintf("\n  rotation angle %g", rotation_);
+    pxutPrintf("\n  at point  %s", vstlListPoint(position_).c_str());
+    pxutPrintf("\n  X scale factor %s  Y scale factor %s  Z scale factor %s",
+               vstlListNumber(scale_.sx).c_str(), vstlListNumber(scale_.sy).c_str(),
+               vstlListNumber(scale_.sz).c_str());
+    pxutPrintf("\n  rotation angle %s", vstlListAngle(rotation_).c_str());
 }
 
 Vstl::ErrorStatus PxDbBlockReference::dwgOutFields(PxDbDwgFiler* filer) const {

@@ -2,6 +2,7 @@
 
 #include "PxRxClass.h"
 #include "PxUtPrintf.h"
+#include "db/VstlListText.h"
 #include "db/entities/other/VstlEntityEdges.h"
 #include "db/entities/other/VstlEntityFiling.h"
 #include "db/entities/other/VstlEntityPoints.h"
@@ -166,7 +167,7 @@ void PxDbDimension::list() const {
     PxDbEntity::list();
     double value = 0.0;
     if (measurement(value) == Vstl::eOk)
-        pxutPrintf("\n  Measurement: %g", value);
+        pxutPrintf("\n  Measurement: %s", vstlListDistance(value).c_str());
     pxutPrintf("\n  Text: \"%s\"", formattedText().GetString());
 }
 

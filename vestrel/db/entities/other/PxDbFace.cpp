@@ -4,6 +4,7 @@
 #include "PxGiWorldGeometry.h"
 #include "PxRxClass.h"
 #include "PxUtPrintf.h"
+#include "db/VstlListText.h"
 #include "db/entities/other/VstlEntityEdges.h"
 #include "db/entities/other/VstlEntityFiling.h"
 #include "db/entities/other/VstlEntityPoints.h"
@@ -124,8 +125,10 @@ Vstl::ErrorStatus PxDbFace::getOsnapPoints(PxDb::OsnapMode mode, std::intptr_t, 
 void PxDbFace::list() const {
     PxDbEntity::list();
     for (std::size_t i = 0; i < vertices_.size(); ++i)
-        pxutPrintf("\n  point %d  X=%g  Y=%g  Z=%g%s", static_cast<int>(i) + 1, vertices_[i].x,
-                   vertices_[i].y, vertices_[i].z,
+        pxutPrintf("\n  point %d  X=%s  Y=%s  Z=%s%s", static_cast<int>(i) + 1,
+                   vstlListDistance(vertices_[i].x).c_str(),
+                   vstlListDistance(vertices_[i].y).c_str(),
+                   vstlListDistance(vertices_[i].z).c_str(),
                    (invisibleEdges_ & (1 << i)) != 0 ? "  (invisible edge)" : "");
 }
 

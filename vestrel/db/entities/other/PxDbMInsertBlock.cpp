@@ -3,6 +3,7 @@
 #include "PxGiWorldDraw.h"
 #include "PxRxClass.h"
 #include "PxUtPrintf.h"
+#include "db/VstlListText.h"
 #include "db/entities/other/VstlBlockWalk.h"
 #include "db/entities/other/VstlEntityFiling.h"
 #include "db/entities/other/VstlEntityPoints.h"
@@ -109,8 +110,8 @@ Vstl::ErrorStatus PxDbMInsertBlock::explode(PxArray<PxDbEntity*>& entities) cons
 
 void PxDbMInsertBlock::list() const {
     PxDbBlockReference::list();
-    pxutPrintf("\n  columns %d  rows %d  column spacing %g  row spacing %g", columns_, rows_,
-               columnSpacing_, rowSpacing_);
+    pxutPrintf("\n  columns %d  rows %d  column spacing %s  row spacing %s", columns_, rows_,
+               vstlListDistance(columnSpacing_).c_str(), vstlListDistance(rowSpacing_).c_str());
 }
 
 Vstl::ErrorStatus PxDbMInsertBlock::dwgOutFields(PxDbDwgFiler* filer) const {

@@ -5,6 +5,7 @@
 #include "PxGiWorldGeometry.h"
 #include "PxRxClass.h"
 #include "PxUtPrintf.h"
+#include "db/VstlListText.h"
 #include "db/entities/other/VstlEntityEdges.h"
 #include "db/entities/other/VstlEntityFiling.h"
 #include "db/entities/other/VstlEntityPoints.h"
@@ -269,8 +270,9 @@ Vstl::ErrorStatus PxDbMText::getOsnapPoints(PxDb::OsnapMode mode, std::intptr_t,
 
 void PxDbMText::list() const {
     PxDbEntity::list();
-    pxutPrintf("\n  Location:  X=%g  Y=%g  Z=%g", location_.x, location_.y, location_.z);
-    pxutPrintf("\n  Width: %g  Text height: %g  Rotation: %g", width_, textHeight_, rotation());
+    pxutPrintf("\n  Location:  %s", vstlListPoint(location_).c_str());
+    pxutPrintf("\n  Width: %s  Text height: %s  Rotation: %s", vstlListDistance(width_).c_str(),
+               vstlListDistance(textHeight_).c_str(), vstlListAngle(rotation()).c_str());
     pxutPrintf("\n  Contents: %s", contents_.GetString());
 }
 

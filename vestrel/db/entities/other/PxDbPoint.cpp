@@ -4,6 +4,7 @@
 #include "PxGiWorldGeometry.h"
 #include "PxRxClass.h"
 #include "PxUtPrintf.h"
+#include "db/VstlListText.h"
 #include "db/entities/other/VstlEntityFiling.h"
 #include "db/entities/other/VstlEntityPoints.h"
 
@@ -66,9 +67,9 @@ Vstl::ErrorStatus PxDbPoint::getOsnapPoints(PxDb::OsnapMode mode, std::intptr_t,
 
 void PxDbPoint::list() const {
     PxDbEntity::list();
-    pxutPrintf("\n  at point  X=%g  Y=%g  Z=%g", position_.x, position_.y, position_.z);
+    pxutPrintf("\n  at point  %s", vstlListPoint(position_).c_str());
     if (thickness_ != 0.0)
-        pxutPrintf("\n  thickness %g", thickness_);
+        pxutPrintf("\n  thickness %s", vstlListDistance(thickness_).c_str());
 }
 
 Vstl::ErrorStatus PxDbPoint::dwgOutFields(PxDbDwgFiler* filer) const {

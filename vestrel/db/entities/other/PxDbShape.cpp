@@ -6,6 +6,7 @@
 #include "PxResBuf.h"
 #include "PxRxClass.h"
 #include "PxUtPrintf.h"
+#include "db/VstlListText.h"
 #include "db/entities/other/VstlEntityEdges.h"
 #include "db/entities/other/VstlEntityFiling.h"
 #include "db/entities/other/VstlEntityPoints.h"
@@ -98,8 +99,9 @@ Vstl::ErrorStatus PxDbShape::getOsnapPoints(PxDb::OsnapMode mode, std::intptr_t,
 
 void PxDbShape::list() const {
     PxDbEntity::list();
-    pxutPrintf("\n  Shape \"%s\"  at point  X=%g  Y=%g  Z=%g  size %g", name_.GetString(),
-               position_.x, position_.y, position_.z, size_);
+    pxutPrintf("\n  Shape \"%s\"  at point  X=%s  Y=%s  Z=%s  size %s", name_.GetString(),
+               vstlListDistance(position_.x).c_str(), vstlListDistance(position_.y).c_str(),
+               vstlListDistance(position_.z).c_str(), vstlListDistance(size_).c_str());
 }
 
 Vstl::ErrorStatus PxDbShape::dwgOutFields(PxDbDwgFiler* filer) const {

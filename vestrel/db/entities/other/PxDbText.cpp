@@ -7,6 +7,7 @@
 #include "PxResBuf.h"
 #include "PxRxClass.h"
 #include "PxUtPrintf.h"
+#include "db/VstlListText.h"
 #include "db/entities/other/VstlEntityEdges.h"
 #include "db/entities/other/VstlEntityFiling.h"
 #include "db/entities/other/VstlEntityPoints.h"
@@ -302,9 +303,10 @@ Vstl::ErrorStatus PxDbText::getOsnapPoints(PxDb::OsnapMode mode, std::intptr_t, 
 void PxDbText::list() const {
     PxDbEntity::list();
     pxutPrintf("\n  text  \"%s\"", textString_.GetString());
-    pxutPrintf("\n  start point  X=%g  Y=%g  Z=%g", position_.x, position_.y, position_.z);
-    pxutPrintf("\n  height %g  rotation angle %g  width scale factor %g", height_, rotation_,
-               widthFactor_);
+    pxutPrintf("\n  start point  %s", vstlListPoint(position_).c_str());
+    pxutPrintf("\n  height %s  rotation angle %s  width scale factor %s",
+               vstlListDistance(height_).c_str(), vstlListAngle(rotation_).c_str(),
+               vstlListNumber(widthFactor_).c_str());
 }
 
 Vstl::ErrorStatus PxDbText::dwgOutFields(PxDbDwgFiler* filer) const {

@@ -9,6 +9,7 @@
 #include "PxGiWorldGeometry.h"
 #include "PxRxClass.h"
 #include "PxUtPrintf.h"
+#include "db/VstlListText.h"
 #include "db/entities/other/VstlEntityEdges.h"
 #include "db/entities/other/VstlEntityFiling.h"
 #include "db/entities/other/VstlEntityPoints.h"
@@ -309,9 +310,9 @@ Vstl::ErrorStatus PxDbViewport::getOsnapPoints(PxDb::OsnapMode mode, std::intptr
 void PxDbViewport::list() const {
     PxDbEntity::list();
     pxutPrintf("\n  Status: %s  Number: %d", on_ ? "On" : "Off", number_);
-    pxutPrintf("\n  Center point:  X=%g  Y=%g  Z=%g", centerPoint_.x, centerPoint_.y,
-               centerPoint_.z);
-    pxutPrintf("\n  Width: %g  Height: %g", width_, height_);
+    pxutPrintf("\n  Center point:  %s", vstlListPoint(centerPoint_).c_str());
+    pxutPrintf("\n  Width: %s  Height: %s", vstlListDistance(width_).c_str(),
+               vstlListDistance(height_).c_str());
 }
 
 Vstl::ErrorStatus PxDbViewport::dwgOutFields(PxDbDwgFiler* filer) const {

@@ -6,6 +6,7 @@
 #include "PxGiWorldGeometry.h"
 #include "PxRxClass.h"
 #include "PxUtPrintf.h"
+#include "db/VstlListText.h"
 #include "db/entities/other/VstlEntityFiling.h"
 #include "db/entities/other/VstlEntityPoints.h"
 #include "db/entities/other/VstlQuadPoints.h"
@@ -84,10 +85,10 @@
     void CLASS::list() const {                                                                     \
         PxDbEntity::list();                                                                        \
         for (std::size_t i = 0; i < points_.size(); ++i)                                           \
-            pxutPrintf("\n  point %d  X=%g  Y=%g  Z=%g", static_cast<int>(i) + 1, points_[i].x,    \
-                       points_[i].y, points_[i].z);                                                \
+            pxutPrintf("\n  point %d  %s", static_cast<int>(i) + 1,                                \
+                       vstlListPoint(points_[i]).c_str());                                         \
         if (thickness_ != 0.0)                                                                     \
-            pxutPrintf("\n  thickness %g", thickness_);                                            \
+            pxutPrintf("\n  thickness %s", vstlListDistance(thickness_).c_str());                  \
     }                                                                                              \
     Vstl::ErrorStatus CLASS::dwgOutFields(PxDbDwgFiler* filer) const {                             \
         PxDbEntity::dwgOutFields(filer);                                                           \

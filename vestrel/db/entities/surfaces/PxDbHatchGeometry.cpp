@@ -7,6 +7,7 @@
 #include "PxGiWorldDraw.h"
 #include "PxGiWorldGeometry.h"
 #include "PxUtPrintf.h"
+#include "db/VstlListText.h"
 #include "db/entities/other/VstlEntityPoints.h"
 #include "db/entities/surfaces/VstlHatchParts.h"
 #include "db/entities/surfaces/VstlLoopCrossings.h"
@@ -213,13 +214,14 @@ Vstl::ErrorStatus PxDbHatch::explode(PxArray<PxDbEntity*>& entities) const {
 
 void PxDbHatch::list() const {
     PxDbEntity::list();
-    pxutPrintf("\n  Pattern: %s (%s)  Scale: %g  Angle: %g", patternName_.c_str(),
-               kPatternTypeNames[patternType_], patternScale_, patternAngle_ * 180.0 / M_PI);
+    pxutPrintf("\n  Pattern: %s (%s)  Scale: %s  Angle: %s", patternName_.c_str(),
+               kPatternTypeNames[patternType_], vstlListNumber(patternScale_).c_str(),
+               vstlListAngle(patternAngle_).c_str());
     pxutPrintf("\n  Style: %s  Associative: %s  Loops: %d", kStyleNames[hatchStyle_],
                associative_ ? "Yes" : "No", numLoops());
     double area = 0.0;
     if (getArea(area) == Vstl::eOk)
-        pxutPrintf("\n  Area: %g", area);
-    pxutPrintf("\n  Elevation: %g  Normal: X=%g  Y=%g  Z=%g", elevation_, normal_.x, normal_.y,
-               normal_.z);
+        pxutPrintf("\n  Area: %s", vstlListNumber(area).c_str());
+    pxutPrintf("\n  Elevation: %s  Normal: %s", vstlListDistance(elevation_).c_str(),
+               vstlListPoint(normal_).c_str());
 }

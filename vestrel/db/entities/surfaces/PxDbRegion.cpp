@@ -4,6 +4,7 @@
 #include "PxGiWorldGeometry.h"
 #include "PxRxClass.h"
 #include "PxUtPrintf.h"
+#include "db/VstlListText.h"
 #include "db/entities/other/VstlEntityPoints.h"
 #include "db/entities/surfaces/VstlEdgeFiling.h"
 #include "db/entities/surfaces/VstlLoopCrossings.h"
@@ -345,8 +346,9 @@ void PxDbRegion::list() const {
         return;
     }
     const PxGeVector3d n = normal();
-    pxutPrintf("\n  Area: %g  Perimeter: %g  Loops: %d", area, perimeter, numLoops());
-    pxutPrintf("\n  Normal: X=%g  Y=%g  Z=%g", n.x, n.y, n.z);
+    pxutPrintf("\n  Area: %s  Perimeter: %s  Loops: %d", vstlListNumber(area).c_str(),
+               vstlListDistance(perimeter).c_str(), numLoops());
+    pxutPrintf("\n  Normal: %s", vstlListPoint(n).c_str());
 }
 
 Vstl::ErrorStatus PxDbRegion::dwgOutFields(PxDbDwgFiler* filer) const {
