@@ -125,6 +125,12 @@ TEST_F(EditorMonitor, RegistersWithTheEditorForItsLifeOnly) {
 
 class SaveMonitors : public MonitorTest {
 protected:
+    static int occurrences(const std::string& text, const std::string& part) {
+        int count = 0;
+        for (auto at = text.find(part); at != std::string::npos; at = text.find(part, at + 1))
+            ++count;
+        return count;
+    }
     void TearDown() override {
         MonitorTest::TearDown();
         std::filesystem::remove_all(folder);
@@ -142,8 +148,8 @@ TEST_F(SaveMonitors, WithEditorAndEventMonitorsOnASavePrintsEachLineUnderBothTag
     const std::string begin = "[Begin Save: intended name = \"" + path + "\"]   (Db = ";
     const std::string complete = "[Save Complete: actual name = \"" + path + "\"]   (Db = ";
     for (const char* tag : {"\n[ED REACTOR]    : ", "\n[EVENT REACTOR] : "}) {
-        EXPECT_NE(out.find(tag + begin), std::string::npos) << tag << out;
-        EXPECT_NE(out.find(tag + complete), std::string::npos) << tag << out;
+        EXPECT_EQ(occurrences(out, tag + begin), 1) << tag << out;
+        EXPECT_EQ(occurrences(out, tag + complete), 1) << tag << out;
     }
     EXPECT_NE(out.find("\n[ED REACTOR]    : " + complete + dbText(db) + ")"), std::string::npos)
         << "the database text after the save names the new file: " << out;
@@ -159,10 +165,11 @@ TEST_F(SaveMonitors, OpeningADrawingIsReportedAroundTheRead) {
     ASSERT_NE(opened, db);
     EXPECT_TRUE(containsInOrder(out, {"\n[ED REACTOR]    : [Command Will Start: OPEN] ",
                                       "\n[ED REACTOR]    : [Begin DWG Open: \"" + path + "\"] ",
-                                      "\n[ED REACTOR]    : [End DWG Open: \"" + path + "\"] ",
                                       "\n[ED REACTOR]    : [DWG File Opened: \"" + path +
-                                          "\"]   (Db = " + dbText(opened) + ")"}))
+                                          "\"]   (Db = " + dbText(opened) + ")",
+                                      "\n[ED REACTOR]    : [End DWG Open: \"" + path + "\"] "}))
         << out;
+    EXPECT_EQ(occurrences(out, "[DWG File Opened: "), 1) << out;
 }
 
 TEST_F(EditorMonitor, DatabaseLinesCarryTheDatabaseText) {

@@ -52,9 +52,8 @@ void open() {
         return;
     }
     PxDbDatabase* database = vstlCurrentDatabase();
+    // Reading the file has sent "file opened"; the open ends here.
     editor->notify([&](PxEditorReactor& reactor) { reactor.endDwgOpen(path->c_str(), database); });
-    editor->notify(
-        [&](PxEditorReactor& reactor) { reactor.dwgFileOpened(database, path->c_str()); });
 }
 
 // A drawing with a checked-out block holds the work set as loose copies: written to a file
@@ -70,12 +69,9 @@ bool isCheckedOut(PxApDocument* document) {
 bool saveTo(PxApDocument* document, const std::string& path) {
     if (isCheckedOut(document))
         return false;
-    PxDbDatabase* database = document->database();
-    PxEditor* editor = pxedEditor();
-    editor->notify([&](PxEditorReactor& reactor) { reactor.beginSave(database, path.c_str()); });
-    Vstl::ErrorStatus es = database->saveAs(path.c_str());
+    // The database's saveAs sends the save notifications.
+    Vstl::ErrorStatus es = document->database()->saveAs(path.c_str());
     if (es != Vstl::eOk) {
-        editor->notify([&](PxEditorReactor& reactor) { reactor.abortSave(database); });
         pxutPrintf("\nThe drawing cannot be saved as \"%s\": %s.", path.c_str(),
                    vstlErrorStatusText(es));
         return false;
@@ -84,7 +80,6 @@ bool saveTo(PxApDocument* document, const std::string& path) {
         own->setFileName(path);
         own->setModified(false);
     }
-    editor->notify([&](PxEditorReactor& reactor) { reactor.saveComplete(database, path.c_str()); });
     return true;
 }
 
