@@ -1,5 +1,7 @@
 #include "app/KedvoClassRegistration.h"
 
+#include "dbclasses/KedvoDbDictRecord.h"
+#include "dbclasses/KedvoDbVemtaLogoStyle.h"
 #include "instruments/KedvoDwgFiler.h"
 #include "instruments/KedvoGiContext.h"
 #include "instruments/KedvoGiSubEntityTraits.h"
@@ -34,6 +36,8 @@ const ClassFunction kRegistrationOrder[] = {
     KedvoGiSubEntityTraits::rxInit,
     KedvoGiWorldGeometry::rxInit,
     KedvoGiWorldDraw::rxInit,
+    KedvoDbDictRecord::rxInit,
+    KedvoDbVemtaLogoStyle::rxInit,
     KedvoDatabaseReactor::rxInit,
     KedvoDLinkerReactor::rxInit,
     KedvoDocumentReactor::rxInit,
@@ -49,12 +53,14 @@ const ClassFunction kUnregistrationOrder[] = {
     KedvoPersistentObjReactor::rxUninit,
     KedvoTransientEntReactor::rxUninit,
     KedvoTransientObjReactor::rxUninit,
-    KedvoReferenceFiler::rxUninit,
     KedvoDwgFiler::rxUninit,
+    KedvoReferenceFiler::rxUninit,
     KedvoGiWorldDraw::rxUninit,
     KedvoGiWorldGeometry::rxUninit,
     KedvoGiSubEntityTraits::rxUninit,
     KedvoGiContext::rxUninit,
+    KedvoDbVemtaLogoStyle::rxUninit,
+    KedvoDbDictRecord::rxUninit,
     KedvoDatabaseReactor::rxUninit,
     KedvoDLinkerReactor::rxUninit,
     KedvoDocumentReactor::rxUninit,

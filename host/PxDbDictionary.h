@@ -30,7 +30,8 @@ class PxDbDictionary : public PxDbObject {
 
     // Puts an object under key: a new object is added to the dictionary's database (it
     // stays open for write for its creator); an object already in the database must be
-    // unowned. An entry that had the key is erased and replaced.
+    // unowned. An entry that had the key is erased and replaced. The key "*" stands for a new
+    // anonymous key ("*A1", "*A2", ...): the entry never replaces another.
     Vstl::ErrorStatus setAt(const char* key, PxDbObject* newValue, PxDbObjectId& retId);
     // Removes the entry; the object stays in the database without owner.
     Vstl::ErrorStatus remove(const char* key);
@@ -69,6 +70,7 @@ private:
     friend class PxDbDictionaryIterator;
 
     void insertEntry(const std::string& key, PxDbObjectId id);
+    std::string freeAnonymousKey() const;
     // A clone keeps only the entries that are still there.
     void dropErasedEntries();
     void eraseEntry(std::map<std::string, Entry, KeyLess>::iterator entry);

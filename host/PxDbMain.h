@@ -43,5 +43,26 @@ Vstl::ErrorStatus pxdbGetObjectId(PxDbObjectId& id, const VstlName name);
 // records from external references).
 bool pxdbSNValid(const char* name, bool pipeAllowed);
 
+// The names the host reserves for its own records and values, by number.
+namespace PxDb {
+enum ReservedString {
+    kReservedByLayer = 0,
+    kReservedByBlock = 1,
+    kReservedNone = 2,
+    kReservedContinuous = 3,
+    kReservedStandard = 4,
+    kReservedNormal = 5,
+    kReservedDefPoints = 6,
+    kReservedDefault = 7,
+    kReservedMissing = 8,
+    kReservedByColor = 9,
+    kReservedModel = 10,
+    kReservedGlobal = 11,
+};
+}
+// The reserved name ("Standard" for kReservedStandard); the host has one language, so the localised
+// and the non-localised forms agree. Null for a number outside the list.
+const char* pxdbGetReservedString(int reserved, bool localized);
+
 // The databases alive, in the order they were made.
 const PxArray<PxDbDatabase*>& pxdbActiveDatabaseArray();

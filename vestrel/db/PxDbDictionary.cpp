@@ -83,11 +83,24 @@ void PxDbDictionary::eraseEntry(std::map<std::string, Entry, KeyLess>::iterator 
     byKey_.erase(entry);
 }
 
+std::string PxDbDictionary::freeAnonymousKey() const {
+    for (std::size_t count = 1;; ++count) {
+        std::string key = "*A" + std::to_string(count);
+        if (byKey_.find(key) == byKey_.end())
+            return key;
+    }
+}
+
 Vstl::ErrorStatus PxDbDictionary::setAt(const char* key, PxDbObject* newValue,
                                         PxDbObjectId& retId) {
     retId = PxDbObjectId::kNull;
     if (newValue == nullptr)
         return Vstl::eNullObjectPointer;
+    std::string anonymousKey;
+    if (key != nullptr && std::strcmp(key, "*") == 0) {
+        anonymousKey = freeAnonymousKey();
+        key = anonymousKey.c_str();
+    }
     if (!vstlIsValidDictionaryKey(key))
         return Vstl::eInvalidKey;
     if (database() == nullptr)

@@ -5,6 +5,7 @@
 #include "db/VstlDbActiveDatabases.h"
 
 #include <cstring>
+#include <iterator>
 
 PxArray<PxDbDatabase*>& vstlActiveDatabases() {
     static PxArray<PxDbDatabase*> databases;
@@ -41,6 +42,15 @@ Vstl::ErrorStatus pxdbGetObjectId(PxDbObjectId& id, const VstlName name) {
         }
     }
     return Vstl::eInvalidVezName;
+}
+
+const char* pxdbGetReservedString(int reserved, bool) {
+    static constexpr const char* kNames[] = {"ByLayer",  "ByBlock", "None",      "Continuous",
+                                             "Standard", "Normal",  "Defpoints", "Default",
+                                             "Missing",  "ByColor", "Model",     "Global"};
+    if (reserved < 0 || reserved >= static_cast<int>(std::size(kNames)))
+        return nullptr;
+    return kNames[reserved];
 }
 
 bool pxdbSNValid(const char* name, bool pipeAllowed) {
