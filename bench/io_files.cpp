@@ -1,99 +1,119 @@
-// Saving and reading a drawing of 1,000,000 entities: both must take seconds, not minutes.
+// Saving and reading drawings of N lines as drawing files and as DXF: the rate, and what the
+// memory says: resident bytes per line after reading, and the peak while reading or writing
+// over what the drawing holds.
+#include "BenchMemory.h"
+#include "BenchSizes.h"
 #include "PxDbBlockTableRecord.h"
 #include "PxDbDatabase.h"
-#include "PxDbDwgFiler.h"
-#include "PxDbEntity.h"
+#include "PxDbLine.h"
 #include "PxDbMain.h"
-#include "PxRxClass.h"
 
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
 #include <filesystem>
+#include <malloc.h>
 #include <memory>
 #include <string>
 #include <unistd.h>
 
 namespace {
 
-// An entity with a little geometry of its own, as a drawing's entities have.
-class BenchEntity : public PxDbEntity {
-    PXRX_DECLARE_MEMBERS(BenchEntity)
-
-    Vstl::ErrorStatus dwgOutFields(PxDbDwgFiler* filer) const override {
-        PxDbEntity::dwgOutFields(filer);
-        filer->writePoint3d(start_);
-        return filer->writePoint3d(end_);
-    }
-    Vstl::ErrorStatus dwgInFields(PxDbDwgFiler* filer) override {
-        PxDbEntity::dwgInFields(filer);
-        filer->readPoint3d(&start_);
-        return filer->readPoint3d(&end_);
-    }
-    void place(double x) {
-        start_ = PxGePoint3d(x, 0, 0);
-        end_ = PxGePoint3d(x, 1, 0);
-    }
-
-private:
-    PxGePoint3d start_;
-    PxGePoint3d end_;
-};
-
-PXRX_CONS_DEFINE_MEMBERS(BenchEntity, PxDbEntity, 0)
-
 std::unique_ptr<PxDbDatabase> drawingOf(std::int64_t count) {
-    PxDbObject::desc();
     auto db = std::make_unique<PxDbDatabase>(true, true);
     PxDbBlockTableRecord* space = nullptr;
     pxdbOpenObject(space, db->modelSpaceId(), PxDb::kForWrite);
     for (std::int64_t i = 0; i < count; ++i) {
-        auto* entity = new BenchEntity();
-        entity->place(static_cast<double>(i));
-        space->appendPxDbEntity(entity);
-        entity->close();
+        double x = static_cast<double>(i) * 0.25;
+        auto* line = new PxDbLine(PxGePoint3d(x, 1.0 / 3.0, 0), PxGePoint3d(x + 2, x / 7, 0));
+        line->setDatabaseDefaults(db.get());
+        space->appendPxDbEntity(line);
+        line->close();
     }
     space->close();
     return db;
 }
 
-std::string scratchFile() {
-    return "/tmp/vstl-bench-" + std::to_string(getpid()) + ".dwg";
+std::string scratchFile(const char* extension) {
+    return "/tmp/vstl-bench-" + std::to_string(getpid()) + extension;
+}
+
+// Memory the allocator keeps after a free counts as resident; give it back first.
+std::int64_t settledResidentBytes() {
+    malloc_trim(0);
+    return benchResidentBytes();
+}
+
+void report(benchmark::State& state, const std::string& file) {
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+    state.SetBytesProcessed(state.iterations() *
+                            static_cast<std::int64_t>(std::filesystem::file_size(file)));
+}
+
+void save(benchmark::State& state, const char* extension, bool dxf) {
+    std::unique_ptr<PxDbDatabase> db = drawingOf(state.range(0));
+    const std::string file = scratchFile(extension);
+    const std::int64_t resident = settledResidentBytes();
+    benchResetPeak();
+    for (auto _ : state) {
+        Vstl::ErrorStatus es = dxf ? db->dxfOut(file.c_str()) : db->saveAs(file.c_str(), false);
+        if (es != Vstl::eOk)
+            state.SkipWithError("saving failed");
+    }
+    state.counters["peak_over_drawing_MB"] = static_cast<double>(benchPeakBytes() - resident) / 1e6;
+    report(state, file);
+    std::remove(file.c_str());
+}
+
+void read(benchmark::State& state, const char* extension, bool dxf) {
+    const std::string file = scratchFile(extension);
+    {
+        std::unique_ptr<PxDbDatabase> db = drawingOf(state.range(0));
+        if (dxf)
+            db->dxfOut(file.c_str());
+        else
+            db->saveAs(file.c_str(), false);
+    }
+    double bytesPerEntity = 0;
+    double peakRatio = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        const std::int64_t before = settledResidentBytes();
+        benchResetPeak();
+        state.ResumeTiming();
+        auto db = std::make_unique<PxDbDatabase>(false, true);
+        Vstl::ErrorStatus es = dxf ? db->dxfIn(file.c_str()) : db->readDwgFile(file.c_str());
+        if (es != Vstl::eOk)
+            state.SkipWithError("reading failed");
+        state.PauseTiming();
+        const std::int64_t held = benchResidentBytes() - before;
+        bytesPerEntity = static_cast<double>(held) / static_cast<double>(state.range(0));
+        peakRatio = static_cast<double>(benchPeakBytes() - before) / static_cast<double>(held);
+        db.reset();
+        state.ResumeTiming();
+    }
+    state.counters["resident_B_per_entity"] = bytesPerEntity;
+    state.counters["peak_over_resident"] = peakRatio;
+    report(state, file);
+    std::remove(file.c_str());
 }
 
 void saveDrawing(benchmark::State& state) {
-    BenchEntity::rxInit();
-    std::unique_ptr<PxDbDatabase> db = drawingOf(state.range(0));
-    const std::string file = scratchFile();
-    for (auto _ : state) {
-        if (db->saveAs(file.c_str(), false) != Vstl::eOk)
-            state.SkipWithError("saveAs failed");
-    }
-    state.SetItemsProcessed(state.iterations() * state.range(0));
-    state.SetBytesProcessed(state.iterations() *
-                            static_cast<std::int64_t>(std::filesystem::file_size(file)));
-    std::remove(file.c_str());
-    db.reset();
-    BenchEntity::rxUninit();
+    save(state, ".dwg", false);
 }
-
 void readDrawing(benchmark::State& state) {
-    BenchEntity::rxInit();
-    const std::string file = scratchFile();
-    drawingOf(state.range(0))->saveAs(file.c_str(), false);
-    for (auto _ : state) {
-        PxDbDatabase db(false, true);
-        if (db.readDwgFile(file.c_str()) != Vstl::eOk)
-            state.SkipWithError("readDwgFile failed");
-    }
-    state.SetItemsProcessed(state.iterations() * state.range(0));
-    state.SetBytesProcessed(state.iterations() *
-                            static_cast<std::int64_t>(std::filesystem::file_size(file)));
-    std::remove(file.c_str());
-    BenchEntity::rxUninit();
+    read(state, ".dwg", false);
+}
+void dxfOut(benchmark::State& state) {
+    save(state, ".dxf", true);
+}
+void dxfIn(benchmark::State& state) {
+    read(state, ".dxf", true);
 }
 
 } // namespace
 
-BENCHMARK(saveDrawing)->Arg(1000000)->Unit(benchmark::kMillisecond)->Iterations(1);
-BENCHMARK(readDrawing)->Arg(1000000)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(saveDrawing)->Apply(overDrawingSizes)->Unit(benchmark::kMillisecond);
+BENCHMARK(readDrawing)->Apply(overDrawingSizes)->Unit(benchmark::kMillisecond);
+BENCHMARK(dxfOut)->Apply(overDrawingSizes)->Unit(benchmark::kMillisecond);
+BENCHMARK(dxfIn)->Apply(overDrawingSizes)->Unit(benchmark::kMillisecond);

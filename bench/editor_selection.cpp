@@ -1,0 +1,145 @@
+// The editor's selections on a drawing of N lines laid out on a grid: SELECT ALL, ERASE ALL
+// and LIST ALL through the commands as a user types them, and a pick at a point, a small
+// window and a small crossing through pxedSSGet. Each must grow no faster than the drawing.
+#include "PxApDocManager.h"
+#include "PxApDocument.h"
+#include "PxDbBlockTableRecord.h"
+#include "PxDbDatabase.h"
+#include "PxDbLine.h"
+#include "PxDbMain.h"
+#include "PxEdInput.h"
+#include "PxEdSelectionSet.h"
+#include "PxResBuf.h"
+#include "PxRxDictionary.h"
+#include "ap/VstlDocManager.h"
+#include "ed/VstlCommandLine.h"
+#include "ed/VstlSelectionSets.h"
+#include "ed/commands/VstlEditorCommands.h"
+
+#include "BenchSizes.h"
+
+#include <benchmark/benchmark.h>
+
+#include <cstdint>
+#include <initializer_list>
+
+namespace {
+
+// Output goes nowhere (as LIST's output to a file would); input comes from the commands.
+class QuietFrontEnd : public VstlFrontEnd {
+public:
+    void write(std::string_view text) override { written += text.size(); }
+    bool readLine(std::string_view, std::string&) override { return false; }
+    std::size_t written = 0;
+};
+
+constexpr double kSpacing = 10.0;
+constexpr std::int64_t kColumns = 1000;
+
+// The current document, holding count lines: line i starts at column i % 1000, row i / 1000
+// of a 10-unit grid and runs 5 units to the right.
+PxDbDatabase* freshDrawing(std::int64_t count) {
+    static bool started = false;
+    if (!started) {
+        pxrxSysRegistry();
+        vstlRegisterEditorCommands();
+        started = true;
+    }
+    vstlDocManager().closeAll();
+    vstlDocManager().appContextNewDocument(nullptr);
+    PxDbDatabase* db = pxDocManagerPtr()->curDocument()->database();
+    PxDbBlockTableRecord* space = nullptr;
+    pxdbOpenObject(space, db->modelSpaceId(), PxDb::kForWrite);
+    for (std::int64_t i = 0; i < count; ++i) {
+        double x = static_cast<double>(i % kColumns) * kSpacing;
+        double y = static_cast<double>(i / kColumns) * kSpacing;
+        auto* line = new PxDbLine(PxGePoint3d(x, y, 0), PxGePoint3d(x + 5, y, 0));
+        line->setDatabaseDefaults(db);
+        space->appendPxDbEntity(line);
+        line->close();
+    }
+    space->close();
+    return db;
+}
+
+void runCommand(std::initializer_list<const char*> words) {
+    PxResBuf* arguments = nullptr;
+    for (const char* word : words) {
+        PxResBuf* node = pxutBuildList(PxRb::kString, word, 0);
+        if (arguments == nullptr)
+            arguments = node;
+        else
+            pxutRbLast(arguments)->next = node;
+    }
+    pxedCommandS(arguments);
+    pxutRelRb(arguments);
+}
+
+void command(benchmark::State& state, std::initializer_list<const char*> words,
+             bool changesDrawing) {
+    QuietFrontEnd frontEnd;
+    vstlCommandLine().setFrontEnd(&frontEnd);
+    freshDrawing(state.range(0));
+    for (auto _ : state) {
+        runCommand(words);
+        if (changesDrawing) {
+            state.PauseTiming();
+            freshDrawing(state.range(0));
+            state.ResumeTiming();
+        }
+    }
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+    vstlDocManager().closeAll();
+    vstlCommandLine().setFrontEnd(nullptr);
+}
+
+void selectAll(benchmark::State& state) {
+    command(state, {"_SELECT", "ALL", ""}, false);
+}
+void eraseAll(benchmark::State& state) {
+    command(state, {"_ERASE", "ALL", ""}, true);
+}
+void listAll(benchmark::State& state) {
+    command(state, {"_LIST", "ALL", ""}, false);
+}
+
+// A selection by pxedSSGet with two points; the size of the set it made.
+void selectBetween(benchmark::State& state, const char* mode, const VstlPoint& first,
+                   const VstlPoint& second) {
+    QuietFrontEnd frontEnd;
+    vstlCommandLine().setFrontEnd(&frontEnd);
+    PxDbDatabase* db = freshDrawing(state.range(0));
+    long found = 0;
+    for (auto _ : state) {
+        VstlName set = {0, 0};
+        if (pxedSSGet(mode, first, mode == nullptr ? nullptr : second, nullptr, set) ==
+            PxEd::kNormal) {
+            pxedSSLength(set, &found);
+            pxedSSFree(set);
+        }
+    }
+    state.counters["found"] = static_cast<double>(found);
+    vstlSelectionSets().forget(db);
+    vstlDocManager().closeAll();
+    vstlCommandLine().setFrontEnd(nullptr);
+}
+
+// In the middle of the grid's first row: one line under the point, a few in the boxes.
+void pickAtPoint(benchmark::State& state) {
+    selectBetween(state, nullptr, VstlPoint{502.5, 0, 0}, VstlPoint{0, 0, 0});
+}
+void smallWindow(benchmark::State& state) {
+    selectBetween(state, "_W", VstlPoint{495, -1, 0}, VstlPoint{526, 1, 0});
+}
+void smallCrossing(benchmark::State& state) {
+    selectBetween(state, "_C", VstlPoint{497, -1, 0}, VstlPoint{523, 1, 0});
+}
+
+} // namespace
+
+BENCHMARK(selectAll)->Apply(overDrawingSizes)->Unit(benchmark::kMillisecond);
+BENCHMARK(eraseAll)->Apply(overDrawingSizes)->Unit(benchmark::kMillisecond);
+BENCHMARK(listAll)->Apply(overDrawingSizes)->Unit(benchmark::kMillisecond);
+BENCHMARK(pickAtPoint)->Apply(overDrawingSizes)->Unit(benchmark::kMillisecond);
+BENCHMARK(smallWindow)->Apply(overDrawingSizes)->Unit(benchmark::kMillisecond);
+BENCHMARK(smallCrossing)->Apply(overDrawingSizes)->Unit(benchmark::kMillisecond);
