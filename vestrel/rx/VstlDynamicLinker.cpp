@@ -8,6 +8,7 @@
 #include "base/VstlText.h"
 #include "ed/VstlCommandStack.h"
 #include "io/VstlProxyObjects.h"
+#include "rx/VstlModuleFile.h"
 #include "rx/VstlRuntime.h"
 
 #include <algorithm>
@@ -144,6 +145,10 @@ bool VstlDynamicLinker::loadModule(const char* fileName, bool printIt) {
         return false;
     };
 
+    if (std::string problem = vstlModuleFileProblem(path); !problem.empty()) {
+        pxutPrintf("\nUnable to load module \"%s\": %s.", name.c_str(), problem.c_str());
+        return abort();
+    }
     auto module = std::make_unique<Module>();
     module->name = name;
     module->path = path;
