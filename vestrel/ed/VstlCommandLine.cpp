@@ -65,8 +65,9 @@ VstlCommandLine::Reply VstlCommandLine::read(std::string_view prompt, std::strin
         return Reply::kCancel;
     }
     std::string trimmed = vstlTrim(line);
-    if (trimmed == "^C") {
+    if (trimmed == "^C" || trimmed == "^D") {
         write("\n*Cancel*");
+        quitRequested_ = quitRequested_ || trimmed == "^D";
         return Reply::kCancel;
     }
     text = trimmed;

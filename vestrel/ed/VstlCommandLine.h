@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 
 class VstlCommandLine {
 public:
@@ -21,8 +22,11 @@ public:
     void write(std::string_view text);
 
     // Shows prompt and reads one reply, trimmed; "^C" cancels. At the end of the input every
-    // request is cancelled.
+    // request is cancelled. "^D" (end of input at a terminal, where the user stays) cancels
+    // as well and asks for a QUIT once the command line is back at its command prompt.
     Reply read(std::string_view prompt, std::string& text);
+    // Whether a "^D" asked for a QUIT since the last call.
+    bool takeQuitRequest() { return std::exchange(quitRequested_, false); }
     bool atEndOfInput() const { return endOfInput_; }
     // The next reply's text without taking it, trimmed; false when there is no way to know it
     // yet (a person at a terminal) or the input has ended.
@@ -40,6 +44,7 @@ private:
     std::deque<std::string> queued_;
     bool endOfInput_ = false;
     int requestsAfterEnd_ = 0;
+    bool quitRequested_ = false;
 };
 
 VstlCommandLine& vstlCommandLine();

@@ -84,6 +84,11 @@ VstlCommandProcessor& vstlCommandProcessor() {
 void VstlCommandProcessor::run() {
     VstlCommandLine& commandLine = vstlCommandLine();
     while (!quitting_) {
+        if (commandLine.takeQuitRequest()) {
+            pxutPrintf("\nCommand: QUIT");
+            execute("QUIT");
+            continue;
+        }
         std::string line;
         VstlCommandLine::Reply reply = commandLine.read("\nCommand: ", line);
         if (reply == VstlCommandLine::Reply::kCancel) {

@@ -56,8 +56,15 @@ bool VstlConsoleFrontEnd::readLine(std::string_view prompt, std::string& line) {
             atLineStart_ = false;
             return true;
         }
-        return false;
+        // Ctrl+D: the user is still there and gets the QUIT dialogue; a terminal that keeps
+        // answering nothing has gone away.
+        if (++endsInARow_ > kEndsBeforeGone)
+            return false;
+        line = "^D";
+        atLineStart_ = false;
+        return true;
     }
+    endsInARow_ = 0;
     line = typed;
     std::free(typed);
     atLineStart_ = true;

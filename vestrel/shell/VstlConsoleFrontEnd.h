@@ -16,5 +16,9 @@ public:
     bool isInteractive() const override { return true; }
 
 private:
+    // Ctrl+D pressed this many times in a row, with nothing typed between, ends the input.
+    static constexpr int kEndsBeforeGone = 20;
+
     bool atLineStart_ = true;
+    int endsInARow_ = 0;
 };
