@@ -7,6 +7,7 @@
 #include "ui/VstlWindowHandle.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cstdlib>
 #include <functional>
 #include <iterator>
@@ -56,14 +57,26 @@ Arguments splitArguments(const std::string& text) {
     return arguments;
 }
 
+// A whole number that an int holds; none for any other text.
 std::optional<int> indexOf(const Argument& argument) {
     if (argument.quoted || argument.text.empty())
         return std::nullopt;
-    char* end = nullptr;
-    long value = std::strtol(argument.text.c_str(), &end, 10);
-    if (*end != '\0')
+    const char* begin = argument.text.data();
+    const char* end = begin + argument.text.size();
+    int value = 0;
+    const auto [stop, error] = std::from_chars(begin, end, value);
+    if (error != std::errc() || stop != end)
         return std::nullopt;
-    return static_cast<int>(value);
+    return value;
+}
+
+// A coordinate of a point in a dialog, in dialog units.
+std::optional<int> dialogUnitsOf(const Argument& argument) {
+    constexpr int kLargestDialogUnits = 4096;
+    std::optional<int> value = indexOf(argument);
+    if (!value || *value < 0 || *value > kLargestDialogUnits)
+        return std::nullopt;
+    return value;
 }
 
 bool fail(const std::string& message) {
@@ -492,8 +505,8 @@ bool clickAtAction(HWND dialog, const Arguments& arguments) {
     HWND control = findControl(dialog, arguments[0]);
     if (control == nullptr)
         return false;
-    std::optional<int> x = arguments.size() > 2 ? indexOf(arguments[1]) : std::nullopt;
-    std::optional<int> y = arguments.size() > 2 ? indexOf(arguments[2]) : std::nullopt;
+    std::optional<int> x = arguments.size() > 2 ? dialogUnitsOf(arguments[1]) : std::nullopt;
+    std::optional<int> y = arguments.size() > 2 ? dialogUnitsOf(arguments[2]) : std::nullopt;
     if (!x || !y)
         return fail("@clickat needs a control and a point X Y in dialog units.");
     HWND target = control->parent;

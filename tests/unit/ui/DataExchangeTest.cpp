@@ -107,15 +107,23 @@ TEST(DataExchange, ReturnPressesTheDefaultButton) {
 }
 
 TEST(DataExchange, ActionsOnMissingOrWrongControlsAreRefused) {
+    // Numbers an int cannot hold name nothing: they do not wrap onto OK or the first item.
     UiScript script({"@click 4711", "@type Enabled x", "@check 1001 on", "@frobnicate",
+                     "@click 4294967297", "@select 1008 4294967296",
+                     "@clickat Enabled 2147483648 2147483648", "@clickat Enabled -1 0",
                      "SOMECOMMAND", "@cancel"});
     ValuesDialog dialog;
-    dialog.DoModal();
+    EXPECT_EQ(dialog.DoModal(), IDCANCEL);
     for (const char* message :
          {"\n** The dialog has no control 4711.", "\n** Control Enabled is not an edit box.",
           "\n** Control 1001 is not a check box.", "\n** Unknown dialog action \"@frobnicate\".",
+          "\n** The dialog has no control 4294967297.", "\n** Control 1008 has no item 4294967296.",
+          "\n** @clickat needs a control and a point X Y in dialog units.",
           "\n** A dialog is open: \"SOMECOMMAND\" is not a dialog action."})
         EXPECT_NE(script.output.find(message), std::string::npos) << message;
+    const std::string clickAt = "@clickat needs";
+    const std::size_t first = script.output.find(clickAt);
+    EXPECT_NE(script.output.find(clickAt, first + 1), std::string::npos) << "both points refused";
 }
 
 } // namespace
