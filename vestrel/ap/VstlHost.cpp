@@ -50,6 +50,10 @@ const char* vstlHostExecutablePath() {
     return executablePath().c_str();
 }
 
+void vstlSetProfileFolder(std::string folder) {
+    profileFolder() = std::move(folder);
+}
+
 const std::string& vstlProfileFolder() {
     if (profileFolder().empty())
         profileFolder() = defaultProfileFolder();
@@ -61,7 +65,7 @@ VstlHost::VstlHost(VstlFrontEnd& frontEnd, VstlHostOptions options)
 
 int VstlHost::run() {
     vstlCommandLine().setFrontEnd(&frontEnd_);
-    profileFolder() = options_.profileFolder;
+    vstlSetProfileFolder(options_.profileFolder);
     pxrxSysRegistry();
     vstlRegisterDocumentClasses();
     vstlRegisterHostCommands();

@@ -27,3 +27,5 @@ private:
 // The running host executable's path, and the folder of the host profile.
 const char* vstlHostExecutablePath();
 const std::string& vstlProfileFolder();
+// Empty: the user's configuration folder.
+void vstlSetProfileFolder(std::string folder);

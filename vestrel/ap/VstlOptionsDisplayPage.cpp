@@ -14,5 +14,5 @@ void VstlOptionsDisplayPage::DoDataExchange(CDataExchange* pDX) {
 
 void VstlOptionsDisplayPage::OnMainDialogOK() {
     CPxUiTabChildDialog::OnMainDialogOK();
-    vstlProfile().setFlag("Display.ShowDialogs", m_showDialogs != 0);
+    vstlSaveSetting("Display.ShowDialogs", m_showDialogs != 0 ? "1" : "0");
 }

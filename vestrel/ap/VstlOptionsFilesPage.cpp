@@ -32,6 +32,6 @@ void VstlOptionsFilesPage::DoDataExchange(CDataExchange* pDX) {
 
 void VstlOptionsFilesPage::OnMainDialogOK() {
     CPxUiTabChildDialog::OnMainDialogOK();
-    vstlProfile().set(kModuleSearchPathKey, m_modulePath.str());
+    vstlSaveSetting(kModuleSearchPathKey, m_modulePath.str());
     vstlApplyModuleSearchPath();
 }

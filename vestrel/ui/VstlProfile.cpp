@@ -2,7 +2,9 @@
 
 #include "ed/VstlCommandLine.h"
 
+#include "PxUtPrintf.h"
 #include "ap/VstlHost.h"
+#include "io/VstlFileReplace.h"
 
 #include <filesystem>
 #include <fstream>
@@ -52,10 +54,19 @@ bool VstlProfile::set(const std::string& key, const std::string& value) {
     values_[key] = value;
     std::error_code error;
     fs::create_directories(fs::path(loadedFrom_).parent_path(), error);
-    std::ofstream out(loadedFrom_, std::ios::trunc);
-    for (const auto& [name, text] : values_)
-        out << name << '=' << text << '\n';
-    return static_cast<bool>(out);
+    std::string text;
+    for (const auto& [name, line] : values_)
+        text += name + '=' + line + '\n';
+    return vstlWriteFileSafely(loadedFrom_, text) == Vstl::eOk;
+}
+
+bool vstlSaveSetting(const std::string& key, const std::string& value) {
+    VstlProfile& profile = vstlProfile();
+    if (profile.set(key, value))
+        return true;
+    pxutPrintf("\n** The setting %s cannot be saved in \"%s\"; it holds for this session only.",
+               key.c_str(), profile.path().c_str());
+    return false;
 }
 
 bool vstlShowDialogsAfterActions() {

@@ -24,6 +24,10 @@ private:
 
 VstlProfile& vstlProfile();
 
+// Sets a setting the user chose; when the profile cannot be written, says so on the command
+// line (the value holds for the session) and returns false.
+bool vstlSaveSetting(const std::string& key, const std::string& value);
+
 // The "Display" setting of the OPTIONS dialog: dialogs are shown as text when they open and
 // after every action (as interactive use wants it).
 bool vstlShowDialogsAfterActions();
