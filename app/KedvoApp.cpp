@@ -9,6 +9,7 @@
 #include "PxRxService.h"
 #include "PxUtPrintf.h"
 #include "afxwin.h"
+#include "app/KedvoAppEditorReactor.h"
 #include "app/KedvoClassRegistration.h"
 #include "app/KedvoCmdReactors.h"
 #include "app/KedvoCmdSnoop.h"
@@ -67,6 +68,7 @@ PxRx::AppRetCode KedvoApp::onInitApp() {
     registerCommands();
     pxrxBuildClassHierarchy();
     serviceObject = pxrxRegisterService("KedvoServices");
+    getAppEditorReactor();
     pxedRegisterExtendedTab(appFileName, "OptionsDialog");
     addContextMenu();
     if (splash != nullptr)
@@ -84,6 +86,7 @@ PxRx::AppRetCode KedvoApp::onUnloadApp() {
     }
     kedvoRemoveSystemReactors();
     kedvoDeleteTransientReactors();
+    removeAppEditorReactor();
     if (didInit) {
         removeCommands();
         kedvoUnregisterClasses();

@@ -1,5 +1,6 @@
 #include "app/KedvoClassRegistration.h"
 
+#include "app/KedvoAppEditorReactor.h"
 #include "dbclasses/KedvoDbDictRecord.h"
 #include "dbclasses/KedvoDbVemtaLogoStyle.h"
 #include "instruments/KedvoDwgFiler.h"
@@ -30,6 +31,7 @@ const ClassFunction kRegistrationOrder[] = {
     KedvoPersistentEntReactor::rxInit,
     KedvoTransientObjReactor::rxInit,
     KedvoTransientEntReactor::rxInit,
+    KedvoAppEditorReactor::rxInit,
     KedvoDwgFiler::rxInit,
     KedvoReferenceFiler::rxInit,
     KedvoGiContext::rxInit,
@@ -53,6 +55,7 @@ const ClassFunction kUnregistrationOrder[] = {
     KedvoPersistentObjReactor::rxUninit,
     KedvoTransientEntReactor::rxUninit,
     KedvoTransientObjReactor::rxUninit,
+    KedvoAppEditorReactor::rxUninit,
     KedvoDwgFiler::rxUninit,
     KedvoReferenceFiler::rxUninit,
     KedvoGiWorldDraw::rxUninit,

@@ -9,6 +9,7 @@
 #include "PxRxClass.h"
 #include "PxStatus.h"
 #include "afxwin.h"
+#include "app/KedvoAppEditorReactor.h"
 #include "inspect/KedvoUiDlgDxf.h"
 #include "inspect/KedvoUiDlgXdata.h"
 #include "inspect/KedvoUiTdmDatabase.h"
@@ -273,12 +274,25 @@ void KedvoUiTdcDbObjectBase::OnRButtonDown(UINT flags, CPoint point) {
     popup->TrackPopupMenu(TPM_LEFTBUTTON, point.x, point.y, this);
 }
 
+// The clone set of the object's database gains or loses the object; a database the set does
+// not know is left alone.
+void KedvoUiTdcDbObjectBase::changeCloneSet(bool add) {
+    KedvoAppEditorReactor* reactor = getAppEditorReactor();
+    if (reactor == nullptr || currentObjectId.isNull())
+        return;
+    PxDbObjectIdArray ids;
+    ids.append(currentObjectId);
+    if (add)
+        reactor->cloneSet.addObjects(ids);
+    else
+        reactor->cloneSet.removeObjects(ids);
+}
+
 BOOL KedvoUiTdcDbObjectBase::OnCommand(WPARAM wParam, LPARAM lParam) {
     const UINT id = LOWORD(wParam);
     const UINT code = HIWORD(wParam);
     if (code == 0 && (id == ID_KEDVO_ADD_TO_SET || id == ID_KEDVO_DELETE_FROM_SET)) {
-        // The clone sets live in the application editor reactor; without it there is no
-        // set to change.
+        changeCloneSet(id == ID_KEDVO_ADD_TO_SET);
         return TRUE;
     }
     if (code == 0 && id == ID_KEDVO_OBJECT_ID_DETAILS)

@@ -215,6 +215,8 @@ protected:
 
     // Opens the current object for read, erased ones too; a failure is shown in a box.
     PxDbObject* openCurrentForButton();
+    // "Add To Set" and "Delete From Set" of the context menu.
+    void changeCloneSet(bool add);
     void addOwnerRow(PxDbObject* object);
     void addBirthVersionRows(PxDbObject* object);
     void addObjectChain(PxDbObject* object);
