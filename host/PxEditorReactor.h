@@ -2,6 +2,8 @@
 // command line and of the documents' editing.
 #pragma once
 
+#include "PxDbObjectId.h"
+#include "PxGePoint3d.h"
 #include "PxRxEventReactor.h"
 
 class PxEditorReactor : public PxRxEventReactor {
@@ -32,6 +34,34 @@ class PxEditorReactor : public PxRxEventReactor {
     virtual void beginQuit();
     virtual void quitAborted();
     virtual void quitWillStart();
+
+    // The host's LISP interpreter evaluates an expression (firstLine is its first line).
+    virtual void lispWillStart(const char* firstLine);
+    virtual void lispEnded();
+    virtual void lispCancelled();
+    // Mouse clicks in the drawing window, at a point in world coordinates.
+    virtual void beginDoubleClick(const PxGePoint3d& clickPoint);
+    virtual void beginRightClick(const PxGePoint3d& clickPoint);
+    // The toolbars switch between large and small buttons.
+    virtual void toolbarBitmapSizeWillChange(bool large);
+    virtual void toolbarBitmapSizeChanged(bool large);
+    // Objects of a drawing were read in when first needed.
+    virtual void objectsLazyLoaded(const PxDbObjectIdArray& ids);
+    // A modeless window starts or ends work of its own; context names it.
+    virtual void modelessOperationWillStart(const char* context);
+    virtual void modelessOperationEnded(const char* context);
+};
+
+// The second generation of the editor's reactors: a document about to close and the
+// windows of the documents and the application moving or changing size. The editor sends
+// these to the reactors of this interface only.
+class PxEditorReactor2 : public PxEditorReactor {
+    PXRX_DECLARE_MEMBERS(PxEditorReactor2)
+
+    virtual void docCloseWillStart(PxDbDatabase* database);
+    // window is the frame's window handle; moved is false for a change of size.
+    virtual void docFrameMovedOrResized(long window, bool moved);
+    virtual void mainFrameMovedOrResized(long window, bool moved);
 };
 
 class PxEditor : public PxRxObject {
@@ -43,6 +73,13 @@ class PxEditor : public PxRxObject {
     // Calls notification on every reactor, in the order they were added.
     template <typename Notification> void notify(Notification notification) const {
         reactors_.notify(notification);
+    }
+    // Calls notification on every reactor of the second-generation interface.
+    template <typename Notification> void notify2(Notification notification) const {
+        reactors_.notify([&](PxEditorReactor& reactor) {
+            if (auto* second = dynamic_cast<PxEditorReactor2*>(&reactor))
+                notification(*second);
+        });
     }
 
 private:

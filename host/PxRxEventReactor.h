@@ -55,7 +55,47 @@ class PxRxEventReactor : public PxRxObject {
     virtual void beginDeepCloneXlation(PxDbIdMapping& idMap, Vstl::ErrorStatus* status);
     virtual void abortDeepClone(PxDbIdMapping& idMap);
     virtual void endDeepClone(PxDbIdMapping& idMap);
+
+    // A drawing was opened with only part of its objects.
+    virtual void partialOpenNotice(PxDbDatabase* database);
+
+    // External references: attaching a drawing, restoring (reloading) one, objects whose ids
+    // moved to another object or database on the way, and the items of the xref
+    // sub-commands. activity is one of the PxRx::XrefSubcommandActivity codes.
+    virtual void beginAttach(PxDbDatabase* to, const char* fileName, PxDbDatabase* from);
+    virtual void otherAttach(PxDbDatabase* to, PxDbDatabase* from);
+    virtual void abortAttach(PxDbDatabase* database);
+    virtual void endAttach(PxDbDatabase* database);
+    virtual void redirected(PxDbObjectId newId, PxDbObjectId oldId);
+    virtual void comandeered(PxDbDatabase* database, PxDbObjectId id, PxDbDatabase* other);
+    virtual void beginRestore(PxDbDatabase* to, const char* name, PxDbDatabase* from);
+    virtual void abortRestore(PxDbDatabase* database);
+    virtual void endRestore(PxDbDatabase* database);
+    virtual void xrefSubcommandBindItem(PxDbDatabase* database, int activity, PxDbObjectId blockId);
+    virtual void xrefSubcommandAttachItem(PxDbDatabase* database, int activity, const char* path);
+    virtual void xrefSubcommandOverlayItem(PxDbDatabase* database, int activity, const char* path);
+    virtual void xrefSubcommandDetachItem(PxDbDatabase* database, int activity,
+                                          PxDbObjectId blockId);
+    virtual void xrefSubcommandPathItem(int activity, PxDbObjectId blockId, const char* newPath);
+    virtual void xrefSubcommandReloadItem(PxDbDatabase* database, int activity,
+                                          PxDbObjectId blockId);
+    virtual void xrefSubcommandUnloadItem(PxDbDatabase* database, int activity,
+                                          PxDbObjectId blockId);
 };
+
+namespace PxRx {
+// The stages of an xref sub-command item that its notifications report.
+enum XrefSubcommandActivity : int {
+    kXrefStart = 0,
+    kXrefStartItem = 2,
+    kXrefEndItem = 3,
+    kXrefEnd = 4,
+    kXrefWillAbort = 5,
+    kXrefAborted = 6,
+    kXrefStartXBindBlock = 7,
+    kXrefStartXBindSymbol = 8,
+};
+} // namespace PxRx
 
 class PxRxEvent : public PxRxObject {
     PXRX_DECLARE_MEMBERS(PxRxEvent)

@@ -6,6 +6,7 @@
 PXRX_NO_CONS_DEFINE_MEMBERS(PxRxEventReactor, PxRxObject)
 PXRX_NO_CONS_DEFINE_MEMBERS(PxRxEvent, PxRxObject)
 PXRX_NO_CONS_DEFINE_MEMBERS(PxEditorReactor, PxRxEventReactor)
+PXRX_NO_CONS_DEFINE_MEMBERS(PxEditorReactor2, PxEditorReactor)
 PXRX_NO_CONS_DEFINE_MEMBERS(PxEditor, PxRxObject)
 
 void PxRxEventReactor::dwgFileOpened(PxDbDatabase*, const char*) {}
@@ -38,6 +39,23 @@ void PxRxEventReactor::beginDeepClone(PxDbDatabase*, PxDbIdMapping&) {}
 void PxRxEventReactor::beginDeepCloneXlation(PxDbIdMapping&, Vstl::ErrorStatus*) {}
 void PxRxEventReactor::abortDeepClone(PxDbIdMapping&) {}
 void PxRxEventReactor::endDeepClone(PxDbIdMapping&) {}
+void PxRxEventReactor::partialOpenNotice(PxDbDatabase*) {}
+void PxRxEventReactor::beginAttach(PxDbDatabase*, const char*, PxDbDatabase*) {}
+void PxRxEventReactor::otherAttach(PxDbDatabase*, PxDbDatabase*) {}
+void PxRxEventReactor::abortAttach(PxDbDatabase*) {}
+void PxRxEventReactor::endAttach(PxDbDatabase*) {}
+void PxRxEventReactor::redirected(PxDbObjectId, PxDbObjectId) {}
+void PxRxEventReactor::comandeered(PxDbDatabase*, PxDbObjectId, PxDbDatabase*) {}
+void PxRxEventReactor::beginRestore(PxDbDatabase*, const char*, PxDbDatabase*) {}
+void PxRxEventReactor::abortRestore(PxDbDatabase*) {}
+void PxRxEventReactor::endRestore(PxDbDatabase*) {}
+void PxRxEventReactor::xrefSubcommandBindItem(PxDbDatabase*, int, PxDbObjectId) {}
+void PxRxEventReactor::xrefSubcommandAttachItem(PxDbDatabase*, int, const char*) {}
+void PxRxEventReactor::xrefSubcommandOverlayItem(PxDbDatabase*, int, const char*) {}
+void PxRxEventReactor::xrefSubcommandDetachItem(PxDbDatabase*, int, PxDbObjectId) {}
+void PxRxEventReactor::xrefSubcommandPathItem(int, PxDbObjectId, const char*) {}
+void PxRxEventReactor::xrefSubcommandReloadItem(PxDbDatabase*, int, PxDbObjectId) {}
+void PxRxEventReactor::xrefSubcommandUnloadItem(PxDbDatabase*, int, PxDbObjectId) {}
 
 void PxEditorReactor::unknownCommand(const char*) {}
 void PxEditorReactor::commandWillStart(const char*) {}
@@ -60,6 +78,20 @@ void PxEditorReactor::layoutSwitched(const char*) {}
 void PxEditorReactor::beginQuit() {}
 void PxEditorReactor::quitAborted() {}
 void PxEditorReactor::quitWillStart() {}
+void PxEditorReactor::lispWillStart(const char*) {}
+void PxEditorReactor::lispEnded() {}
+void PxEditorReactor::lispCancelled() {}
+void PxEditorReactor::beginDoubleClick(const PxGePoint3d&) {}
+void PxEditorReactor::beginRightClick(const PxGePoint3d&) {}
+void PxEditorReactor::toolbarBitmapSizeWillChange(bool) {}
+void PxEditorReactor::toolbarBitmapSizeChanged(bool) {}
+void PxEditorReactor::objectsLazyLoaded(const PxDbObjectIdArray&) {}
+void PxEditorReactor::modelessOperationWillStart(const char*) {}
+void PxEditorReactor::modelessOperationEnded(const char*) {}
+
+void PxEditorReactor2::docCloseWillStart(PxDbDatabase*) {}
+void PxEditorReactor2::docFrameMovedOrResized(long, bool) {}
+void PxEditorReactor2::mainFrameMovedOrResized(long, bool) {}
 
 void PxRxEvent::addReactor(PxRxEventReactor* reactor) {
     reactors_.add(reactor);

@@ -4,6 +4,7 @@
 #include "PxDbDatabase.h"
 #include "PxDbUndoController.h"
 #include "PxEdCommandStack.h"
+#include "PxEdInputContext.h"
 #include "PxEditorReactor.h"
 #include "PxRxDynamicLinker.h"
 #include "PxUtPrintf.h"
@@ -86,9 +87,11 @@ void VstlCommandProcessor::run() {
     while (!quitting_) {
         if (commandLine.takeQuitRequest()) {
             pxutPrintf("\nCommand: QUIT");
+            setQuiescent(false);
             execute("QUIT");
             continue;
         }
+        setQuiescent(true);
         std::string line;
         VstlCommandLine::Reply reply = commandLine.read("\nCommand: ", line);
         if (reply == VstlCommandLine::Reply::kCancel) {
@@ -104,12 +107,27 @@ void VstlCommandProcessor::run() {
             continue;
         }
         if (reply == VstlCommandLine::Reply::kEmpty) {
-            if (!lastCommand_.empty())
+            if (!lastCommand_.empty()) {
+                setQuiescent(false);
                 execute(lastCommand_);
+            }
             continue;
         }
+        setQuiescent(false);
         runLine(line);
     }
+}
+
+void VstlCommandProcessor::setQuiescent(bool quiescent) {
+    if (quiescent == quiescent_)
+        return;
+    quiescent_ = quiescent;
+    pxedCurrentInputContext()->notify([quiescent](PxEdInputContextReactor& reactor) {
+        if (quiescent)
+            reactor.beginQuiescentState();
+        else
+            reactor.endQuiescentState();
+    });
 }
 
 // As on every CAD host's command line, a blank ends a reply: the first word is the command,

@@ -29,11 +29,15 @@ public:
 
 private:
     void runLine(const std::string& line);
+    // The editor waits at "Command: " with no command running; the input context's
+    // reactors are told when that begins and ends.
+    void setQuiescent(bool quiescent);
 
     std::string lastCommand_;
     bool cancelled_ = false;
     bool failed_ = false;
     bool quitting_ = false;
+    bool quiescent_ = false;
     int depth_ = 0;
 };
 

@@ -5,10 +5,12 @@
 #include "ap/VstlHost.h"
 #include "ed/VstlCommandLine.h"
 #include "ed/VstlCommandProcessor.h"
+#include "ed/VstlHostRequests.h"
 #include "ed/VstlInputState.h"
 #include "ed/VstlKeywordList.h"
 #include "rx/VstlDynamicLinker.h"
 
+#include <cctype>
 #include <cmath>
 #include <cstring>
 #include <functional>
@@ -275,6 +277,75 @@ int pxedGetDist(const VstlPoint basePoint, const char* prompt, double* result) {
         [bits](const VstlPoint3& a, const VstlPoint3& b) { return distanceBetween(a, b, bits); });
     notifyInputContext([&](PxEdInputContextReactor& reactor) {
         reactor.endGetDistance(reply, *result, keywordPicked(reply));
+    });
+    return reply;
+}
+
+int vstlGetScaleFactor(const VstlPoint basePoint, const char* prompt, double* result) {
+    if (result == nullptr)
+        return PxEd::kRejected;
+    RequestSettings settings = RequestSettings::take();
+    settings.bits |= PxEd::kInitNoZero | PxEd::kInitNoNegative;
+    std::optional<PxGePoint3d> base = asGePoint(basePoint);
+    notifyInputContext([&](PxEdInputContextReactor& reactor) {
+        reactor.beginGetScaleFactor(pointerTo(base), prompt, settings.bits,
+                                    settings.keywordsOrNull());
+    });
+    int bits = settings.bits;
+    int reply = requestByPoints(
+        settings, basePoint, prompt, result, "Requires numeric scale factor or a point",
+        vstlParseReal,
+        [bits](const VstlPoint3& a, const VstlPoint3& b) { return distanceBetween(a, b, bits); });
+    notifyInputContext([&](PxEdInputContextReactor& reactor) {
+        reactor.endGetScaleFactor(reply, *result, keywordPicked(reply));
+    });
+    return reply;
+}
+
+namespace {
+
+struct ColorName {
+    const char* name;
+    int index;
+};
+const ColorName kColorNames[] = {
+    {"BYBLOCK", 0}, {"RED", 1},     {"YELLOW", 2}, {"GREEN", 3},     {"CYAN", 4},
+    {"BLUE", 5},    {"MAGENTA", 6}, {"WHITE", 7},  {"BYLAYER", 256},
+};
+
+std::optional<int> colorOf(const std::string& reply) {
+    std::string upper;
+    for (char c : reply)
+        upper += static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    for (const ColorName& entry : kColorNames) {
+        if (upper == entry.name)
+            return entry.index;
+    }
+    std::optional<int> index = vstlParseInt(reply);
+    if (!index || *index < 0 || *index > 256)
+        return std::nullopt;
+    return index;
+}
+
+} // namespace
+
+int vstlGetColor(const char* prompt, int defaultIndex, int* result) {
+    if (result == nullptr)
+        return PxEd::kRejected;
+    RequestSettings settings = RequestSettings::take();
+    notifyInputContext([&](PxEdInputContextReactor& reactor) {
+        reactor.beginGetColor(&defaultIndex, prompt, settings.bits, settings.keywordsOrNull());
+    });
+    int reply = runRequest(prompt, settings, [&](const std::string& text) {
+        std::optional<int> index = colorOf(text);
+        if (!index)
+            return refuse("Requires a colour number from 0 to 256 or a colour name");
+        *result = *index;
+        return accept();
+    });
+    notifyInputContext([&](PxEdInputContextReactor& reactor) {
+        reactor.endGetColor(reply, reply == PxEd::kNormal ? *result : defaultIndex,
+                            keywordPicked(reply));
     });
     return reply;
 }

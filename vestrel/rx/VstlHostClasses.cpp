@@ -35,6 +35,7 @@ const HostClass kHostClasses[] = {
     {PxRxEventReactor::rxInit, PxRxEventReactor::rxUninit},
     {PxRxEvent::rxInit, PxRxEvent::rxUninit},
     {PxEditorReactor::rxInit, PxEditorReactor::rxUninit},
+    {PxEditorReactor2::rxInit, PxEditorReactor2::rxUninit},
     {PxEditor::rxInit, PxEditor::rxUninit},
     {PxEdCommand::rxInit, PxEdCommand::rxUninit},
     {PxEdCommandIterator::rxInit, PxEdCommandIterator::rxUninit},

@@ -1,6 +1,7 @@
 #include "CDialog.h"
 
 #include "CBitmap.h"
+#include "PxEditorReactor.h"
 #include "PxUtPrintf.h"
 #include "afxdll.h"
 #include "ui/VstlDialogSystem.h"
@@ -128,11 +129,17 @@ BOOL CDialog::Create(LPCTSTR templateName, CWnd* parent) {
     return CreateModeless(parent);
 }
 
-// A modeless dialog shows itself when its template says so.
+// A modeless dialog shows itself when its template says so. Its life is a modeless operation
+// for the editor's reactors, named by its caption (or, without one, its template).
 BOOL CDialog::CreateModeless(CWnd* parent) {
     if (!CreateFromTemplate(parent, false))
         return FALSE;
     m_hWnd->visible = (m_hWnd->style & WS_VISIBLE) != 0;
+    m_hWnd->modelessContext =
+        m_hWnd->text.empty() ? "Dialog " + m_hWnd->templateName : m_hWnd->text;
+    const std::string context = m_hWnd->modelessContext;
+    if (PxEditor* editor = pxedEditor())
+        editor->notify([&](PxEditorReactor& r) { r.modelessOperationWillStart(context.c_str()); });
     return TRUE;
 }
 

@@ -434,6 +434,9 @@ bool keyAction(HWND dialog, const Arguments& arguments) {
         NMLVKEYDOWN down;
         down.wVKey = key->key;
         vstlNotify(control, down.hdr, LVN_KEYDOWN);
+    } else if (key->key == VK_RETURN && control->isPushButton() && control->enabled) {
+        // As the dialog manager does: Return on a push button presses that button.
+        vstlClickButton(control);
     } else if (key->key == VK_RETURN) {
         return pressDialogButton(dialog, dialog->defaultId);
     } else if (key->key == VK_ESCAPE) {

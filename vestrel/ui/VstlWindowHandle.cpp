@@ -1,5 +1,7 @@
 #include "ui/VstlWindowHandle.h"
 
+#include "PxEditorReactor.h"
+
 #include "afxcmn.h"
 
 #include <algorithm>
@@ -200,6 +202,12 @@ void vstlDestroyWindow(HWND hWnd) {
     sendDestroy(*hWnd);
     if (!vstlIsWindow(hWnd))
         return;
+    if (!hWnd->modelessContext.empty()) {
+        const std::string context = std::move(hWnd->modelessContext);
+        hWnd->modelessContext.clear();
+        if (PxEditor* editor = pxedEditor())
+            editor->notify([&](PxEditorReactor& r) { r.modelessOperationEnded(context.c_str()); });
+    }
     detachAll(*hWnd);
     WindowRegistry& windows = registry();
     if (hWnd->parent != nullptr) {

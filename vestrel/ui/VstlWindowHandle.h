@@ -80,6 +80,9 @@ struct VstlWindowHandle {
     int baseUnitY = 13;       // pixels per 8 vertical dialog units
     bool ended = false;
     int result = IDCANCEL;
+    // A modeless dialog's operation as the editor's reactors were told it started; empty for
+    // every other window.
+    std::string modelessContext;
     int defaultId = IDOK;
     HWND focus = nullptr;
 

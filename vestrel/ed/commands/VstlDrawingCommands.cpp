@@ -1,8 +1,9 @@
-// The commands on drawings and their settings: NEW, CLOSE, LAYER, SETVAR.
+// The commands on drawings and their settings: NEW, CLOSE, LAYER, COLOR, SETVAR.
 #include "ed/commands/VstlEditorCommands.h"
 
 #include "PxApDocManager.h"
 #include "PxApDocument.h"
+#include "PxDbCmColor.h"
 #include "PxDbDatabase.h"
 #include "PxDbLayerTableRecord.h"
 #include "PxDbMain.h"
@@ -13,6 +14,7 @@
 #include "PxUtPrintf.h"
 #include "base/VstlText.h"
 #include "db/VstlListText.h"
+#include "ed/VstlHostRequests.h"
 #include "ed/VstlInputParse.h"
 #include "ed/VstlSelectionFilter.h"
 #include "ed/VstlSelectionSets.h"
@@ -310,10 +312,32 @@ void setvar() {
         pxutDelBuffer(value.resval.string);
 }
 
+// COLOR: the colour new entities get (CECOLOR), as an index or a colour name.
+void color() {
+    PxResBuf current{};
+    if (pxedGetVar("CECOLOR", &current) != PxEd::kNormal)
+        return;
+    const std::string shownNow = shown(current);
+    if (current.restype == PxRb::kString)
+        pxutDelBuffer(current.resval.string);
+    PxDbDatabase* database = vstlCurrentDatabase();
+    const int now = database == nullptr ? PxCmColor::kByLayer : database->cecolor().colorIndex();
+    int index = now;
+    const std::string prompt = "\nEnter default object color <" + shownNow + ">: ";
+    if (vstlGetColor(prompt.c_str(), now, &index) != PxEd::kNormal)
+        return;
+    PxResBuf value{};
+    value.restype = PxRb::kInt16;
+    value.resval.int16 = static_cast<std::int16_t>(index);
+    if (pxedSetVar("CECOLOR", &value) != PxEd::kNormal)
+        pxutPrintf("\nCECOLOR cannot be set to %d.", index);
+}
+
 const VstlHostCommandEntry kDrawingCommands[] = {
     {"NEW", PxRx::kCmdModal | PxRx::kCmdSession, newDrawing},
     {"CLOSE", PxRx::kCmdModal | PxRx::kCmdSession, closeDrawing},
     {"LAYER", PxRx::kCmdModal, layer},
+    {"COLOR", PxRx::kCmdModal, color},
     {"SETVAR", PxRx::kCmdModal | PxRx::kCmdTransparent, setvar},
 };
 

@@ -11,7 +11,9 @@
 #include "PxGeMatrix3d.h"
 #include "PxGePlane.h"
 #include "PxUtPrintf.h"
+#include "ed/VstlHostRequests.h"
 #include "ed/commands/VstlCommandSupport.h"
+#include "ed/commands/VstlCommandTransaction.h"
 
 #include <algorithm>
 #include <iterator>
@@ -21,21 +23,16 @@
 
 namespace {
 
-// Transforms every selected entity in place; the count of those that refused.
+// Transforms every selected entity in place, all in one transaction; the count of those that
+// refused (an entity refuses before it changes).
 int transformAll(const VstlIdList& ids, const PxGeMatrix3d& transform) {
+    VstlCommandTransaction transaction(vstlCurrentDatabase());
     int refused = 0;
     for (PxDbObjectId id : ids) {
         PxDbEntity* entity = nullptr;
-        if (pxdbOpenObject(entity, id, PxDb::kForWrite) != Vstl::eOk) {
+        if (transaction.getObject(entity, id, PxDb::kForWrite) != Vstl::eOk ||
+            entity->transformBy(transform) != Vstl::eOk)
             ++refused;
-            continue;
-        }
-        if (entity->transformBy(transform) != Vstl::eOk) {
-            ++refused;
-            entity->cancel();
-            continue;
-        }
-        entity->close();
     }
     return refused;
 }
@@ -93,17 +90,17 @@ int copyAll(const VstlIdList& ids, const PxGeMatrix3d& transform) {
 
 void erase() {
     VstlIdList ids = vstlSelectObjects();
+    if (ids.empty())
+        return;
     int refused = 0;
-    for (PxDbObjectId id : ids) {
-        PxDbEntity* entity = nullptr;
-        if (pxdbOpenObject(entity, id, PxDb::kForWrite) != Vstl::eOk ||
-            entity->erase() != Vstl::eOk) {
-            ++refused;
-            if (entity != nullptr)
-                entity->close();
-            continue;
+    {
+        VstlCommandTransaction transaction(vstlCurrentDatabase());
+        for (PxDbObjectId id : ids) {
+            PxDbEntity* entity = nullptr;
+            if (transaction.getObject(entity, id, PxDb::kForWrite) != Vstl::eOk ||
+                entity->erase() != Vstl::eOk)
+                ++refused;
         }
-        entity->close();
     }
     vstlReportRefused(refused, "erased");
 }
@@ -162,8 +159,8 @@ void scale() {
         return;
     VstlPoint from = {base->x, base->y, base->z};
     double factor = 0.0;
-    pxedInitGet(PxEd::kInitNoNull | PxEd::kInitNoZero | PxEd::kInitNoNegative, nullptr);
-    if (pxedGetDist(from, "\nSpecify scale factor: ", &factor) != PxEd::kNormal)
+    pxedInitGet(PxEd::kInitNoNull, nullptr);
+    if (vstlGetScaleFactor(from, "\nSpecify scale factor: ", &factor) != PxEd::kNormal)
         return;
     vstlReportRefused(transformAll(ids, PxGeMatrix3d::scaling(factor, vstlToWorld(*base))),
                       "scaled");
@@ -225,12 +222,14 @@ void pselect() {
 }
 
 void list() {
-    for (PxDbObjectId id : vstlSelectObjects()) {
+    VstlIdList ids = vstlSelectObjects();
+    if (ids.empty())
+        return;
+    VstlCommandTransaction transaction(vstlCurrentDatabase());
+    for (PxDbObjectId id : ids) {
         PxDbEntity* entity = nullptr;
-        if (pxdbOpenObject(entity, id, PxDb::kForRead) != Vstl::eOk)
-            continue;
-        entity->list();
-        entity->close();
+        if (transaction.getObject(entity, id, PxDb::kForRead) == Vstl::eOk)
+            entity->list();
     }
 }
 

@@ -12,6 +12,7 @@
 #include "base/VstlText.h"
 #include "ed/VstlSelectionFilter.h"
 #include "ed/commands/VstlCommandSupport.h"
+#include "ed/commands/VstlCommandTransaction.h"
 
 #include <iterator>
 #include <memory>
@@ -103,21 +104,25 @@ bool purgeKind(PxDbDatabase* database, const PurgeKind& kind, const std::string&
     }
     int erased = 0;
     bool cancelled = false;
-    for (const Candidate& candidate : candidates) {
-        const Answer answer = verify ? confirm(kind, candidate.name) : Answer::kYes;
-        cancelled = answer == Answer::kCancel;
-        if (cancelled)
-            break;
-        if (answer == Answer::kNo)
-            continue;
-        PxDbObject* record = nullptr;
-        if (pxdbOpenObject(record, candidate.id, PxDb::kForWrite) != Vstl::eOk)
-            continue;
-        if (record->erase() == Vstl::eOk) {
-            pxutPrintf("\nDeleting %s \"%s\".", kind.one, candidate.name.c_str());
-            ++erased;
+    {
+        // The records of one kind go in one transaction, closed before the next kind looks
+        // for what is left unreferenced.
+        VstlCommandTransaction transaction(database);
+        for (const Candidate& candidate : candidates) {
+            const Answer answer = verify ? confirm(kind, candidate.name) : Answer::kYes;
+            cancelled = answer == Answer::kCancel;
+            if (cancelled)
+                break;
+            if (answer == Answer::kNo)
+                continue;
+            PxDbObject* record = nullptr;
+            if (transaction.getObject(record, candidate.id, PxDb::kForWrite) != Vstl::eOk)
+                continue;
+            if (record->erase() == Vstl::eOk) {
+                pxutPrintf("\nDeleting %s \"%s\".", kind.one, candidate.name.c_str());
+                ++erased;
+            }
         }
-        record->close();
     }
     pxutPrintf("\n%d %s deleted.", erased, erased == 1 ? kind.one : kind.many);
     return !cancelled;
