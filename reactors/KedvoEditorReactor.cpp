@@ -1,7 +1,11 @@
 #include "reactors/KedvoEditorReactor.h"
 
+#include "PxDbMain.h"
+#include "PxDbObject.h"
 #include "PxRxClass.h"
 #include "PxRxDictionary.h"
+#include "PxUtPrintf.h"
+#include "reactors/KedvoReactorReport.h"
 
 #include <iterator>
 
@@ -22,6 +26,43 @@ CString undoActivityText(int activity) {
         text.Format("%d", activity);
     return text;
 }
+
+// Activity codes of the xref sub-commands; the codes without a name (1 among them) print as
+// their number.
+struct XrefActivity {
+    int code;
+    const char* text;
+};
+const XrefActivity kXrefActivities[] = {
+    {PxRx::kXrefStart, "Start"},
+    {PxRx::kXrefStartItem, "Start Item"},
+    {PxRx::kXrefEndItem, "End Item"},
+    {PxRx::kXrefEnd, "End"},
+    {PxRx::kXrefWillAbort, "Will Abort"},
+    {PxRx::kXrefAborted, "Aborted"},
+    {PxRx::kXrefStartXBindBlock, "Start XBind Block"},
+    {PxRx::kXrefStartXBindSymbol, "Start XBind Symbol"},
+};
+
+CString xrefActivityText(int activity) {
+    for (const XrefActivity& entry : kXrefActivities) {
+        if (entry.code == activity)
+            return entry.text;
+    }
+    CString text;
+    text.Format("%d", activity);
+    return text;
+}
+
+// ", path = <path>", a missing path as "(NULL)".
+CString pathText(const char* path) {
+    CString text;
+    text.Format(", path = %s", path != nullptr ? path : "(NULL)");
+    return text;
+}
+
+// The lines of the modeless operations carry the event monitor's tag.
+const char* const kModelessTag = "[EVENT REACTOR]";
 
 PxEditor* hostEditor() {
     PxRxObject* entry = pxrxSysRegistry()->at("PxEditor");
@@ -147,4 +188,144 @@ void KedvoEditorReactor::quitAborted() {
 
 void KedvoEditorReactor::quitWillStart() {
     plain("Quit Will Start");
+}
+
+void KedvoEditorReactor::xrefLine(const char* item, int activity, const CString& rest) const {
+    CString line;
+    line.Format("Xref sub-command %s item: activity = %s%s", item,
+                xrefActivityText(activity).GetString(), rest.GetString());
+    plain(line);
+}
+
+void KedvoEditorReactor::objectLine(const char* text, PxDbObjectId id) const {
+    PxDbObject* object = nullptr;
+    const Vstl::ErrorStatus es = pxdbOpenObject(object, id, PxDb::kForRead);
+    if (es != Vstl::eOk) {
+        pxutPrintf("\nZEV ERROR: %s", vstlErrorStatusText(es));
+        plain(text);
+        return;
+    }
+    KedvoReactorReport::print(tag(), KedvoReactorReport::Brackets::kSquare,
+                              KedvoReactorReport::objectBody(text, object));
+    object->close();
+}
+
+void KedvoEditorReactor::beginAttach(PxDbDatabase* to, const char* fileName, PxDbDatabase* from) {
+    CString text;
+    text.Format("Begin Attach: %s", fileName);
+    toFrom(text, to, from);
+}
+
+void KedvoEditorReactor::otherAttach(PxDbDatabase* to, PxDbDatabase* from) {
+    toFrom("Other Attach", to, from);
+}
+
+void KedvoEditorReactor::abortAttach(PxDbDatabase* database) {
+    db("Abort Attach", database);
+}
+
+void KedvoEditorReactor::endAttach(PxDbDatabase* database) {
+    db("End Attach", database);
+}
+
+void KedvoEditorReactor::redirected(PxDbObjectId, PxDbObjectId oldId) {
+    objectLine("Redirected", oldId);
+}
+
+void KedvoEditorReactor::comandeered(PxDbDatabase*, PxDbObjectId id, PxDbDatabase*) {
+    objectLine("Comandeered", id);
+}
+
+void KedvoEditorReactor::beginRestore(PxDbDatabase* to, const char*, PxDbDatabase* from) {
+    toFrom("Begin Restore", to, from);
+}
+
+void KedvoEditorReactor::abortRestore(PxDbDatabase* database) {
+    db("Abort Restore", database);
+}
+
+void KedvoEditorReactor::endRestore(PxDbDatabase* database) {
+    db("End Restore", database);
+}
+
+void KedvoEditorReactor::xrefSubcommandBindItem(PxDbDatabase*, int activity, PxDbObjectId) {
+    xrefLine("bind", activity);
+}
+
+void KedvoEditorReactor::xrefSubcommandAttachItem(PxDbDatabase*, int activity, const char* path) {
+    xrefLine("attach", activity, pathText(path));
+}
+
+void KedvoEditorReactor::xrefSubcommandOverlayItem(PxDbDatabase*, int activity, const char* path) {
+    xrefLine("overlay", activity, pathText(path));
+}
+
+void KedvoEditorReactor::xrefSubcommandDetachItem(PxDbDatabase*, int activity, PxDbObjectId) {
+    xrefLine("detach", activity);
+}
+
+void KedvoEditorReactor::xrefSubcommandPathItem(int activity, PxDbObjectId, const char* newPath) {
+    xrefLine("path", activity, pathText(newPath));
+}
+
+void KedvoEditorReactor::xrefSubcommandReloadItem(PxDbDatabase*, int activity, PxDbObjectId) {
+    xrefLine("reload", activity);
+}
+
+void KedvoEditorReactor::xrefSubcommandUnloadItem(PxDbDatabase*, int activity, PxDbObjectId) {
+    xrefLine("unload", activity);
+}
+
+void KedvoEditorReactor::lispWillStart(const char* firstLine) {
+    named("Lisp Will Start: first line = ", firstLine);
+}
+
+void KedvoEditorReactor::lispEnded() {
+    plain("Lisp Ended");
+}
+
+void KedvoEditorReactor::lispCancelled() {
+    plain("Lisp Cancelled");
+}
+
+void KedvoEditorReactor::beginDoubleClick(const PxGePoint3d&) {
+    plain("Begin Double-click");
+}
+
+void KedvoEditorReactor::beginRightClick(const PxGePoint3d&) {
+    plain("Begin Right-click");
+}
+
+void KedvoEditorReactor::toolbarBitmapSizeWillChange(bool) {
+    plain("Toolbar Bitmap Size Will Change");
+}
+
+void KedvoEditorReactor::toolbarBitmapSizeChanged(bool) {
+    plain("Toolbar Bitmap Size Changed");
+}
+
+void KedvoEditorReactor::objectsLazyLoaded(const PxDbObjectIdArray& ids) {
+    plain("Objects Lazy Loaded");
+    if (showDetails())
+        KedvoMonitorLines::showObjects(ids, "Objects Lazy Loaded");
+}
+
+void KedvoEditorReactor::modelessOperationWillStart(const char* context) {
+    KedvoMonitorLines::pair(kModelessTag, "Modeless Operation Will Start", context);
+}
+
+void KedvoEditorReactor::modelessOperationEnded(const char* context) {
+    KedvoMonitorLines::pair(kModelessTag, "Modeless Operation Ended", context);
+}
+
+void KedvoEditorReactor::docCloseWillStart(PxDbDatabase* database) {
+    db("Doc Close Will Start", database);
+}
+
+void KedvoEditorReactor::docFrameMovedOrResized(long, bool moved) {
+    plain(moved ? "Doc Frame Moved" : "Doc Frame Resized");
+}
+
+void KedvoEditorReactor::mainFrameMovedOrResized(long, bool moved) {
+    plain(moved ? "Main Frame Moved" : "Main Frame Resized");
 }

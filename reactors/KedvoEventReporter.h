@@ -104,6 +104,7 @@ public:
     }
     void abortDeepClone(PxDbIdMapping&) override { plain("Abort Deep Clone"); }
     void endDeepClone(PxDbIdMapping&) override { plain("End Deep Clone"); }
+    void partialOpenNotice(PxDbDatabase* database) override { db("Partial Open Notice", database); }
 
 protected:
     const char* tag() const { return tag_; }

@@ -32,6 +32,12 @@ void toFrom(const char* tag, const char* text, PxDbDatabase* to, PxDbDatabase* f
     KedvoReactorReport::print(tag, kSquare, text, tail);
 }
 
+void pair(const char* tag, const char* text, const char* second) {
+    CString body;
+    body.Format("%s, %s", text, second != nullptr ? second : "(NULL)");
+    KedvoReactorReport::print(tag, kSquare, body);
+}
+
 void sysVarNotChanged() {
     pxutPrintf("\n*** SYSVAR NOT CHANGED SUCCESSFULLY!!! ***");
 }

@@ -14,6 +14,8 @@ void plain(const char* tag, const char* text);
 void db(const char* tag, const char* text, PxDbDatabase* database);
 // "[text]   (To = ..., From = ...)"
 void toFrom(const char* tag, const char* text, PxDbDatabase* to, PxDbDatabase* from);
+// "[text, second] "
+void pair(const char* tag, const char* text, const char* second);
 // "SYSVAR NOT CHANGED" warning after a failed change.
 void sysVarNotChanged();
 

@@ -76,15 +76,20 @@ PxDbObjectId store(PxDbDatabase* database, KedvoPersistentObjReactor::Kind kind)
 }
 
 // The monitor open for write, or null after reporting why it could not be opened.
-KedvoPersistentObjReactor* openMonitorForWrite(PxDbObjectId monitorId) {
+KedvoPersistentObjReactor* openMonitorForWrite(PxDbObjectId monitorId,
+                                               KedvoPersistentObjReactor::Report report) {
     KedvoPersistentObjReactor* monitor = nullptr;
     const Vstl::ErrorStatus es = pxdbOpenObject(monitor, monitorId, PxDb::kForWrite);
-    if (es != Vstl::eOk) {
-        pxutPrintf("\nERROR: Could not update backward reference in reactor: (%s)",
+    if (es == Vstl::eOk)
+        return monitor;
+    CString message;
+    message.Format("ERROR: Could not update backward reference in reactor: (%s)",
                    vstlErrorStatusText(es));
-        return nullptr;
-    }
-    return monitor;
+    if (report == KedvoPersistentObjReactor::Report::kMessageBox)
+        AfxMessageBox(message, MB_ICONERROR);
+    else
+        pxutPrintf("\n%s", message.GetString());
+    return nullptr;
 }
 } // namespace
 
@@ -125,17 +130,17 @@ bool KedvoPersistentObjReactor::isAttached(const PxDbObject* object, PxDbObjectI
     return false;
 }
 
-void KedvoPersistentObjReactor::attach(PxDbObject* object, PxDbObjectId monitorId) {
+void KedvoPersistentObjReactor::attach(PxDbObject* object, PxDbObjectId monitorId, Report report) {
     object->addPersistentReactor(monitorId);
-    if (KedvoPersistentObjReactor* monitor = openMonitorForWrite(monitorId)) {
+    if (KedvoPersistentObjReactor* monitor = openMonitorForWrite(monitorId, report)) {
         monitor->addAttachedId(object->objectId());
         monitor->close();
     }
 }
 
-void KedvoPersistentObjReactor::detach(PxDbObject* object, PxDbObjectId monitorId) {
+void KedvoPersistentObjReactor::detach(PxDbObject* object, PxDbObjectId monitorId, Report report) {
     object->removePersistentReactor(monitorId);
-    if (KedvoPersistentObjReactor* monitor = openMonitorForWrite(monitorId)) {
+    if (KedvoPersistentObjReactor* monitor = openMonitorForWrite(monitorId, report)) {
         monitor->removeAttachedId(object->objectId());
         monitor->close();
     }

@@ -27,9 +27,11 @@ class KedvoPersistentObjReactor : public PxDbObject {
     static PxDbObjectId find(PxDbDatabase* database, Kind kind, bool create);
     // True when the object's reactor list holds the monitor as persistent reactor.
     static bool isAttached(const PxDbObject* object, PxDbObjectId monitorId);
+    // How a monitor that cannot be opened to keep its list in step is reported.
+    enum class Report { kPrint, kMessageBox };
     // Attach / detach an object open for write, keeping the monitor's list in step.
-    static void attach(PxDbObject* object, PxDbObjectId monitorId);
-    static void detach(PxDbObject* object, PxDbObjectId monitorId);
+    static void attach(PxDbObject* object, PxDbObjectId monitorId, Report report = Report::kPrint);
+    static void detach(PxDbObject* object, PxDbObjectId monitorId, Report report = Report::kPrint);
 
     // Prints the line of a notification with this monitor's tag; a null object prints the
     // line of a notification that carries only an id.

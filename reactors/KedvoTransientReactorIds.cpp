@@ -5,6 +5,7 @@
 #include "PxDbObject.h"
 #include "afxwin.h"
 #include "util/KedvoDocLockWrite.h"
+#include "util/KedvoTools.h"
 
 namespace {
 constexpr int kGrowthStep = 8;
@@ -23,10 +24,14 @@ bool KedvoTransientReactorIds::attach(PxDbObject* object) {
 
 void KedvoTransientReactorIds::detach(PxDbObjectId id) {
     KedvoDocLockWrite docLock(id.database());
-    docLock.lock();
-    PxDbObject* object = nullptr;
-    if (pxdbOpenObject(object, id, PxDb::kForWrite, true) != Vstl::eOk)
+    if (docLock.lock() != Vstl::eOk)
         return;
+    PxDbObject* object = nullptr;
+    if (const Vstl::ErrorStatus es = pxdbOpenObject(object, id, PxDb::kForWrite, true);
+        es != Vstl::eOk) {
+        KedvoTools::alertErrorStatus(es);
+        return;
+    }
     if (m_ids.contains(id)) {
         object->removeReactor(m_reactor);
         m_ids.remove(id);

@@ -19,6 +19,8 @@ public:
     bool attachTo(PxDbObject* object) { return m_ids.attach(object); }
     void detachFrom(PxDbObjectId id) { m_ids.detach(id); }
     void detachFromAll() { m_ids.detachAll(); }
+    // Forgets an object whose reactor list the caller has already removed this monitor from.
+    void forget(PxDbObjectId id) { m_ids.forget(id); }
 
     void cancelled(const PxDbObject* object) override {
         report(KedvoObjEvent::kCancelled, "Cancelled", object);
