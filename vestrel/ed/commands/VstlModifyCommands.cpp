@@ -39,8 +39,8 @@ int transformAll(const VstlIdList& ids, const PxGeMatrix3d& transform) {
 
 // Deep-clones the entities of one block back into it in the Copy context and moves the
 // copies into place; the count of those that could not be copied.
-int copyInto(PxDbDatabase* database, PxDbObjectId blockId, PxDbObjectIdArray& ids,
-             const PxGeMatrix3d& transform) {
+int copyInto(VstlCommandTransaction& transaction, PxDbDatabase* database, PxDbObjectId blockId,
+             PxDbObjectIdArray& ids, const PxGeMatrix3d& transform) {
     PxDbIdMapping map;
     map.setDeepCloneContext(PxDb::kDcCopy);
     if (database->deepCloneObjects(ids, blockId, map) != Vstl::eOk)
@@ -50,7 +50,7 @@ int copyInto(PxDbDatabase* database, PxDbObjectId blockId, PxDbObjectIdArray& id
         PxDbIdPair pair(id, PxDbObjectId::kNull, false);
         PxDbEntity* copy = nullptr;
         if (!map.compute(pair) || !pair.isCloned() ||
-            pxdbOpenObject(copy, pair.value(), PxDb::kForWrite) != Vstl::eOk) {
+            transaction.getObject(copy, pair.value(), PxDb::kForWrite) != Vstl::eOk) {
             ++refused;
             continue;
         }
@@ -59,24 +59,24 @@ int copyInto(PxDbDatabase* database, PxDbObjectId blockId, PxDbObjectIdArray& id
             ++refused;
             copy->erase();
         }
-        copy->close();
     }
     return refused;
 }
 
-// Adds a transformed copy of every entity to the block it is in; the count that refused.
-int copyAll(const VstlIdList& ids, const PxGeMatrix3d& transform) {
+// Adds a transformed copy of every entity to the block it is in, in the command's transaction;
+// the count that refused.
+int copyAll(VstlCommandTransaction& transaction, const VstlIdList& ids,
+            const PxGeMatrix3d& transform) {
     int refused = 0;
     // Entities of one block are copied in one clone, so references between them follow.
     std::vector<std::pair<PxDbObjectId, PxDbObjectIdArray>> byBlock;
     for (PxDbObjectId id : ids) {
         PxDbEntity* entity = nullptr;
-        if (pxdbOpenObject(entity, id, PxDb::kForRead) != Vstl::eOk) {
+        if (transaction.getObject(entity, id, PxDb::kForRead) != Vstl::eOk) {
             ++refused;
             continue;
         }
         const PxDbObjectId blockId = entity->blockId();
-        entity->close();
         auto group = std::find_if(byBlock.begin(), byBlock.end(),
                                   [&](const auto& entry) { return entry.first == blockId; });
         if (group == byBlock.end())
@@ -84,7 +84,7 @@ int copyAll(const VstlIdList& ids, const PxGeMatrix3d& transform) {
         group->second.append(id);
     }
     for (auto& [blockId, blockIds] : byBlock)
-        refused += copyInto(blockId.database(), blockId, blockIds, transform);
+        refused += copyInto(transaction, blockId.database(), blockId, blockIds, transform);
     return refused;
 }
 
@@ -134,7 +134,8 @@ void copy() {
     const char* prompt = "\nSpecify second point: ";
     while (std::optional<PxGePoint3d> second = vstlAskPoint(prompt, &*base)) {
         const PxGeVector3d offset = vstlToWorld(*second) - vstlToWorld(*base);
-        vstlReportRefused(copyAll(ids, PxGeMatrix3d::translation(offset)), "copied");
+        VstlCommandTransaction transaction(vstlCurrentDatabase());
+        vstlReportRefused(copyAll(transaction, ids, PxGeMatrix3d::translation(offset)), "copied");
         prompt = "\nSpecify second point or <exit>: ";
     }
 }
@@ -166,13 +167,11 @@ void scale() {
                       "scaled");
 }
 
-void eraseAll(const VstlIdList& ids) {
+void eraseAll(VstlCommandTransaction& transaction, const VstlIdList& ids) {
     for (PxDbObjectId id : ids) {
         PxDbEntity* entity = nullptr;
-        if (pxdbOpenObject(entity, id, PxDb::kForWrite) == Vstl::eOk) {
+        if (transaction.getObject(entity, id, PxDb::kForWrite) == Vstl::eOk)
             entity->erase();
-            entity->close();
-        }
     }
 }
 
@@ -201,9 +200,10 @@ void mirror() {
     const PxGeVector3d along = vstlToWorld(*second) - from;
     PxGeMatrix3d transform =
         PxGeMatrix3d::mirroring(PxGePlane(from, along.crossProduct(vstlUcsNormal()).normal()));
-    vstlReportRefused(copyAll(ids, transform), "mirrored");
+    VstlCommandTransaction transaction(vstlCurrentDatabase());
+    vstlReportRefused(copyAll(transaction, ids, transform), "mirrored");
     if (reply == PxEd::kNormal && std::string(answer) == "Yes")
-        eraseAll(ids);
+        eraseAll(transaction, ids);
 }
 
 // The selection becomes the previous set, for the next command's "P".
