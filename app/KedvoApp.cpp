@@ -15,6 +15,7 @@
 #include "app/KedvoCmdSnoop.h"
 #include "app/KedvoCmdTests.h"
 #include "app/KedvoCmdVemtaLogo.h"
+#include "app/KedvoCommandHelp.h"
 #include "app/KedvoEdUiContextApp.h"
 #include "app/KedvoUiDlgAboutBox.h"
 #include "app/KedvoUiDlgSplash.h"
@@ -172,6 +173,7 @@ void KedvoApp::registerCommands() {
     for (INT_PTR i = 0; i < commandGroups.GetSize(); ++i)
         static_cast<KedvoCmd*>(commandGroups[i])->registerCommands(commands, appName);
     kedvoAddCommands(commands, appName, kAppCommands);
+    kedvoAddCommandHelp(appName);
 }
 
 void KedvoApp::removeCommands() {

@@ -49,6 +49,9 @@ class PxEdCommand : public PxRxObject {
     // An undefined command is found only by its "." name.
     virtual void commandUndefined(bool undefineIt) = 0;
     bool isUndefined() const { return (commandFlags() & PxRx::kCmdUndefined) != 0; }
+    // What HELP shows: one line on what the command does, and its options ("" for none).
+    virtual const char* helpSummary() const = 0;
+    virtual const char* helpOptions() const = 0;
 };
 
 // Walks every command of every group, groups in search order, commands by global name.
@@ -90,3 +93,8 @@ class PxEdCommandStack : public PxRxObject {
 
 // The host's command stack.
 PxEdCommandStack* pxedRegCmds();
+
+// Gives a command of a group the text HELP shows for it: a one-line summary and, when the
+// command has any, its options. eKeyNotFound when the group has no such command.
+Vstl::ErrorStatus pxedSetCommandHelp(const char* groupName, const char* globalName,
+                                     const char* summary, const char* options = nullptr);

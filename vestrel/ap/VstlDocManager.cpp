@@ -13,6 +13,7 @@
 #include "rx/VstlRuntime.h"
 
 #include <algorithm>
+#include <filesystem>
 
 PXRX_NO_CONS_DEFINE_MEMBERS(PxApDocument, PxRxObject)
 PXRX_NO_CONS_DEFINE_MEMBERS(PxApDocManager, PxRxObject)
@@ -257,10 +258,16 @@ Vstl::ErrorStatus VstlDocManager::appContextOpenDocument(const char* fileName) {
     if (fileName == nullptr || *fileName == '\0')
         return Vstl::eInvalidInput;
     auto database = std::make_unique<PxDbDatabase>(false, false);
-    if (Vstl::ErrorStatus es = database->readDwgFile(fileName); es != Vstl::eOk)
+    // A DXF file opens as a drawing of its own too; it has no drawing file yet, so the first
+    // SAVE asks where to put one.
+    const bool dxf = vstlEqualsNoCase(std::filesystem::path(fileName).extension().string(), ".dxf");
+    Vstl::ErrorStatus es = dxf ? database->dxfIn(fileName) : database->readDwgFile(fileName);
+    if (es != Vstl::eOk)
         return es;
     PxDbDatabase* opened = database.get();
-    addDocument(std::move(database), fileName);
+    VstlDocument* document = addDocument(std::move(database), dxf ? "" : fileName);
+    if (dxf)
+        document->setTitle(std::filesystem::path(fileName).filename().string());
     if (PxRxEvent* event = pxrxEvent())
         event->notify([&](PxRxEventReactor& r) { r.initialDwgFileOpenComplete(opened); });
     if (PxEditor* editor = pxedEditor())

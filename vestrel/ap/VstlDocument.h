@@ -33,6 +33,7 @@ public:
     bool isReadOnly() const override { return readOnly_; }
 
     void setFileName(std::string path);
+    void setTitle(std::string title) { title_ = std::move(title); }
     void setReadOnly(bool readOnly) { readOnly_ = readOnly; }
 
     // True once the drawing has changed since it was made, opened or last saved.

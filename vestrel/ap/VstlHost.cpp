@@ -6,6 +6,7 @@
 #include "ap/VstlDocManager.h"
 #include "ap/VstlDocumentClasses.h"
 #include "ap/VstlOptionsDialog.h"
+#include "ed/VstlCommandHelp.h"
 #include "ed/VstlCommandLine.h"
 #include "ed/VstlCommandProcessor.h"
 #include "ed/VstlHostCommands.h"
@@ -72,21 +73,37 @@ int VstlHost::run() {
     vstlRegisterUiCommands();
     vstlRegisterEditorCommands();
     vstlRegisterContextMenuCommand();
+    vstlRegisterHelpCommands();
     VstlDynamicLinker& linker = vstlDynamicLinker();
     linker.addSearchFolder(fs::path(vstlHostExecutablePath()).parent_path().string());
     linker.setModuleInitialisedHook(
         [](void* appId) { vstlDocManager().announceDocumentsTo(appId); });
-    vstlDocManager().appContextNewDocument(nullptr);
+    if (options_.drawings.empty())
+        vstlDocManager().appContextNewDocument(nullptr);
     if (options_.showLogo) {
-        pxutPrintf("Vestrel CAD host, interface version %d.%d. Type QUIT to leave.",
+        pxutPrintf("Vestrel CAD host, interface version %d.%d. Type HELP for the commands, "
+                   "QUIT to leave.",
                    PXRX_API_VERSION_MAJOR, PXRX_API_VERSION_MINOR);
     }
+    bool modulesLoaded = true;
     for (const std::string& module : options_.modules)
-        linker.loadModule(module.c_str(), false);
-    vstlCommandProcessor().run();
+        modulesLoaded = linker.loadModule(module.c_str(), false) && modulesLoaded;
+    VstlCommandProcessor& processor = vstlCommandProcessor();
+    if (modulesLoaded) {
+        // The drawings named at start open as if OPEN had been typed for each.
+        for (const std::string& drawing : options_.drawings) {
+            vstlCommandLine().queueInput("OPEN");
+            vstlCommandLine().queueInput(drawing);
+        }
+        processor.setStrict(options_.strict);
+        processor.run();
+    } else {
+        pxutPrintf("\n** A module named with --load cannot be loaded; quitting.");
+        processor.quit();
+    }
     vstlShutdownDocuments();
     vstlRuntime().shutdown();
     frontEnd_.finish();
     vstlCommandLine().setFrontEnd(nullptr);
-    return 0;
+    return modulesLoaded && !processor.stoppedAtFailure() ? 0 : 1;
 }

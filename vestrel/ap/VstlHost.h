@@ -8,15 +8,18 @@
 class VstlFrontEnd;
 
 struct VstlHostOptions {
-    std::vector<std::string> modules; // loaded at start, in order
-    std::string profileFolder;        // empty: the user's configuration folder
+    std::vector<std::string> modules;  // loaded at start, in order
+    std::string profileFolder;         // empty: the user's configuration folder
+    std::vector<std::string> drawings; // opened at start, in order, instead of a new drawing
     bool showLogo = true;
+    bool strict = false; // stop at the first failed line, with an error status
 };
 
 class VstlHost {
 public:
     VstlHost(VstlFrontEnd& frontEnd, VstlHostOptions options);
-    // Returns the process exit status.
+    // Returns the process exit status: 0, or 1 when a module named at start cannot be loaded
+    // or a strict session stopped at a failed line.
     int run();
 
 private:

@@ -36,6 +36,9 @@ public:
 
     // Input that is read before the front end's, in order (commands sent to execute).
     void queueInput(std::string line) { queued_.push_back(std::move(line)); }
+    // True while queued input waits: the rest of the line the command was typed on.
+    bool hasQueuedInput() const { return !queued_.empty(); }
+    void clearQueuedInput() { queued_.clear(); }
 
 private:
     bool nextLine(std::string_view prompt, std::string& line);

@@ -10,6 +10,7 @@
 #include "PxUtPrintf.h"
 #include "ap/VstlDocManager.h"
 #include "base/VstlText.h"
+#include "ed/VstlCommandHelp.h"
 #include "ed/VstlCommandLine.h"
 #include "rx/VstlDynamicLinker.h"
 
@@ -20,6 +21,21 @@ namespace {
 // How many requests a session may still make after its input has ended before the host
 // gives up on a command that keeps asking.
 constexpr int kRequestsAllowedAfterEnd = 1000;
+
+// Commands that work while no drawing is open, besides those flagged as session commands.
+bool worksWithoutDrawing(const PxEdCommand& command) {
+    if ((command.commandFlags() & PxRx::kCmdSession) != 0)
+        return true;
+    static const char* const kSessionCommands[] = {"ZEVLOAD", "ZEVUNLOAD", "QUIT", "OPTIONS",
+                                                   "SCRIPT"};
+    if (command.commandApp() != nullptr)
+        return false;
+    for (const char* name : kSessionCommands) {
+        if (vstlEqualsNoCase(command.globalName(), name))
+            return true;
+    }
+    return false;
+}
 
 std::vector<std::string> splitAtBlanks(const std::string& line) {
     std::vector<std::string> words;
@@ -148,7 +164,19 @@ bool VstlCommandProcessor::execute(const std::string& typedName) {
         std::string name = vstlToUpper(typedName);
         editor->notify([&](PxEditorReactor& reactor) { reactor.unknownCommand(name.c_str()); });
         pxutPrintf("\nUnknown command \"%s\".", name.c_str());
+        if (std::string suggestion = vstlSuggestCommandName(typedName); !suggestion.empty())
+            pxutPrintf(" Did you mean %s?", suggestion.c_str());
+        else
+            pxutPrintf(" Type HELP for the list of commands.");
+        lineFailed();
         return false;
+    }
+    if (pxDocManagerPtr()->curDocument() == nullptr && !worksWithoutDrawing(*command)) {
+        // The words typed after the command were meant for it.
+        vstlCommandLine().clearQueuedInput();
+        pxutPrintf("\nNo drawing is open.");
+        lineFailed();
+        return true;
     }
     std::string name = vstlToUpper(command->globalName());
     editor->notify([&](PxEditorReactor& reactor) { reactor.commandWillStart(name.c_str()); });
@@ -170,13 +198,23 @@ bool VstlCommandProcessor::execute(const std::string& typedName) {
     cancelled_ = outerCancelled;
     failed_ = outerFailed;
     lastCommand_ = typedName;
-    if (failed)
+    if (failed) {
         editor->notify([&](PxEditorReactor& reactor) { reactor.commandFailed(name.c_str()); });
-    else if (cancelled)
+        if (depth_ == 0)
+            lineFailed();
+    } else if (cancelled)
         editor->notify([&](PxEditorReactor& reactor) { reactor.commandCancelled(name.c_str()); });
     else
         editor->notify([&](PxEditorReactor& reactor) { reactor.commandEnded(name.c_str()); });
     return true;
+}
+
+void VstlCommandProcessor::lineFailed() {
+    if (!strict_ || quitting_ || depth_ > 0)
+        return;
+    stoppedAtFailure_ = true;
+    vstlCommandLine().write("\n** Stopped at the first failed line (--strict).");
+    quit();
 }
 
 void VstlCommandProcessor::quit(const std::function<bool()>& mayQuit) {

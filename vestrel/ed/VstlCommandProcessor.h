@@ -27,17 +27,26 @@ public:
     void quit(const std::function<bool()>& mayQuit = {});
     bool isQuitting() const { return quitting_; }
 
+    // In strict mode the session ends at the first line that fails: an unknown command, a
+    // command that cannot run or one that reports a failure.
+    void setStrict(bool strict) { strict_ = strict; }
+    // True once a line failed in strict mode; the host then exits with an error status.
+    bool stoppedAtFailure() const { return stoppedAtFailure_; }
+
 private:
     void runLine(const std::string& line);
     // The editor waits at "Command: " with no command running; the input context's
     // reactors are told when that begins and ends.
     void setQuiescent(bool quiescent);
+    void lineFailed();
 
     std::string lastCommand_;
     bool cancelled_ = false;
     bool failed_ = false;
     bool quitting_ = false;
     bool quiescent_ = false;
+    bool strict_ = false;
+    bool stoppedAtFailure_ = false;
     int depth_ = 0;
 };
 

@@ -190,6 +190,24 @@ int VstlCommandStack::removeCommandsOf(void* appId) {
     return removed;
 }
 
+VstlCommand* VstlCommandStack::find(const char* groupName, const char* globalName) {
+    Group* group = findGroup(groupName);
+    if (group == nullptr || globalName == nullptr)
+        return nullptr;
+    auto found = group->commands.find(vstlToUpper(globalName));
+    return found == group->commands.end() ? nullptr : found->second.get();
+}
+
 PxEdCommandStack* pxedRegCmds() {
     return PxEdCommandStack::cast(pxrxSysRegistry()->at("VSTL_REGISTERED_COMMANDS"));
+}
+
+Vstl::ErrorStatus pxedSetCommandHelp(const char* groupName, const char* globalName,
+                                     const char* summary, const char* options) {
+    auto* stack = dynamic_cast<VstlCommandStack*>(pxedRegCmds());
+    VstlCommand* command = stack == nullptr ? nullptr : stack->find(groupName, globalName);
+    if (command == nullptr)
+        return Vstl::eKeyNotFound;
+    command->setHelp(summary == nullptr ? "" : summary, options == nullptr ? "" : options);
+    return Vstl::eOk;
 }

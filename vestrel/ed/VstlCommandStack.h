@@ -25,6 +25,12 @@ public:
     HINSTANCE resourceHandle() const override { return resourceHandle_; }
     void* commandApp() const override { return app_; }
     void commandUndefined(bool undefineIt) override;
+    const char* helpSummary() const override { return summary_.c_str(); }
+    const char* helpOptions() const override { return options_.c_str(); }
+    void setHelp(std::string summary, std::string options) {
+        summary_ = std::move(summary);
+        options_ = std::move(options);
+    }
 
 private:
     std::string group_;
@@ -36,6 +42,8 @@ private:
     int functionCode_;
     HINSTANCE resourceHandle_;
     void* app_;
+    std::string summary_;
+    std::string options_;
 };
 
 class VstlCommandStack : public PxEdCommandStack {
@@ -55,6 +63,9 @@ public:
     PxEdCommandIterator* iterator() const override;
     int numGroups() const override { return static_cast<int>(groups_.size()); }
     const char* groupNameAt(int index) const override;
+
+    // The command of a group by its global name, undefined or not; null when there is none.
+    VstlCommand* find(const char* groupName, const char* globalName);
 
     // Removes every command that the module of appId added; returns how many there were.
     int removeCommandsOf(void* appId);

@@ -1,10 +1,14 @@
 #include "shell/VstlConsoleFrontEnd.h"
 
+#include "ed/VstlCompletion.h"
+
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <editline/readline.h>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -14,6 +18,45 @@ void onInterrupt(int) {
     gInterrupted = 1;
 }
 
+// The prompt being answered, for Tab completion.
+std::string& currentPrompt() {
+    static std::string prompt;
+    return prompt;
+}
+
+char* copyOf(const std::string& text) {
+    char* copy = static_cast<char*>(std::malloc(text.size() + 1));
+    std::memcpy(copy, text.c_str(), text.size() + 1);
+    return copy;
+}
+
+// Tab: the host's completions of the word before the cursor; the first entry of the array is
+// what replaces the word (the matches' common beginning), as line editing expects.
+char** complete(const char* text, int, int) {
+    rl_attempted_completion_over = 1;
+    std::vector<std::string> matches = vstlCompletions(currentPrompt(), text);
+    if (matches.empty())
+        return nullptr;
+    std::string common = matches.front();
+    for (const std::string& match : matches) {
+        size_t n = 0;
+        while (n < common.size() && n < match.size() && common[n] == match[n])
+            ++n;
+        common.resize(n);
+    }
+    if (common.size() < std::strlen(text))
+        common = text;
+    auto** array = static_cast<char**>(std::malloc((matches.size() + 2) * sizeof(char*)));
+    array[0] = copyOf(matches.size() == 1 ? matches.front() : common);
+    for (size_t i = 0; i < matches.size(); ++i)
+        array[i + 1] = copyOf(matches[i]);
+    array[matches.size() + 1] = nullptr;
+    // A folder is completed further; anything else ends the word.
+    rl_completion_append_character =
+        matches.size() == 1 && !matches.front().ends_with("/") ? ' ' : '\0';
+    return array;
+}
+
 } // namespace
 
 VstlConsoleFrontEnd::VstlConsoleFrontEnd() {
@@ -21,6 +64,9 @@ VstlConsoleFrontEnd::VstlConsoleFrontEnd() {
     action.sa_handler = onInterrupt;
     sigemptyset(&action.sa_mask);
     sigaction(SIGINT, &action, nullptr);
+    rl_attempted_completion_function = complete;
+    // Only blanks separate words: a file name may hold any other character.
+    rl_basic_word_break_characters = " \t";
 }
 
 VstlConsoleFrontEnd::~VstlConsoleFrontEnd() {
@@ -48,6 +94,7 @@ bool VstlConsoleFrontEnd::readLine(std::string_view prompt, std::string& line) {
         editPrompt = std::string(prompt.substr(lastBreak + 1));
     }
     gInterrupted = 0;
+    currentPrompt() = std::string(prompt);
     char* typed = readline(editPrompt.c_str());
     if (typed == nullptr) {
         if (gInterrupted) {

@@ -3,6 +3,7 @@
 #include "shell/VstlConsoleFrontEnd.h"
 #include "shell/VstlScriptFrontEnd.h"
 
+#include <clocale>
 #include <cstring>
 #include <fstream>
 #include <iostream>
@@ -13,9 +14,10 @@
 namespace {
 
 const char* const kUsage =
-    "usage: vestrel [options]\n"
-    "  --load MODULE.zev   load a module at start (repeatable)\n"
+    "usage: vestrel [options] [drawing.dwg|drawing.dxf ...]\n"
+    "  --load MODULE.zev   load a module at start (repeatable); exit status 1 if it fails\n"
     "  --script FILE       read all input from FILE instead of the terminal, then quit\n"
+    "  --strict            stop at the first failed line or unknown command, exit status 1\n"
     "  --profile DIR       folder for the host's profile (saved dialog sizes, columns)\n"
     "  --no-logo           no start-up banner\n"
     "  --help              this text\n";
@@ -48,11 +50,15 @@ bool parseArguments(int argc, char** argv, ShellArguments& arguments) {
         } else if (argument == "--profile") {
             if (!value(arguments.host.profileFolder))
                 return false;
+        } else if (argument == "--strict") {
+            arguments.host.strict = true;
         } else if (argument == "--no-logo") {
             arguments.host.showLogo = false;
         } else if (argument == "--help") {
             std::cout << kUsage;
             std::exit(0);
+        } else if (!argument.starts_with("-")) {
+            arguments.host.drawings.push_back(argument);
         } else {
             std::cerr << "vestrel: unknown argument \"" << argument << "\"\n" << kUsage;
             return false;
@@ -61,9 +67,19 @@ bool parseArguments(int argc, char** argv, ShellArguments& arguments) {
     return true;
 }
 
+// Typed text is UTF-8 whatever the environment says, so that line editing keeps every
+// character; only the character type is taken from the locale, never number formats.
+void useUtf8Input() {
+    const char* locale = std::setlocale(LC_CTYPE, "");
+    if (locale == nullptr ||
+        (std::strstr(locale, "UTF") == nullptr && std::strstr(locale, "utf") == nullptr))
+        std::setlocale(LC_CTYPE, "C.UTF-8");
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
+    useUtf8Input();
     ShellArguments arguments;
     if (!parseArguments(argc, argv, arguments))
         return 2;

@@ -12,6 +12,7 @@
 #include "ed/VstlCurrentSpace.h"
 #include "ed/VstlUcs.h"
 
+#include <filesystem>
 #include <memory>
 
 PxDbDatabase* vstlCurrentDatabase() {
@@ -91,4 +92,16 @@ void vstlReportRefused(int refused, const char* what) {
         pxutPrintf("\n1 object could not be %s.", what);
     else if (refused > 1)
         pxutPrintf("\n%d objects could not be %s.", refused, what);
+}
+
+bool vstlMayReplaceFile(const std::string& path) {
+    std::error_code error;
+    if (!std::filesystem::exists(path, error))
+        return true;
+    char answer[8] = "No";
+    pxedInitGet(0, "Yes No");
+    const std::string prompt =
+        "\n\"" + path + "\" already exists. Do you want to replace it? [Yes/No] <No>: ";
+    return pxedGetKword(prompt.c_str(), answer, sizeof answer) == PxEd::kNormal &&
+           std::string(answer) == "Yes";
 }

@@ -9,6 +9,7 @@
 #include "ed/VstlSelectionSets.h"
 
 #include <optional>
+#include <string>
 
 class PxDbDatabase;
 class PxDbEntity;
@@ -27,5 +28,8 @@ std::optional<PxGePoint3d> vstlAskPoint(const char* prompt, const PxGePoint3d* b
 PxGePoint3d vstlToWorld(const PxGePoint3d& ucsPoint);
 // The Z axis of the current UCS in world coordinates.
 PxGeVector3d vstlUcsNormal();
+// True when a file may be written at path: it does not exist, or the user agrees to replace
+// it ("... already exists. Do you want to replace it?").
+bool vstlMayReplaceFile(const std::string& path);
 // Prints the message when some of the objects could not be changed.
 void vstlReportRefused(int refused, const char* what);

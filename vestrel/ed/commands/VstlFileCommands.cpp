@@ -12,6 +12,7 @@
 #include "PxResBuf.h"
 #include "PxUtPrintf.h"
 #include "ap/VstlDocManager.h"
+#include "ed/VstlCommandProcessor.h"
 #include "ed/VstlCurrentSpace.h"
 #include "ed/VstlPicker.h"
 #include "ed/commands/VstlCommandSupport.h"
@@ -19,11 +20,15 @@
 #include "gi/VstlSvgWriter.h"
 #include "io/VstlFileReplace.h"
 
+#include <filesystem>
 #include <iterator>
 #include <memory>
 #include <optional>
 #include <sstream>
 #include <string>
+#include <unistd.h>
+
+namespace fs = std::filesystem;
 
 namespace {
 
@@ -39,19 +44,55 @@ std::optional<std::string> askFile(const char* title, const char* defaultName,
     return path;
 }
 
+bool samePath(const std::string& a, const std::string& b) {
+    std::error_code error;
+    return fs::equivalent(a, b, error);
+}
+
+// The open document whose drawing is the file at path, if any.
+PxApDocument* documentOfFile(const std::string& path) {
+    std::unique_ptr<PxApDocumentIterator> documents(pxDocManagerPtr()->newPxApDocumentIterator());
+    for (; !documents->done(); documents->step()) {
+        const char* fileName = documents->document()->fileName();
+        if (*fileName != '\0' && samePath(fileName, path))
+            return documents->document();
+    }
+    return nullptr;
+}
+
+// A file without write permission is read-only for everyone, its owner and root too.
+bool isWritable(const std::string& path) {
+    std::error_code error;
+    const fs::perms perms = fs::status(path, error).permissions();
+    const fs::perms writable =
+        fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write;
+    return access(path.c_str(), W_OK) == 0 && (perms & writable) != fs::perms::none;
+}
+
 void open() {
     std::optional<std::string> path = askFile("Enter name of drawing to open", nullptr, "dwg", 0);
     if (!path)
         return;
+    if (PxApDocument* already = documentOfFile(*path)) {
+        pxutPrintf("\nThe drawing \"%s\" is already open; switching to it.", path->c_str());
+        pxDocManagerPtr()->setCurDocument(already, PxAp::kNone, true);
+        return;
+    }
     PxEditor* editor = pxedEditor();
     editor->notify([&](PxEditorReactor& reactor) { reactor.beginDwgOpen(path->c_str()); });
     Vstl::ErrorStatus es = pxDocManagerPtr()->appContextOpenDocument(path->c_str());
     if (es != Vstl::eOk) {
         pxutPrintf("\nThe drawing \"%s\" cannot be opened: %s.", path->c_str(),
                    vstlErrorStatusText(es));
+        vstlCommandProcessor().noteFailed();
         return;
     }
     PxDbDatabase* database = vstlCurrentDatabase();
+    if (!isWritable(*path)) {
+        if (VstlDocument* own = vstlDocManager().find(pxDocManagerPtr()->curDocument()))
+            own->setReadOnly(true);
+        pxutPrintf("\nThe drawing \"%s\" is read-only.", path->c_str());
+    }
     // Reading the file has sent "file opened"; the open ends here.
     editor->notify([&](PxEditorReactor& reactor) { reactor.endDwgOpen(path->c_str(), database); });
 }
@@ -69,6 +110,13 @@ bool isCheckedOut(PxApDocument* document) {
 bool saveTo(PxApDocument* document, const std::string& path) {
     if (isCheckedOut(document))
         return false;
+    if (document->isReadOnly() && samePath(document->fileName(), path)) {
+        pxutPrintf("\nThe drawing \"%s\" is read-only; use SAVEAS to save it under another "
+                   "name.",
+                   path.c_str());
+        vstlCommandProcessor().noteFailed();
+        return false;
+    }
     // The database's saveAs sends the save notifications.
     Vstl::ErrorStatus es = document->database()->saveAs(path.c_str());
     if (es != Vstl::eOk) {
@@ -79,6 +127,7 @@ bool saveTo(PxApDocument* document, const std::string& path) {
     if (VstlDocument* own = vstlDocManager().find(document)) {
         own->setFileName(path);
         own->setModified(false);
+        own->setReadOnly(false);
     }
     return true;
 }
@@ -86,10 +135,17 @@ bool saveTo(PxApDocument* document, const std::string& path) {
 bool saveDocumentAs(PxApDocument* document) {
     if (isCheckedOut(document))
         return false;
-    std::string current =
-        *document->fileName() != '\0' ? document->fileName() : document->docTitle();
+    // A drawing read from a DXF file is offered a drawing file of the same name.
+    std::string current = *document->fileName() != '\0'
+                              ? document->fileName()
+                              : fs::path(document->docTitle()).replace_extension(".dwg").string();
     std::optional<std::string> path = askFile("Save drawing as", current.c_str(), "dwg", kNewFile);
-    return path && saveTo(document, *path);
+    if (!path)
+        return false;
+    const bool ownFile = *document->fileName() != '\0' && samePath(document->fileName(), *path);
+    if (!ownFile && !vstlMayReplaceFile(*path))
+        return false;
+    return saveTo(document, *path);
 }
 
 bool saveDocument(PxApDocument* document) {
@@ -116,7 +172,7 @@ void dxfOut() {
     std::string suggested = title.substr(0, title.rfind('.')) + ".dxf";
     std::optional<std::string> path =
         askFile("Enter DXF file name", suggested.c_str(), "dxf", kNewFile);
-    if (!path)
+    if (!path || !vstlMayReplaceFile(*path))
         return;
     if (Vstl::ErrorStatus es = document->database()->dxfOut(path->c_str()); es != Vstl::eOk)
         pxutPrintf("\nCannot write \"%s\": %s.", path->c_str(), vstlErrorStatusText(es));
@@ -151,7 +207,7 @@ void exportSvg() {
     if (database == nullptr)
         return;
     std::optional<std::string> path = askFile("Enter SVG file name", nullptr, "svg", kNewFile);
-    if (!path)
+    if (!path || !vstlMayReplaceFile(*path))
         return;
     std::vector<VstlDisplayList> lists;
     VstlPicker picker(vstlCurrentSpaceId(database));

@@ -31,15 +31,7 @@ std::optional<std::string> askOutputFile() {
         return std::nullopt;
     std::string path = result.resval.string;
     pxutDelBuffer(result.resval.string);
-    std::error_code error;
-    if (!fs::exists(path, error))
-        return path;
-    char answer[8] = "No";
-    pxedInitGet(0, "Yes No");
-    const std::string prompt =
-        "\n\"" + path + "\" already exists. Do you want to replace it? [Yes/No] <No>: ";
-    if (pxedGetKword(prompt.c_str(), answer, sizeof answer) != PxEd::kNormal ||
-        std::string(answer) != "Yes")
+    if (!vstlMayReplaceFile(path))
         return std::nullopt;
     return path;
 }

@@ -1,0 +1,121 @@
+// The host executable's arguments and exit status: drawings named on the command line,
+// --strict, a module that cannot be loaded, and drawings that are read-only.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <sys/wait.h>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct Outcome {
+    std::string output;
+    int status = -1;
+};
+
+class Session : public ::testing::Test {
+protected:
+    void SetUp() override {
+        folder = fs::temp_directory_path() /
+                 ("vestrel-session-" + std::to_string(getpid()) + "-" +
+                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(folder);
+        fs::create_directories(folder);
+    }
+    void TearDown() override {
+        std::error_code error;
+        fs::permissions(folder / "locked.dwg", fs::perms::owner_all, error);
+        fs::remove_all(folder, error);
+    }
+
+    // Runs the host in the folder on a script of the lines, with further arguments.
+    Outcome host(const std::vector<std::string>& lines, const std::string& arguments = "") {
+        {
+            std::ofstream script(folder / "input.scr");
+            for (const std::string& line : lines)
+                script << line << "\n";
+        }
+        const std::string command = "cd '" + folder.string() +
+                                    "' && '" VESTREL_HOST
+                                    "' --no-logo --profile profile --script input.scr " +
+                                    arguments + " 2>&1";
+        Outcome run;
+        FILE* pipe = popen(command.c_str(), "r");
+        char buffer[4096];
+        for (size_t n; (n = fread(buffer, 1, sizeof buffer, pipe)) > 0;)
+            run.output.append(buffer, n);
+        const int status = pclose(pipe);
+        run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        return run;
+    }
+
+    fs::path folder;
+};
+
+TEST_F(Session, StrictStopsAtTheFirstFailedLineWithAnErrorStatus) {
+    struct Case {
+        std::string failingLine;
+        std::vector<std::string> answers;
+    };
+    const Case cases[] = {
+        {"LIEN", {}},
+        {"OPEN", {"scribble.dwg"}},
+    };
+    std::ofstream(folder / "scribble.dwg") << "not a drawing";
+    for (const Case& c : cases) {
+        std::vector<std::string> lines = {"LINE", "0,0", "1,1", "", c.failingLine};
+        lines.insert(lines.end(), c.answers.begin(), c.answers.end());
+        lines.push_back("CIRCLE");
+        const Outcome strict = host(lines, "--strict");
+        EXPECT_EQ(strict.status, 1) << c.failingLine << strict.output;
+        EXPECT_NE(strict.output.find("Stopped at the first failed line"), std::string::npos);
+        EXPECT_EQ(strict.output.find("Command: CIRCLE"), std::string::npos) << strict.output;
+
+        const Outcome lenient = host(lines);
+        EXPECT_EQ(lenient.status, 0) << c.failingLine << lenient.output;
+        EXPECT_NE(lenient.output.find("Command: CIRCLE"), std::string::npos);
+    }
+}
+
+TEST_F(Session, AModuleThatCannotBeLoadedIsAnErrorExit) {
+    const Outcome run = host({"LINE"}, "--load NoSuchModule.zev");
+    EXPECT_EQ(run.status, 1);
+    EXPECT_NE(run.output.find("Unable to find module \"NoSuchModule.zev\""), std::string::npos);
+    EXPECT_EQ(run.output.find("Command: LINE"), std::string::npos) << run.output;
+}
+
+TEST_F(Session, DrawingsNamedOnTheCommandLineOpenInOrder) {
+    ASSERT_EQ(host({"LINE", "0,0", "3,4", "", "SAVEAS", "first", "DXFOUT", "second", "CIRCLE",
+                    "0,0", "2"})
+                  .status,
+              0);
+    const Outcome run = host({"LIST", "ALL", ""}, "first.dwg second.dxf");
+    EXPECT_EQ(run.status, 0) << run.output;
+    const size_t first = run.output.find("name of drawing to open: first.dwg");
+    const size_t second = run.output.find("name of drawing to open: second.dxf");
+    ASSERT_NE(first, std::string::npos) << run.output;
+    ASSERT_NE(second, std::string::npos) << run.output;
+    EXPECT_LT(first, second);
+    // The DXF file is current and holds the line (the circle came after DXFOUT).
+    EXPECT_NE(run.output.find("PxDbLine", second), std::string::npos) << run.output;
+    EXPECT_EQ(run.output.find("PxDbCircle", second), std::string::npos) << run.output;
+}
+
+TEST_F(Session, AReadOnlyDrawingOpensReadOnlyAndIsNotSavedOver) {
+    ASSERT_EQ(host({"LINE", "0,0", "3,4", "", "SAVEAS", "locked"}).status, 0);
+    fs::permissions(folder / "locked.dwg", fs::perms::owner_read | fs::perms::group_read);
+    const auto before = fs::last_write_time(folder / "locked.dwg");
+    const Outcome run = host({"OPEN", "locked", "CIRCLE", "0,0", "1", "SAVE", "SAVEAS", "copy"});
+    EXPECT_NE(run.output.find("The drawing \"locked.dwg\" is read-only."), std::string::npos)
+        << run.output;
+    EXPECT_NE(run.output.find("is read-only; use SAVEAS"), std::string::npos) << run.output;
+    EXPECT_EQ(fs::last_write_time(folder / "locked.dwg"), before);
+    EXPECT_TRUE(fs::exists(folder / "copy.dwg"));
+}
+
+} // namespace
