@@ -3,8 +3,12 @@
 // masked, must equal the expected transcript NAME.out beside NAME.scr.
 //
 //   vestrel-scripttest --host PATH/vestrel --script NAME.scr [--update]
+//                      [--host-option OPTION ...] [--expected FILE.out]
 //
 // --update (or VESTREL_UPDATE_SCRIPTS=1 in the environment) rewrites NAME.out instead.
+// --host-option passes an option to the host (--gui); --expected compares with another
+// transcript than NAME.out, so two scripts (gestures in the windows and typed actions) can be
+// held to the same one.
 #include "ScriptMasking.h"
 
 #include <cerrno>
@@ -27,6 +31,8 @@ namespace {
 struct Arguments {
     std::string host;
     std::string script;
+    std::string expected;
+    std::vector<std::string> hostOptions;
     bool update = false;
 };
 
@@ -39,6 +45,10 @@ bool parse(int argc, char** argv, Arguments& arguments) {
             arguments.script = argv[++i];
         else if (argument == "--update")
             arguments.update = true;
+        else if (argument == "--host-option" && i + 1 < argc)
+            arguments.hostOptions.push_back(argv[++i]);
+        else if (argument == "--expected" && i + 1 < argc)
+            arguments.expected = argv[++i];
         else
             return false;
     }
@@ -61,6 +71,7 @@ int runHost(const Arguments& arguments, const fs::path& folder) {
     fs::create_directories(profile);
     std::vector<std::string> command = {arguments.host, "--no-logo", "--profile", profile.string(),
                                         "--load",       "Kedvo.zev", "--script",  arguments.script};
+    command.insert(command.begin() + 1, arguments.hostOptions.begin(), arguments.hostOptions.end());
     pid_t child = fork();
     if (child < 0)
         return -1;
@@ -109,12 +120,15 @@ void printDifference(const std::string& expected, const std::string& actual) {
 int main(int argc, char** argv) {
     Arguments arguments;
     if (!parse(argc, argv, arguments)) {
-        std::cerr << "usage: vestrel-scripttest --host PATH --script NAME.scr [--update]\n";
+        std::cerr << "usage: vestrel-scripttest --host PATH --script NAME.scr [--update]"
+                     " [--host-option OPTION ...] [--expected FILE.out]\n";
         return 2;
     }
     arguments.host = fs::absolute(arguments.host).string();
     arguments.script = fs::absolute(arguments.script).string();
-    fs::path expectedPath = fs::path(arguments.script).replace_extension(".out");
+    fs::path expectedPath = arguments.expected.empty()
+                                ? fs::path(arguments.script).replace_extension(".out")
+                                : fs::absolute(arguments.expected);
 
     std::string pattern = (fs::temp_directory_path() / "vestrel-script-XXXXXX").string();
     if (mkdtemp(pattern.data()) == nullptr) {

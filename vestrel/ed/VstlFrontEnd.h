@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+struct VstlWindowHandle;
+
 class VstlFrontEnd {
 public:
     virtual ~VstlFrontEnd() = default;
@@ -20,4 +22,21 @@ public:
     virtual bool isInteractive() const { return false; }
     // Called at the end of the session, after the last output.
     virtual void finish() {}
+
+    // Pictures, for a front end that shows windows. Each saves a PNG file and returns true,
+    // or returns false with the reason in reason.
+    // The dialog as it is shown; the main window when dialog is null.
+    virtual bool saveScreenshot(const std::string& /*path*/, VstlWindowHandle* /*dialog*/,
+                                std::string& reason) {
+        reason = kNoWindows;
+        return false;
+    }
+    // The drawing view's current view painted at the size in pixels.
+    virtual bool exportViewPng(const std::string& /*path*/, int /*width*/, int /*height*/,
+                               std::string& reason) {
+        reason = kNoWindows;
+        return false;
+    }
+    static constexpr const char* kNoWindows =
+        "Pictures need the windowed host (start it with --gui).";
 };

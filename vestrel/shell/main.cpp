@@ -2,12 +2,14 @@
 #include "ap/VstlHost.h"
 #include "shell/VstlConsoleFrontEnd.h"
 #include "shell/VstlScriptFrontEnd.h"
+#include "shell/VstlWindowedFrontEndLoader.h"
 
 #include <clocale>
 #include <cstring>
 #include <fstream>
 #include <iostream>
 #include <memory>
+#include <sstream>
 #include <string>
 #include <unistd.h>
 
@@ -20,11 +22,13 @@ const char* const kUsage =
     "  --strict            stop at the first failed line or unknown command, exit status 1\n"
     "  --profile DIR       folder for the host's profile (saved dialog sizes, columns)\n"
     "  --no-logo           no start-up banner\n"
+    "  --gui               the windowed host: drawing view, command line and dialogs\n"
     "  --help              this text\n";
 
 struct ShellArguments {
     VstlHostOptions host;
     std::string script;
+    bool windowed = false;
 };
 
 // Returns false (after saying why) for arguments the host does not understand.
@@ -52,6 +56,8 @@ bool parseArguments(int argc, char** argv, ShellArguments& arguments) {
                 return false;
         } else if (argument == "--strict") {
             arguments.host.strict = true;
+        } else if (argument == "--gui") {
+            arguments.windowed = true;
         } else if (argument == "--no-logo") {
             arguments.host.showLogo = false;
         } else if (argument == "--help") {
@@ -85,7 +91,6 @@ int main(int argc, char** argv) {
         return 2;
 
     std::ifstream scriptFile;
-    std::unique_ptr<VstlFrontEnd> frontEnd;
     if (!arguments.script.empty()) {
         scriptFile.open(arguments.script);
         if (!scriptFile) {
@@ -93,6 +98,19 @@ int main(int argc, char** argv) {
                       << "\": " << std::strerror(errno) << "\n";
             return 2;
         }
+    }
+    // The windowed front end reads a script through a script front end whose own output goes
+    // nowhere: the windows and the transcript are the windowed front end's.
+    std::ostringstream unused;
+    std::unique_ptr<VstlFrontEnd> scriptReader;
+    std::unique_ptr<VstlFrontEnd> frontEnd;
+    if (arguments.windowed) {
+        if (scriptFile.is_open())
+            scriptReader = std::make_unique<VstlScriptFrontEnd>(scriptFile, unused);
+        frontEnd = vstlLoadWindowedFrontEnd(argc, argv, scriptReader.get());
+        if (frontEnd == nullptr)
+            return 2;
+    } else if (scriptFile.is_open()) {
         frontEnd = std::make_unique<VstlScriptFrontEnd>(scriptFile, std::cout);
     } else if (isatty(STDIN_FILENO)) {
         frontEnd = std::make_unique<VstlConsoleFrontEnd>();

@@ -537,6 +537,17 @@ bool buttonAction(HWND, const Arguments&) {
     return fail("No message box is open.");
 }
 
+// A picture of the dialog as the windowed front end shows it.
+bool screenshotAction(HWND dialog, const Arguments& arguments) {
+    std::string reason;
+    VstlFrontEnd* frontEnd = vstlCommandLine().frontEnd();
+    if (frontEnd == nullptr || !frontEnd->saveScreenshot(arguments[0].text, dialog, reason))
+        return fail(reason.empty() ? std::string(VstlFrontEnd::kNoWindows) : reason);
+    pxutPrintf("\n** Screenshot of \"%s\" saved to \"%s\"", dialog->text.c_str(),
+               arguments[0].text.c_str());
+    return true;
+}
+
 struct Action {
     const char* verb;
     size_t arguments;
@@ -560,6 +571,7 @@ const Action kActions[] = {
     {"ok", 0, okAction, "@ok"},
     {"cancel", 0, cancelAction, "@cancel"},
     {"button", 0, buttonAction, "@button TEXT"},
+    {"screenshot", 1, screenshotAction, "@screenshot FILE.png"},
 };
 
 } // namespace

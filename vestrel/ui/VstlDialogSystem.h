@@ -26,6 +26,17 @@ int vstlMessageBox(LPCTSTR text, LPCTSTR caption, UINT type);
 // A popup menu: printed, then answered by "@menu TEXT"; returns the chosen command id or 0.
 UINT vstlTrackPopupMenu(HMENU menu);
 
+// What a message box or popup menu that waits for its answer shows, for a front end that
+// shows it as a window; null when none waits.
+struct VstlOpenMessageBox {
+    std::string text;
+    std::string icon; // "error", "question", "warning", "information" or empty
+    std::vector<std::string> buttons;
+    std::string defaultButton;
+};
+const VstlOpenMessageBox* vstlOpenMessageBox();
+HMENU vstlOpenPopupMenu();
+
 // Runs one "@" action line on the topmost dialog; false (after a message) when it cannot.
 bool vstlRunDialogAction(HWND dialog, const std::string& line);
 // A press of a button as the user makes it: automatic check boxes and radio buttons change,

@@ -86,7 +86,42 @@ int buttonOfAction(const std::vector<Button>& buttons, const std::string& line) 
     return 0;
 }
 
+const VstlOpenMessageBox*& openBox() {
+    static const VstlOpenMessageBox* box = nullptr;
+    return box;
+}
+
+// What the box shows, known to the front end while it waits for its answer.
+class OpenBoxScope {
+public:
+    OpenBoxScope(LPCTSTR text, UINT type, const std::vector<Button>& buttons, int defaultId)
+        : previous_(openBox()) {
+        box_.text = text != nullptr ? text : "";
+        for (const IconName& icon : kIconNames) {
+            if (icon.icon == (type & MB_ICONMASK))
+                box_.icon = icon.name;
+        }
+        for (const Button& button : buttons) {
+            box_.buttons.push_back(button.name);
+            if (button.id == defaultId)
+                box_.defaultButton = button.name;
+        }
+        openBox() = &box_;
+    }
+    ~OpenBoxScope() { openBox() = previous_; }
+    OpenBoxScope(const OpenBoxScope&) = delete;
+    OpenBoxScope& operator=(const OpenBoxScope&) = delete;
+
+private:
+    VstlOpenMessageBox box_;
+    const VstlOpenMessageBox* previous_;
+};
+
 } // namespace
+
+const VstlOpenMessageBox* vstlOpenMessageBox() {
+    return openBox();
+}
 
 int vstlMessageBox(LPCTSTR text, LPCTSTR, UINT type) {
     const std::vector<Button>& buttons = buttonsOf(type);
@@ -99,6 +134,7 @@ int vstlMessageBox(LPCTSTR text, LPCTSTR, UINT type) {
     // whatever asks next.
     if (std::string next; commandLine.peek(next) && (next.empty() || next[0] != '@'))
         return defaultId;
+    OpenBoxScope open(text, type, buttons, defaultId);
     for (;;) {
         std::string line;
         switch (commandLine.read("\nMessageBox: ", line)) {

@@ -50,7 +50,28 @@ std::string unquoted(std::string text) {
     return text;
 }
 
+HMENU& openMenu() {
+    static HMENU menu = nullptr;
+    return menu;
+}
+
+// Marks the menu as open while it waits for its answer.
+class OpenMenuScope {
+public:
+    explicit OpenMenuScope(HMENU menu) : previous_(openMenu()) { openMenu() = menu; }
+    ~OpenMenuScope() { openMenu() = previous_; }
+    OpenMenuScope(const OpenMenuScope&) = delete;
+    OpenMenuScope& operator=(const OpenMenuScope&) = delete;
+
+private:
+    HMENU previous_;
+};
+
 } // namespace
+
+HMENU vstlOpenPopupMenu() {
+    return openMenu();
+}
 
 UINT vstlTrackPopupMenu(HMENU menu) {
     std::string shown = "\n** Menu";
@@ -59,6 +80,7 @@ UINT vstlTrackPopupMenu(HMENU menu) {
     commandLine.write(shown);
     if (std::string next; commandLine.peek(next) && (next.empty() || next[0] != '@'))
         return 0;
+    OpenMenuScope open(menu);
     for (;;) {
         std::string line;
         if (commandLine.read("\nMenu: ", line) != VstlCommandLine::Reply::kText)

@@ -25,3 +25,4 @@ void vstlRegisterLayoutCommands();
 void vstlRegisterLongTransactionCommands();
 void vstlRegisterPurgeCommand();
 void vstlRegisterWblockCommand();
+void vstlRegisterPictureCommands();

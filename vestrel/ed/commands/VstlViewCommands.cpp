@@ -398,6 +398,7 @@ void vstlRegisterEditorCommands() {
     vstlRegisterBlockCommands();
     vstlRegisterSpaceCommands();
     vstlRegisterLongTransactionCommands();
+    vstlRegisterPictureCommands();
     vstlRegisterPurgeCommand();
     vstlRegisterWblockCommand();
 }

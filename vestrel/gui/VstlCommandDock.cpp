@@ -1,0 +1,152 @@
+#include "gui/VstlCommandDock.h"
+
+#include "PxEdCommandStack.h"
+#include "base/VstlText.h"
+
+#include <QFontDatabase>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QScrollBar>
+#include <QTextCursor>
+#include <QVBoxLayout>
+#include <algorithm>
+
+namespace vstl_gui {
+
+namespace {
+
+constexpr int kOutputBlocks = 20000;
+
+// Every command's local name that starts with prefix (case ignored), sorted, once each.
+std::vector<std::string> commandsStartingWith(const std::string& prefix) {
+    std::vector<std::string> names;
+    PxEdCommandIterator* it = pxedRegCmds()->iterator();
+    for (; it != nullptr && !it->done(); it->next()) {
+        const std::string name = it->command()->localName();
+        if (vstlToLower(name).rfind(vstlToLower(prefix), 0) == 0)
+            names.push_back(vstlToUpper(name));
+    }
+    delete it;
+    std::sort(names.begin(), names.end());
+    names.erase(std::unique(names.begin(), names.end()), names.end());
+    return names;
+}
+
+// The longest start all names share.
+std::string commonStart(const std::vector<std::string>& names) {
+    std::string start = names.front();
+    for (const std::string& name : names) {
+        std::size_t length = 0;
+        while (length < start.size() && length < name.size() && start[length] == name[length])
+            ++length;
+        start.resize(length);
+    }
+    return start;
+}
+
+} // namespace
+
+CommandDock::CommandDock(Submit submit, QWidget* parent)
+    : QWidget(parent), submit_(std::move(submit)), output_(new QPlainTextEdit(this)),
+      prompt_(new QLabel(this)), input_(new QLineEdit(this)) {
+    const QFont fixed = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+    output_->setReadOnly(true);
+    output_->setFont(fixed);
+    output_->setMaximumBlockCount(kOutputBlocks);
+    output_->setLineWrapMode(QPlainTextEdit::NoWrap);
+    prompt_->setFont(fixed);
+    input_->setFont(fixed);
+    input_->installEventFilter(this);
+    auto* line = new QHBoxLayout();
+    line->setContentsMargins(0, 0, 0, 0);
+    line->addWidget(prompt_);
+    line->addWidget(input_, 1);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(2, 2, 2, 2);
+    layout->addWidget(output_, 1);
+    layout->addLayout(line);
+    connect(input_, &QLineEdit::returnPressed, this, [this] { enter(); });
+}
+
+void CommandDock::appendOutput(std::string_view text) {
+    QTextCursor cursor = output_->textCursor();
+    cursor.movePosition(QTextCursor::End);
+    cursor.insertText(QString::fromUtf8(text.data(), static_cast<int>(text.size())));
+    output_->verticalScrollBar()->setValue(output_->verticalScrollBar()->maximum());
+}
+
+void CommandDock::showPrompt(const std::string& prompt, bool atCommand) {
+    atCommand_ = atCommand;
+    appendOutput(prompt);
+    // The label shows the prompt's last line.
+    std::string last =
+        prompt.substr(prompt.rfind('\n') == std::string::npos ? 0 : prompt.rfind('\n') + 1);
+    prompt_->setText(QString::fromStdString(last));
+}
+
+void CommandDock::echo(const std::string& line) {
+    appendOutput(line);
+}
+
+void CommandDock::enter() {
+    const std::string line = input_->text().toStdString();
+    input_->clear();
+    if (!line.empty() && (history_.empty() || history_.back() != line))
+        history_.push_back(line);
+    historyAt_ = static_cast<int>(history_.size());
+    submit_(line);
+}
+
+void CommandDock::complete() {
+    const std::string typed = input_->text().toStdString();
+    if (!atCommand_ || typed.empty() || typed.find(' ') != std::string::npos)
+        return;
+    const std::vector<std::string> names = commandsStartingWith(typed);
+    if (names.empty())
+        return;
+    if (names.size() > 1 && commonStart(names).size() <= typed.size()) {
+        std::string list = "\n";
+        for (const std::string& name : names)
+            list += name + "  ";
+        appendOutput(list);
+        return;
+    }
+    input_->setText(QString::fromStdString(names.size() == 1 ? names.front() : commonStart(names)));
+}
+
+void CommandDock::recall(int step) {
+    if (history_.empty())
+        return;
+    historyAt_ = std::clamp(historyAt_ + step, 0, static_cast<int>(history_.size()));
+    input_->setText(historyAt_ < static_cast<int>(history_.size())
+                        ? QString::fromStdString(history_[std::size_t(historyAt_)])
+                        : QString());
+}
+
+bool CommandDock::eventFilter(QObject* watched, QEvent* event) {
+    if (watched != input_ || event->type() != QEvent::KeyPress)
+        return QWidget::eventFilter(watched, event);
+    auto* key = static_cast<QKeyEvent*>(event);
+    switch (key->key()) {
+    case Qt::Key_Tab:
+        complete();
+        return true;
+    case Qt::Key_Up:
+        recall(-1);
+        return true;
+    case Qt::Key_Down:
+        recall(1);
+        return true;
+    case Qt::Key_Escape:
+        input_->clear();
+        submit_("^C");
+        return true;
+    default:
+        return QWidget::eventFilter(watched, event);
+    }
+}
+
+} // namespace vstl_gui

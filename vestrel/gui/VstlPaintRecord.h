@@ -1,0 +1,15 @@
+// Replays a window's paint record (the lines its CDC recorded: "FillSolidRect 0,0 20x10
+// #FF0000", "LineTo 1,2 3,4", "TextOut 4,2 \"OK\"", ...) with a QPainter, so owner-drawn
+// buttons, pictures and previews look as they painted themselves.
+#pragma once
+
+#include <string>
+#include <vector>
+
+class QPainter;
+
+namespace vstl_gui {
+
+void replayPaintRecord(QPainter& painter, const std::vector<std::string>& record);
+
+} // namespace vstl_gui
