@@ -1,37 +1,47 @@
-// The process's memory as the kernel counts it: what is resident now, and the peak since the
-// last reset, so that a benchmark can say what one operation needed at most.
+// The process's resident memory as the kernel counts it, and its peak over a stretch of work,
+// sampled every millisecond by a thread of its own (the kernel's own high-water mark is not
+// kept up to date when memory is given back).
 #pragma once
 
+#include <algorithm>
+#include <atomic>
+#include <chrono>
 #include <cstdint>
 #include <fstream>
-#include <string>
+#include <thread>
+#include <unistd.h>
 
 // Resident bytes now.
 inline std::int64_t benchResidentBytes() {
-    std::ifstream status("/proc/self/status");
-    for (std::string key; status >> key;) {
-        if (key == "VmRSS:") {
-            std::int64_t kilobytes = 0;
-            status >> kilobytes;
-            return kilobytes * 1024;
-        }
-    }
-    return 0;
+    std::ifstream statm("/proc/self/statm");
+    std::int64_t size = 0;
+    std::int64_t residentPages = 0;
+    statm >> size >> residentPages;
+    return residentPages * sysconf(_SC_PAGESIZE);
 }
 
-// The peak of resident bytes since benchResetPeak.
-inline std::int64_t benchPeakBytes() {
-    std::ifstream status("/proc/self/status");
-    for (std::string key; status >> key;) {
-        if (key == "VmHWM:") {
-            std::int64_t kilobytes = 0;
-            status >> kilobytes;
-            return kilobytes * 1024;
+class BenchPeakSampler {
+public:
+    BenchPeakSampler() : peak_(benchResidentBytes()), sampler_([this] { sample(); }) {}
+    ~BenchPeakSampler() {
+        stop_ = true;
+        sampler_.join();
+    }
+    BenchPeakSampler(const BenchPeakSampler&) = delete;
+    BenchPeakSampler& operator=(const BenchPeakSampler&) = delete;
+
+    // The highest resident size seen since the sampler started.
+    std::int64_t peak() const { return std::max<std::int64_t>(peak_, benchResidentBytes()); }
+
+private:
+    void sample() {
+        while (!stop_) {
+            peak_ = std::max<std::int64_t>(peak_, benchResidentBytes());
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
         }
     }
-    return 0;
-}
 
-inline void benchResetPeak() {
-    std::ofstream("/proc/self/clear_refs") << "5";
-}
+    std::atomic<std::int64_t> peak_;
+    std::atomic<bool> stop_{false};
+    std::thread sampler_;
+};

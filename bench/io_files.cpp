@@ -54,13 +54,15 @@ void save(benchmark::State& state, const char* extension, bool dxf) {
     std::unique_ptr<PxDbDatabase> db = drawingOf(state.range(0));
     const std::string file = scratchFile(extension);
     const std::int64_t resident = settledResidentBytes();
-    benchResetPeak();
+    double peakOver = 0;
     for (auto _ : state) {
+        BenchPeakSampler sampler;
         Vstl::ErrorStatus es = dxf ? db->dxfOut(file.c_str()) : db->saveAs(file.c_str(), false);
         if (es != Vstl::eOk)
             state.SkipWithError("saving failed");
+        peakOver = static_cast<double>(sampler.peak() - resident) / 1e6;
     }
-    state.counters["peak_over_drawing_MB"] = static_cast<double>(benchPeakBytes() - resident) / 1e6;
+    state.counters["peak_over_drawing_MB"] = peakOver;
     report(state, file);
     std::remove(file.c_str());
 }
@@ -79,7 +81,7 @@ void read(benchmark::State& state, const char* extension, bool dxf) {
     for (auto _ : state) {
         state.PauseTiming();
         const std::int64_t before = settledResidentBytes();
-        benchResetPeak();
+        auto sampler = std::make_unique<BenchPeakSampler>();
         state.ResumeTiming();
         auto db = std::make_unique<PxDbDatabase>(false, true);
         Vstl::ErrorStatus es = dxf ? db->dxfIn(file.c_str()) : db->readDwgFile(file.c_str());
@@ -88,7 +90,8 @@ void read(benchmark::State& state, const char* extension, bool dxf) {
         state.PauseTiming();
         const std::int64_t held = benchResidentBytes() - before;
         bytesPerEntity = static_cast<double>(held) / static_cast<double>(state.range(0));
-        peakRatio = static_cast<double>(benchPeakBytes() - before) / static_cast<double>(held);
+        peakRatio = static_cast<double>(sampler->peak() - before) / static_cast<double>(held);
+        sampler.reset();
         db.reset();
         state.ResumeTiming();
     }

@@ -9,7 +9,6 @@
 #include "io/VstlDwgReader.h"
 #include "io/VstlDwgWriter.h"
 #include "io/VstlDxfDrawing.h"
-#include "io/VstlDxfText.h"
 #include "io/VstlFileReplace.h"
 
 #include <cstdio>
@@ -28,14 +27,19 @@ template <typename Notification> void notifyEventReactors(Notification notificat
         editor->notify(notification);
 }
 
-template <typename Bytes> Vstl::ErrorStatus readWholeFile(const char* fileName, Bytes& bytes) {
+Vstl::ErrorStatus openForReading(const char* fileName, std::ifstream& in) {
     std::error_code error;
     if (!std::filesystem::is_regular_file(fileName, error))
         return std::filesystem::exists(fileName, error) ? Vstl::eFileAccessErr
                                                         : Vstl::eFileNotFound;
-    std::ifstream in(fileName, std::ios::binary);
-    if (!in)
-        return Vstl::eFileAccessErr;
+    in.open(fileName, std::ios::binary);
+    return in ? Vstl::eOk : Vstl::eFileAccessErr;
+}
+
+template <typename Bytes> Vstl::ErrorStatus readWholeFile(const char* fileName, Bytes& bytes) {
+    std::ifstream in;
+    if (Vstl::ErrorStatus es = openForReading(fileName, in); es != Vstl::eOk)
+        return es;
     in.seekg(0, std::ios::end);
     const std::streamoff size = in.tellg();
     if (size < 0)
@@ -118,10 +122,8 @@ Vstl::ErrorStatus PxDbDatabase::dxfOut(const char* fileName, int, bool) {
     if (fileName == nullptr || *fileName == '\0')
         return Vstl::eInvalidInput;
     notifyEventReactors([&](PxRxEventReactor& r) { r.beginDxfOut(this); });
-    VstlDxfItemFiler filer(this);
-    Vstl::ErrorStatus es = VstlDxfDrawing::write(*this, filer);
-    if (es == Vstl::eOk)
-        es = vstlWriteFileSafely(fileName, VstlDxfText::write(filer.items(), this));
+    Vstl::ErrorStatus es = vstlWriteFileSafely(
+        fileName, [this](std::ostream& out) { return vstlDxfWriteStream(*this, out); });
     if (es != Vstl::eOk) {
         notifyEventReactors([&](PxRxEventReactor& r) { r.abortDxfOut(this); });
         return es;
@@ -134,10 +136,10 @@ Vstl::ErrorStatus PxDbDatabase::dxfIn(const char* fileName, const char*) {
     if (fileName == nullptr || *fileName == '\0' || !VstlDbFilePart::isEmpty(*this))
         return Vstl::eInvalidInput;
     notifyEventReactors([&](PxRxEventReactor& r) { r.beginDxfIn(this); });
-    std::string text;
-    Vstl::ErrorStatus es = readWholeFile(fileName, text);
+    std::ifstream in;
+    Vstl::ErrorStatus es = openForReading(fileName, in);
     if (es == Vstl::eOk)
-        es = vstlDxfReadText(*this, text);
+        es = vstlDxfReadStream(*this, in);
     if (es != Vstl::eOk) {
         notifyEventReactors([&](PxRxEventReactor& r) { r.abortDxfIn(this); });
         return es;

@@ -250,3 +250,26 @@ Vstl::ErrorStatus vstlDxfReadText(PxDbDatabase& database, const std::string& tex
     VstlDxfItemFiler filer(&database, std::move(items));
     return VstlDxfDrawing::read(database, filer);
 }
+
+Vstl::ErrorStatus vstlDxfReadStream(PxDbDatabase& database, std::istream& in) {
+    VstlDxfTextReader text(in, &database);
+    VstlDxfItemFiler filer(&database, text);
+    Vstl::ErrorStatus es = VstlDxfDrawing::read(database, filer);
+    // Text that is not items anywhere in the file makes the whole file unsound.
+    if (text.failed()) {
+        VstlDbFilePart::clear(database);
+        return Vstl::eBadDxfFile;
+    }
+    return es;
+}
+
+Vstl::ErrorStatus vstlDxfWriteStream(PxDbDatabase& database, std::ostream& out) {
+    VstlDxfTextWriter text(out, &database);
+    VstlDxfItemFiler filer(&database,
+                           [&text](const std::vector<VstlDxfItem>& items) { text.write(items); });
+    Vstl::ErrorStatus es = VstlDxfDrawing::write(database, filer);
+    filer.flushToSink();
+    if (es != Vstl::eOk)
+        return es;
+    return text.flush() ? Vstl::eOk : Vstl::eFileWriteError;
+}

@@ -13,6 +13,7 @@
 #include "io/VstlDxfItemFiler.h"
 #include "io/VstlDxfProxyData.h"
 
+#include <iosfwd>
 #include <map>
 #include <string>
 
@@ -45,3 +46,7 @@ private:
 // Reads a drawing from DXF text into an empty database (the DXF reader's whole path, from text
 // to objects); on failure the database is left empty.
 Vstl::ErrorStatus vstlDxfReadText(PxDbDatabase& database, const std::string& text);
+// The same from a stream, read as the objects are made.
+Vstl::ErrorStatus vstlDxfReadStream(PxDbDatabase& database, std::istream& in);
+// Writes the drawing as DXF text into a stream as its objects are filed.
+Vstl::ErrorStatus vstlDxfWriteStream(PxDbDatabase& database, std::ostream& out);

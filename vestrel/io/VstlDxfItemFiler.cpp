@@ -7,6 +7,13 @@
 
 #include <climits>
 
+namespace {
+
+// A writing filer with a sink keeps no more items than this.
+constexpr std::size_t kSinkBatch = 4096;
+
+} // namespace
+
 PxRxClass* VstlDxfItemFiler::isA() const {
     return PxDbDxfFiler::desc();
 }
@@ -81,9 +88,27 @@ Vstl::ErrorStatus VstlDxfItemFiler::appendItem(const VstlDxfItem& item) {
     return add(item.code, pxutRbValueKind(item.code), item);
 }
 
+void VstlDxfItemFiler::pullObject() {
+    for (VstlDxfItem item; source_ != nullptr;) {
+        if (!source_->next(item)) {
+            source_ = nullptr;
+            return;
+        }
+        const bool objectStart = item.code == 0;
+        items_.push_back(std::move(item));
+        if (objectStart)
+            return;
+    }
+}
+
 bool VstlDxfItemFiler::takeObjectStart(std::string& name) {
     if (atEOF() || items_[next_].code != 0)
         return false;
+    // Items from a source are kept only from the current object's start on.
+    if (source_ != nullptr && next_ > 0) {
+        items_.erase(items_.begin(), items_.begin() + static_cast<std::ptrdiff_t>(next_));
+        next_ = 0;
+    }
     name = items_[next_++].text;
     return true;
 }
@@ -95,7 +120,17 @@ Vstl::ErrorStatus VstlDxfItemFiler::add(int groupCode, PxRb::ValueKind kind, Vst
         return status_ = Vstl::eInvalidInput;
     item.code = static_cast<std::int16_t>(groupCode);
     items_.push_back(std::move(item));
+    if (sink_ != nullptr && items_.size() >= kSinkBatch)
+        flushToSink();
     return Vstl::eOk;
+}
+
+void VstlDxfItemFiler::flushToSink() {
+    if (sink_ == nullptr || items_.empty())
+        return;
+    sink_(items_);
+    items_.clear();
+    next_ = 0;
 }
 
 Vstl::ErrorStatus VstlDxfItemFiler::addNumber(int groupCode, std::int32_t value) {

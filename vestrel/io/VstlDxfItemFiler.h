@@ -9,6 +9,7 @@
 #include "PxResBuf.h"
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -23,10 +24,27 @@ struct VstlDxfItem {
     PxDbStub* stub = nullptr;
 };
 
+// Where a reading filer takes its items from when they do not all sit in memory.
+class VstlDxfItemSource {
+public:
+    virtual ~VstlDxfItemSource() = default;
+    // The next item; false at the end.
+    virtual bool next(VstlDxfItem& item) = 0;
+};
+
 class VstlDxfItemFiler : public PxDbDxfFiler {
 public:
     explicit VstlDxfItemFiler(PxDbDatabase* database, std::vector<VstlDxfItem> items = {})
         : database_(database), items_(std::move(items)) {}
+    // Hands written items to the sink in batches instead of keeping them all.
+    using Sink = std::function<void(const std::vector<VstlDxfItem>&)>;
+    // A filer that writes its items to sink as they come, keeping only a batch at a time.
+    VstlDxfItemFiler(PxDbDatabase* database, Sink sink)
+        : database_(database), sink_(std::move(sink)) {}
+    // A filer that reads the items of source as they are asked for, keeping only those of the
+    // current object. Texts read stay valid until the next object starts.
+    VstlDxfItemFiler(PxDbDatabase* database, VstlDxfItemSource& source)
+        : database_(database), source_(&source) {}
 
     PxRxClass* isA() const override;
 
@@ -39,7 +57,7 @@ public:
     Vstl::ErrorStatus readItem(PxResBuf* item) override;
     Vstl::ErrorStatus pushBackItem() override;
     bool atSubclassData(const char* subClassName) override;
-    bool atEOF() override { return next_ >= items_.size(); }
+    bool atEOF() override { return !has(next_); }
     bool atEndOfObject() override { return atEOF() || items_[next_].code == 0; }
     // Xdata begins with its first application's name (1001); codes above 1000 before it, as
     // the binary chunks of a class's own data, are the object's.
@@ -75,18 +93,31 @@ public:
     // The current object's remaining items, up to the next group code 0; they are passed.
     std::vector<VstlDxfItem> takeObjectItems();
     // The item readItem would give next; null at the end.
-    const VstlDxfItem* peek() const { return next_ < items_.size() ? &items_[next_] : nullptr; }
+    const VstlDxfItem* peek() { return has(next_) ? &items_[next_] : nullptr; }
+    // Hands the items written and not yet passed on to the sink.
+    void flushToSink();
     // Moves past the current object's items to the next group code 0.
     void skipToNextObject();
     // At an item of group code 0: its text, and the items after it become the current ones.
     bool takeObjectStart(std::string& name);
 
 private:
+    // Whether there is an item at index, taking more from the source as needed.
+    bool has(std::size_t index) {
+        while (index >= items_.size() && source_ != nullptr)
+            pullObject();
+        return index < items_.size();
+    }
+    // Takes the source's items up to the next object's start, so that the items (and texts)
+    // handed out for one object stay in place until the next object starts.
+    void pullObject();
     Vstl::ErrorStatus add(int groupCode, PxRb::ValueKind kind, VstlDxfItem item);
     Vstl::ErrorStatus addNumber(int groupCode, std::int32_t value);
     Vstl::ErrorStatus addTriple(int groupCode, double x, double y, double z);
 
     PxDbDatabase* database_;
+    VstlDxfItemSource* source_ = nullptr;
+    Sink sink_;
     std::vector<VstlDxfItem> items_;
     std::size_t next_ = 0;
     Vstl::ErrorStatus status_ = Vstl::eOk;

@@ -1,12 +1,20 @@
 // The text form of DXF items: per item a line with the group code and a line with the value
 // (a point takes three such pairs, the codes of its y and z being 10 and 20 above its x).
 // Texts escape backslash, line feed and carriage return as \\, \n and \r; ids are written
-// as the handles of their objects; binary chunks as hexadecimal.
+// as the handles of their objects; binary chunks as hexadecimal; reals in the shortest form
+// that reads back as the same double.
+//
+// Both directions stream: the writer turns items into text as they come and hands the text
+// on in large pieces, the reader parses one item at a time from a stream, so that a drawing
+// of any size passes through a buffer of bounded size.
 #pragma once
 
 #include "io/VstlDxfItemFiler.h"
 
+#include <cstddef>
+#include <iosfwd>
 #include <string>
+#include <string_view>
 #include <vector>
 
 class VstlDxfText {
@@ -16,4 +24,53 @@ public:
     // eBadDxfFile (and no items) for text that is not such a list.
     static Vstl::ErrorStatus read(const std::string& text, PxDbDatabase* database,
                                   std::vector<VstlDxfItem>& items);
+};
+
+// Writes items as text into a stream, through a buffer.
+class VstlDxfTextWriter {
+public:
+    VstlDxfTextWriter(std::ostream& out, const PxDbDatabase* database)
+        : out_(out), database_(database) {}
+    ~VstlDxfTextWriter() { flush(); }
+    VstlDxfTextWriter(const VstlDxfTextWriter&) = delete;
+    VstlDxfTextWriter& operator=(const VstlDxfTextWriter&) = delete;
+
+    void write(const VstlDxfItem& item);
+    void write(const std::vector<VstlDxfItem>& items);
+    // Hands the buffered text to the stream; false once the stream has failed.
+    bool flush();
+
+private:
+    std::ostream& out_;
+    const PxDbDatabase* database_;
+    std::string buffer_;
+};
+
+// Reads items from text in a stream, one at a time, reserving the stubs of the handles they
+// name in database.
+class VstlDxfTextReader : public VstlDxfItemSource {
+public:
+    VstlDxfTextReader(std::istream& in, PxDbDatabase* database) : in_(in), database_(database) {}
+
+    // The next item; false at the end of the text or at text that is not an item.
+    bool next(VstlDxfItem& item) override;
+    // True once text was found that is not an item (the stream's own failure included).
+    bool failed() const { return failed_; }
+
+private:
+    bool line(std::string_view& text);
+    bool fill();
+    bool code(int& value);
+    bool coordinate(int expectedCode, double& value);
+    bool value(int groupCode, VstlDxfItem& item);
+    bool name(std::string_view text, VstlDxfItem& item);
+    bool fail();
+
+    std::istream& in_;
+    PxDbDatabase* database_;
+    std::vector<char> buffer_ = std::vector<char>(1 << 20);
+    std::size_t begin_ = 0;
+    std::size_t end_ = 0;
+    bool endOfStream_ = false;
+    bool failed_ = false;
 };

@@ -47,6 +47,19 @@ Vstl::ErrorStatus vstlReplaceFile(const std::filesystem::path& temporary,
 
 Vstl::ErrorStatus vstlWriteFileSafely(const std::filesystem::path& fileName, std::string_view bytes,
                                       bool keepBackup) {
+    return vstlWriteFileSafely(
+        fileName,
+        [bytes](std::ostream& out) {
+            out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+            return Vstl::eOk;
+        },
+        keepBackup);
+}
+
+Vstl::ErrorStatus
+vstlWriteFileSafely(const std::filesystem::path& fileName,
+                    const std::function<Vstl::ErrorStatus(std::ostream&)>& writeContent,
+                    bool keepBackup) {
     if (Vstl::ErrorStatus es = vstlCheckWritableFileName(fileName); es != Vstl::eOk)
         return es;
     std::filesystem::path temporary = fileName;
@@ -57,9 +70,9 @@ Vstl::ErrorStatus vstlWriteFileSafely(const std::filesystem::path& fileName, std
         if (!out)
             es = Vstl::eFileAccessErr;
         else {
-            out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+            es = writeContent(out);
             out.close();
-            if (!out)
+            if (es == Vstl::eOk && !out)
                 es = Vstl::eFileWriteError;
         }
     }

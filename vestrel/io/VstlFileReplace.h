@@ -6,6 +6,8 @@
 #include "PxStatus.h"
 
 #include <filesystem>
+#include <functional>
+#include <iosfwd>
 #include <string_view>
 
 // Refuses a name that exists and is not a regular file (a folder, a device).
@@ -20,3 +22,10 @@ Vstl::ErrorStatus vstlReplaceFile(const std::filesystem::path& temporary,
 // and fileName is unchanged.
 Vstl::ErrorStatus vstlWriteFileSafely(const std::filesystem::path& fileName, std::string_view bytes,
                                       bool keepBackup = false);
+
+// The same for content written into the stream by writeContent as it is made; the function's
+// status (or a failed stream) is the result.
+Vstl::ErrorStatus
+vstlWriteFileSafely(const std::filesystem::path& fileName,
+                    const std::function<Vstl::ErrorStatus(std::ostream&)>& writeContent,
+                    bool keepBackup = false);

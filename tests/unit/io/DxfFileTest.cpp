@@ -93,6 +93,8 @@ const DxfDamage kDxfDamages[] = {
      [](const std::string& t) { return replaceFirst(t, "\n70\n", "\n80\n"); }},
     {"a number that is text",
      [](const std::string& t) { return replaceFirst(t, "\n90\n", "\n90\nx"); }},
+    {"a code without its value after the end", [](const std::string& t) { return t + "999\n"; }},
+    {"an item after the end", [](const std::string& t) { return t + "999\nmore\n"; }},
     {"an unknown class",
      [](const std::string& t) { return replaceFirst(t, "\n0\nPxDbXrecord\n", "\n0\nNoSuch\n"); }},
     {"an item a class does not expect",
