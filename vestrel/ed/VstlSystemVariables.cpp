@@ -18,6 +18,7 @@
 #include "ed/VstlInputState.h"
 #include "ed/VstlSystemVariables.h"
 
+#include <algorithm>
 #include <cstring>
 #include <filesystem>
 #include <functional>
@@ -341,9 +342,19 @@ std::map<std::string, Variable> headerVariables() {
     return variables;
 }
 
+const std::map<std::string, Variable>& header() {
+    static const std::map<std::string, Variable> variables = headerVariables();
+    return variables;
+}
+
+const std::map<std::string, Variable>& host() {
+    static const std::map<std::string, Variable> variables = hostVariables();
+    return variables;
+}
+
 const Variable* findVariable(const char* name) {
-    static const std::map<std::string, Variable> header = headerVariables();
-    static const std::map<std::string, Variable> host = hostVariables();
+    const std::map<std::string, Variable>& header = ::header();
+    const std::map<std::string, Variable>& host = ::host();
     if (name == nullptr)
         return nullptr;
     std::string key = vstlToUpper(name);
@@ -355,6 +366,21 @@ const Variable* findVariable(const char* name) {
 }
 
 } // namespace
+
+std::vector<std::string> vstlSystemVariableNames() {
+    std::vector<std::string> names;
+    for (const auto* variables : {&header(), &host()}) {
+        for (const auto& [name, variable] : *variables)
+            names.push_back(name);
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+bool vstlIsReadOnlySystemVariable(const std::string& name) {
+    const Variable* variable = findVariable(name.c_str());
+    return variable != nullptr && !variable->set;
+}
 
 VstlHostSettings& vstlHostSettings() {
     static VstlHostSettings settings;

@@ -14,3 +14,10 @@ struct VstlHostSettings {
 };
 
 VstlHostSettings& vstlHostSettings();
+
+#include <string>
+#include <vector>
+
+// Every system variable's name, sorted; read-only ones are marked by isReadOnly.
+std::vector<std::string> vstlSystemVariableNames();
+bool vstlIsReadOnlySystemVariable(const std::string& name);

@@ -5,6 +5,7 @@
 #include "PxDbBlockTableRecord.h"
 #include "PxDbDatabase.h"
 #include "PxDbEntity.h"
+#include "PxDbLayerTableRecord.h"
 #include "PxDbMain.h"
 #include "PxEdInput.h"
 #include "PxEdSelectionSet.h"
@@ -104,4 +105,30 @@ bool vstlMayReplaceFile(const std::string& path) {
         "\n\"" + path + "\" already exists. Do you want to replace it? [Yes/No] <No>: ";
     return pxedGetKword(prompt.c_str(), answer, sizeof answer) == PxEd::kNormal &&
            std::string(answer) == "Yes";
+}
+
+namespace {
+
+bool isOnLockedLayer(PxDbObjectId id) {
+    PxDbEntity* entity = nullptr;
+    if (pxdbOpenObject(entity, id, PxDb::kForRead) != Vstl::eOk)
+        return false;
+    const PxDbObjectId layerId = entity->layerId();
+    entity->close();
+    PxDbLayerTableRecord* layer = nullptr;
+    if (pxdbOpenObject(layer, layerId, PxDb::kForRead) != Vstl::eOk)
+        return false;
+    const bool locked = layer->isLocked();
+    layer->close();
+    return locked;
+}
+
+} // namespace
+
+VstlIdList vstlSelectObjectsToChange() {
+    VstlIdList ids = vstlSelectObjects();
+    const size_t locked = std::erase_if(ids, isOnLockedLayer);
+    if (locked != 0)
+        pxutPrintf("\n%zu object%s on a locked layer.", locked, locked == 1 ? " was" : "s were");
+    return ids;
 }

@@ -18,6 +18,9 @@ PxDbDatabase* vstlCurrentDatabase();
 // The objects to work on: the pick-first set when the command may use it and there is one,
 // else the "Select objects:" dialogue. Empty when nothing was selected or the user cancelled.
 VstlIdList vstlSelectObjects(bool usePickFirst = true);
+// The objects a command changes: as vstlSelectObjects, without those on locked layers
+// ("2 objects were on a locked layer.").
+VstlIdList vstlSelectObjectsToChange();
 // Adds the entity, made in the coordinates of the current UCS, to the current space in
 // world coordinates with the drawing's current layer and settings; the entity is closed (or
 // deleted when it could not be added). The null id on failure.

@@ -18,6 +18,7 @@
 #include "ed/VstlInputParse.h"
 #include "ed/VstlSelectionFilter.h"
 #include "ed/VstlSelectionSets.h"
+#include "ed/VstlSystemVariables.h"
 #include "ed/VstlView.h"
 #include "ed/commands/VstlCommandSupport.h"
 
@@ -148,8 +149,21 @@ void listLayers() {
     table->close();
 }
 
+bool isFrozenLayer(PxDbObjectId id) {
+    PxDbLayerTableRecord* layer = nullptr;
+    if (pxdbOpenObject(layer, id, PxDb::kForRead) != Vstl::eOk)
+        return false;
+    const bool frozen = layer->isFrozen();
+    layer->close();
+    return frozen;
+}
+
 void setCurrentLayer(PxDbObjectId id) {
-    if (!id.isNull() && vstlCurrentDatabase()->setClayer(id) != Vstl::eOk)
+    if (id.isNull())
+        return;
+    if (isFrozenLayer(id))
+        pxutPrintf("\nCannot make a frozen layer current.");
+    else if (vstlCurrentDatabase()->setClayer(id) != Vstl::eOk)
         pxutPrintf("\nThat layer cannot be made current.");
 }
 
@@ -215,7 +229,12 @@ void layer() {
             bool frozen = chosen == "Freeze";
             layerFlag(frozen ? "\nEnter name list of layer(s) to freeze: "
                              : "\nEnter name list of layer(s) to thaw: ",
-                      [frozen](PxDbLayerTableRecord& l) { l.setIsFrozen(frozen); });
+                      [frozen](PxDbLayerTableRecord& l) {
+                          if (frozen && l.objectId() == vstlCurrentDatabase()->clayer())
+                              pxutPrintf("\nCannot freeze the current layer.");
+                          else
+                              l.setIsFrozen(frozen);
+                      });
         } else {
             bool locked = chosen == "LOck";
             layerFlag(locked ? "\nEnter name list of layer(s) to lock: "
@@ -289,10 +308,31 @@ bool parsedAs(const std::string& text, PxResBuf& value) {
     return false;
 }
 
+// SETVAR ?: the variables whose names match a pattern, with their values.
+void listVariables() {
+    std::optional<std::string> pattern = askName("\nEnter variable(s) to list <*>: ");
+    const std::string wanted = pattern ? vstlToUpper(*pattern) : "*";
+    for (const std::string& name : vstlSystemVariableNames()) {
+        if (!VstlSelectionFilter::wildcardMatch(name.c_str(), wanted.c_str()))
+            continue;
+        PxResBuf value{};
+        if (pxedGetVar(name.c_str(), &value) != PxEd::kNormal)
+            continue;
+        pxutPrintf("\n%-16s %s%s", name.c_str(), shown(value).c_str(),
+                   vstlIsReadOnlySystemVariable(name) ? "  (read only)" : "");
+        if (value.restype == PxRb::kString)
+            pxutDelBuffer(value.resval.string);
+    }
+}
+
 void setvar() {
     std::optional<std::string> name = askName("\nEnter variable name: ");
     if (!name)
         return;
+    if (*name == "?") {
+        listVariables();
+        return;
+    }
     std::string upper = vstlToUpper(*name);
     PxResBuf value{};
     if (pxedGetVar(upper.c_str(), &value) != PxEd::kNormal) {

@@ -89,7 +89,7 @@ int copyAll(VstlCommandTransaction& transaction, const VstlIdList& ids,
 }
 
 void erase() {
-    VstlIdList ids = vstlSelectObjects();
+    VstlIdList ids = vstlSelectObjectsToChange();
     if (ids.empty())
         return;
     int refused = 0;
@@ -108,7 +108,7 @@ void erase() {
 // The objects a command works on and the base point it works from; nothing when either
 // question goes unanswered.
 std::optional<PxGePoint3d> selectWithBasePoint(VstlIdList& ids) {
-    ids = vstlSelectObjects();
+    ids = vstlSelectObjectsToChange();
     if (ids.empty())
         return std::nullopt;
     return vstlAskPoint("\nSpecify base point: ");
@@ -176,7 +176,7 @@ void eraseAll(VstlCommandTransaction& transaction, const VstlIdList& ids) {
 }
 
 void mirror() {
-    VstlIdList ids = vstlSelectObjects();
+    VstlIdList ids = vstlSelectObjectsToChange();
     if (ids.empty())
         return;
     std::optional<PxGePoint3d> first = vstlAskPoint("\nSpecify first point of mirror line: ");

@@ -89,22 +89,24 @@ void undoTo(PxDbUndoController& undo, int steps) {
 }
 
 void undoAuto(UndoMarks& marks) {
-    char state[8];
-    pxedInitGet(PxEd::kInitNoNull, "ON OFF");
-    if (pxedGetKword("\nEnter UNDO Auto mode [ON/OFF] <ON>: ", state, sizeof state) !=
-        PxEd::kNormal)
+    char state[8] = "ON";
+    pxedInitGet(0, "ON OFF");
+    const int reply = pxedGetKword("\nEnter UNDO Auto mode [ON/OFF] <ON>: ", state, sizeof state);
+    if (reply != PxEd::kNormal && reply != PxEd::kNone)
         return;
-    marks.autoOn = std::string(state) == "ON";
+    // RETURN takes the default.
+    marks.autoOn = reply == PxEd::kNone || std::string(state) == "ON";
     notifyEditor([&](PxEditorReactor& r) { r.undoSubcommandAuto(marks.control, marks.autoOn); });
 }
 
 void undoControl(PxDbUndoController& undo, UndoMarks& marks) {
-    char option[8];
-    pxedInitGet(PxEd::kInitNoNull, "All None One");
-    if (pxedGetKword("\nEnter an UNDO control option [All/None/One] <All>: ", option,
-                     sizeof option) != PxEd::kNormal)
+    char option[8] = "All";
+    pxedInitGet(0, "All None One");
+    const int reply = pxedGetKword("\nEnter an UNDO control option [All/None/One] <All>: ", option,
+                                   sizeof option);
+    if (reply != PxEd::kNormal && reply != PxEd::kNone)
         return;
-    const std::string chosen = option;
+    const std::string chosen = reply == PxEd::kNone ? "All" : option;
     const int control = chosen == "None"  ? kControlNone
                         : chosen == "One" ? kControlOne
                                           : kControlAll;
@@ -113,6 +115,15 @@ void undoControl(PxDbUndoController& undo, UndoMarks& marks) {
     undo.setEnabled(control != kControlNone);
     if (control == kControlNone)
         undo.clear();
+}
+
+// Back without a mark undoes everything: the user is asked first, RETURN agreeing.
+bool mayUndoEverything() {
+    char answer[8] = "Yes";
+    pxedInitGet(0, "Yes No");
+    const int reply =
+        pxedGetKword("\nThis will undo everything. OK? [Yes/No] <Yes>: ", answer, sizeof answer);
+    return reply == PxEd::kNone || (reply == PxEd::kNormal && std::string(answer) == "Yes");
 }
 
 void undoCommand() {
@@ -148,12 +159,13 @@ void undoCommand() {
             marks.marks.push_back(steps);
         } else {
             notifyEditor([&](PxEditorReactor& r) { r.undoSubcommandBack(activity); });
-            int mark = marks.marks.empty() ? 0 : marks.marks.back();
-            if (!marks.marks.empty())
+            if (marks.marks.empty()) {
+                if (mayUndoEverything())
+                    undoTo(*undo, 0);
+            } else {
+                undoTo(*undo, marks.marks.back());
                 marks.marks.pop_back();
-            else
-                pxutPrintf("\nNo mark: everything is undone.");
-            undoTo(*undo, mark);
+            }
         }
         return;
     }
