@@ -185,6 +185,8 @@ void uCommand() {
     if (undo == nullptr)
         return;
     UndoMarks& marks = marksOf(undo);
+    // U is UNDO 1 to the editor's reactors.
+    notifyEditor([&](PxEditorReactor& r) { r.undoSubcommandNumber(marks.control, 1); });
     if (!marks.groups.empty() && marks.groups.back().second == undo->numberOfUndoGroups()) {
         const int first = marks.groups.back().first;
         marks.groups.pop_back();
