@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <memory>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 class PxDbObject;
@@ -50,8 +51,14 @@ class PxTransaction : public PxRxObject {
 private:
     friend class PxTransactionManager;
 
+    // Puts an object under the transaction's care, and takes it out again.
+    void hold(PxDbObject* object);
+    void release(PxDbObject* object);
+
     PxTransactionManager* manager_;
+    // In the order they joined; held_ answers whether one is among them.
     std::vector<PxDbObject*> objects_;
+    std::unordered_set<const PxDbObject*> held_;
     // The state of objects of outer transactions at their first write in this one.
     std::unordered_map<PxDbObject*, std::vector<std::uint8_t>> outerSnapshots_;
     std::unordered_map<PxDbObject*, bool> outerErased_;

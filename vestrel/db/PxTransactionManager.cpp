@@ -35,7 +35,7 @@ Vstl::ErrorStatus PxTransaction::getObject(PxDbObject*& object, PxDbObjectId id,
         if (Vstl::ErrorStatus es = pxdbOpenObject(object, id, mode, openErased); es != Vstl::eOk)
             return es;
         VstlDbObjectState::setTransactionResident(object, true);
-        objects_.push_back(object);
+        hold(object);
         return Vstl::eOk;
     }
     if (resident->isErased() && !openErased)
@@ -57,21 +57,31 @@ Vstl::ErrorStatus PxTransaction::addNewlyCreatedDBRObject(PxDbObject* object, bo
         return Vstl::eNullObjectPointer;
     if (!object->isPersistent())
         return Vstl::eNotInDatabase;
-    auto found = std::find(objects_.begin(), objects_.end(), object);
+    const bool held = held_.contains(object);
     if (!add) {
-        if (found == objects_.end())
+        if (!held)
             return Vstl::eNotNewlyCreated;
-        objects_.erase(found);
+        release(object);
         VstlDbObjectState::setTransactionResident(object, false);
         return Vstl::eOk;
     }
     if (!object->isNewObject())
         return Vstl::eNotNewlyCreated;
-    if (found == objects_.end() && manager_->holderOf(object) == nullptr) {
+    if (!held && manager_->holderOf(object) == nullptr) {
         VstlDbObjectState::setTransactionResident(object, true);
-        objects_.push_back(object);
+        hold(object);
     }
     return Vstl::eOk;
+}
+
+void PxTransaction::hold(PxDbObject* object) {
+    objects_.push_back(object);
+    held_.insert(object);
+}
+
+void PxTransaction::release(PxDbObject* object) {
+    objects_.erase(std::find(objects_.begin(), objects_.end(), object));
+    held_.erase(object);
 }
 
 Vstl::ErrorStatus PxTransaction::getAllObjects(PxArray<PxDbObject*>& objects) const {
@@ -112,8 +122,7 @@ PxTransaction* PxTransactionManager::topTransaction() const {
 
 PxTransaction* PxTransactionManager::holderOf(const PxDbObject* object) const {
     for (const auto& transaction : transactions_) {
-        const auto& objects = transaction->objects_;
-        if (std::find(objects.begin(), objects.end(), object) != objects.end())
+        if (transaction->held_.contains(object))
             return transaction.get();
     }
     return nullptr;
@@ -129,8 +138,9 @@ Vstl::ErrorStatus PxTransactionManager::endTransaction() {
     transactions_.pop_back();
     if (!transactions_.empty()) {
         // The outer transaction takes the objects over; they stay open.
-        auto& outer = transactions_.back()->objects_;
-        outer.insert(outer.end(), ending->objects_.begin(), ending->objects_.end());
+        PxTransaction& outer = *transactions_.back();
+        for (PxDbObject* object : ending->objects_)
+            outer.hold(object);
     } else {
         notify([](PxTransactionReactor& r, int& count, PxTransactionManager* manager) {
             r.endCalledOnOutermostTransaction(count, manager);

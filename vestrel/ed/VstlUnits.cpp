@@ -3,6 +3,8 @@
 #include "PxEdInput.h"
 #include "PxUnits.h"
 
+#include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -36,9 +38,14 @@ std::string fixed(double value, int precision) {
     double scale = std::pow(10.0, precision);
     double rounded = std::round(value * scale) / scale;
     char text[64];
-    std::snprintf(text, sizeof text, "%.*f", precision, rounded);
+    auto [end, error] =
+        std::to_chars(text, text + sizeof text - 1, rounded, std::chars_format::fixed, precision);
+    if (error != std::errc())
+        end = text + std::min<int>(std::snprintf(text, sizeof text, "%.*f", precision, rounded),
+                                   static_cast<int>(sizeof text) - 1);
+    *end = '\0';
     // No "-0.0000": a value that rounds to zero has no sign.
-    if (std::strtod(text, nullptr) == 0 && text[0] == '-')
+    if (text[0] == '-' && text[1 + std::strspn(text + 1, "0.")] == '\0')
         return text + 1;
     return text;
 }

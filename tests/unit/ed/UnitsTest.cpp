@@ -35,6 +35,8 @@ TEST(Units, DistancesInEveryLinearUnit) {
         {0.125, PxUnits::kDecimal, 2, "0.13"},
         {-0.00001, PxUnits::kDecimal, 4, "0.0000"},
         {-3.25, PxUnits::kDecimal, 1, "-3.3"},
+        {-0.4, PxUnits::kDecimal, 0, "0"},
+        {1e30, PxUnits::kDecimal, 2, "1000000000000000019884624838656.00"},
         {1234.5, PxUnits::kScientific, 4, "1.2345E+03"},
         {12.5, PxUnits::kFractional, 4, "12 1/2"},
         {0.75, PxUnits::kFractional, 4, "3/4"},
