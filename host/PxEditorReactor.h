@@ -47,6 +47,9 @@ class PxEditorReactor : public PxRxEventReactor {
     virtual void toolbarBitmapSizeChanged(bool large);
     // Objects of a drawing were read in when first needed.
     virtual void objectsLazyLoaded(const PxDbObjectIdArray& ids);
+    // A drawing's document begins to close; the view of the current drawing window changed.
+    virtual void beginClose(PxDbDatabase* database);
+    virtual void viewChanged();
     // A modeless window starts or ends work of its own; context names it.
     virtual void modelessOperationWillStart(const char* context);
     virtual void modelessOperationEnded(const char* context);

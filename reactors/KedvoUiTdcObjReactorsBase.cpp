@@ -41,15 +41,16 @@ const StateBox kStateBoxes[] = {
 };
 static_assert(std::size(kStateBoxes) == kKedvoObjEventCount);
 
-// Empties the list and its ids, then shows every id that can be opened (erased ones too).
+// Empties the list and its ids, then shows every id that can be opened (erased ones too). The
+// ids kept are those of the rows shown, so a row's position names its id.
 void fillList(CListBox& list, PxDbObjectIdArray& shown, const PxDbObjectIdArray& ids) {
     shown.removeAll();
     list.ResetContent();
     for (const PxDbObjectId& id : ids) {
-        shown.append(id);
         PxDbObject* object = nullptr;
         if (pxdbOpenObject(object, id, PxDb::kForRead, true) != Vstl::eOk)
             continue;
+        shown.append(id);
         CString text;
         KedvoText::objectText(object, text);
         if (object->isErased())

@@ -279,8 +279,10 @@ Vstl::ErrorStatus VstlDocManager::closeDocument(PxApDocument* document) {
     VstlDocument* target = find(document);
     if (target == nullptr)
         return Vstl::eNoDocument;
-    if (PxEditor* editor = pxedEditor())
+    if (PxEditor* editor = pxedEditor()) {
+        editor->notify([&](PxEditorReactor& r) { r.beginClose(target->database()); });
         editor->notify2([&](PxEditorReactor2& r) { r.docCloseWillStart(target->database()); });
+    }
     pxrxDynamicLinker()->sendAppMessage(PxRx::kUnloadDwgMsg, nullptr);
     notify([&](PxApDocManagerReactor& reactor) { reactor.documentToBeDestroyed(target); });
     target->closeGraphics();

@@ -86,6 +86,8 @@ void PxEditorReactor::beginRightClick(const PxGePoint3d&) {}
 void PxEditorReactor::toolbarBitmapSizeWillChange(bool) {}
 void PxEditorReactor::toolbarBitmapSizeChanged(bool) {}
 void PxEditorReactor::objectsLazyLoaded(const PxDbObjectIdArray&) {}
+void PxEditorReactor::beginClose(PxDbDatabase*) {}
+void PxEditorReactor::viewChanged() {}
 void PxEditorReactor::modelessOperationWillStart(const char*) {}
 void PxEditorReactor::modelessOperationEnded(const char*) {}
 

@@ -19,7 +19,7 @@ namespace {
 
 using Log = std::vector<std::string>;
 
-class EditorLog : public PxEditorReactor {
+class EditorLog : public PxEditorReactor2 {
 public:
     explicit EditorLog(Log& log) : log_(log) { pxedEditor()->addReactor(this); }
     ~EditorLog() override { pxedEditor()->removeReactor(this); }
@@ -54,6 +54,10 @@ public:
         add("undoSubcommandControl ", std::to_string(activity) + " " + std::to_string(option));
     }
 
+    void viewChanged() override { log_.push_back("viewChanged"); }
+    void beginClose(PxDbDatabase*) override { log_.push_back("beginClose"); }
+    void docCloseWillStart(PxDbDatabase*) override { log_.push_back("docCloseWillStart"); }
+
 private:
     void add(const char* what, const std::string& argument) { log_.push_back(what + argument); }
     Log& log_;
@@ -75,6 +79,7 @@ public:
                                  PxAp::DocLockMode, const char*) override {
         log_.push_back("lockChanged " + std::to_string(now));
     }
+    void documentToBeDestroyed(PxApDocument*) override { log_.push_back("documentToBeDestroyed"); }
 
 private:
     Log& log_;
@@ -250,3 +255,23 @@ TEST_F(NotificationOrder, UUndoesABeginEndGroupAsOneStep) {
 }
 
 } // namespace
+
+TEST_F(NotificationOrder, ZoomingChangesTheView) {
+    line(0, 0, 10, 0);
+    for (const char* option : {"E", "P"}) {
+        Log log = run("ZOOM", {option});
+        EXPECT_EQ(std::count(log.begin(), log.end(), "viewChanged"), 1) << option;
+    }
+}
+
+TEST_F(NotificationOrder, ADocumentSaysItBeginsToCloseBeforeItGoes) {
+    run("NEW", {});
+    Log log = run("CLOSE", {});
+    Log closing;
+    for (const std::string& entry : log) {
+        if (entry == "beginClose" || entry == "docCloseWillStart" ||
+            entry == "documentToBeDestroyed")
+            closing.push_back(entry);
+    }
+    EXPECT_EQ(closing, (Log{"beginClose", "docCloseWillStart", "documentToBeDestroyed"}));
+}

@@ -243,6 +243,9 @@ TEST_F(EveryNotification, OfTheEditorInterfaceUnderTheEditorTag) {
         {[](PxEditorReactor2& m) { m.beginQuit(); }, ed(plain("Begin Quit"))},
         {[](PxEditorReactor2& m) { m.quitAborted(); }, ed(plain("Quit Aborted"))},
         {[](PxEditorReactor2& m) { m.quitWillStart(); }, ed(plain("Quit Will Start"))},
+        // Left to the host's default behaviour.
+        {[&](PxEditorReactor2& m) { m.beginClose(db); }, ""},
+        {[](PxEditorReactor2& m) { m.viewChanged(); }, ""},
         // The modeless operations carry the event monitor's tag.
         {[](PxEditorReactor2& m) { m.modelessOperationWillStart("Kedvo-Test"); },
          reportLine("[EVENT REACTOR]", plain("Modeless Operation Will Start, Kedvo-Test"))},

@@ -9,6 +9,7 @@
 #include "PxDbSymbolTable.h"
 #include "PxDbViewTableRecord.h"
 #include "PxEdInput.h"
+#include "PxEditorReactor.h"
 #include "PxGeMatrix3d.h"
 #include "PxGsView.h"
 #include "PxUtPrintf.h"
@@ -61,6 +62,12 @@ void showInGraphicsView(const PxDbDatabase* database, const VstlView& view) {
                    PxGeVector3d::kYAxis, view.height);
 }
 
+// The editor's reactors hear of every change of the drawing window's view.
+void notifyViewChanged() {
+    if (PxEditor* editor = pxedEditor())
+        editor->notify([](PxEditorReactor& r) { r.viewChanged(); });
+}
+
 void changeView(PxDbDatabase* database, const VstlView& view) {
     VstlView& current = vstlViewOf(database);
     previousViews(database).push_back(current);
@@ -68,6 +75,7 @@ void changeView(PxDbDatabase* database, const VstlView& view) {
     // A new view is drawn anew: the temporary vectors go.
     current.temporaryVectors.clear();
     showInGraphicsView(database, current);
+    notifyViewChanged();
 }
 
 void zoomWindow(PxDbDatabase* database, const PxGePoint3d& first) {
@@ -121,6 +129,7 @@ void zoomPrevious(PxDbDatabase* database) {
     vstlViewOf(database) = previous.back();
     showInGraphicsView(database, previous.back());
     previous.pop_back();
+    notifyViewChanged();
 }
 
 // "2" or "2x": a factor on the current view.
