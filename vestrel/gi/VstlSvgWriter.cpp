@@ -10,6 +10,9 @@
 
 namespace {
 
+// The height of capitals as a part of a font's size.
+constexpr double kCapitalHeight = 0.73;
+
 // Six decimals at most, without trailing zeros; no negative zero.
 std::string number(double value) {
     char buffer[64];
@@ -134,6 +137,9 @@ private:
     double xMin_ = 0, yMin_ = 0, xMax_ = 1, yMax_ = 1;
     // The list being written, for the names of its clip paths.
     std::size_t list_ = 0;
+    // Drawing units per pixel: strokes are given in drawing units, so that every viewer and
+    // converter draws them the same width.
+    double unitsPerPixel_ = 1.0;
 };
 
 void SvgWriter::write(const std::vector<VstlDisplayList>& lists) {
@@ -157,12 +163,12 @@ void SvgWriter::header(const PxGeBoundBlock3d& extents) {
     const double width = xMax_ - xMin_, height = yMax_ - yMin_;
     const int pixelWidth = std::max(1, options_.pixelWidth);
     const long pixelHeight = std::max(1L, std::lround(pixelWidth * height / width));
+    unitsPerPixel_ = width / pixelWidth;
     const std::string box =
         number(xMin_) + " " + number(-yMax_) + " " + number(width) + " " + number(height);
     out_ << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
          << "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" << pixelWidth << "\" height=\""
          << pixelHeight << "\" viewBox=\"" << box << "\">\n"
-         << "<style>path,circle{vector-effect:non-scaling-stroke}</style>\n"
          << "<rect x=\"" << number(xMin_) << "\" y=\"" << number(-yMax_) << "\" width=\""
          << number(width) << "\" height=\"" << number(height) << "\" fill=\""
          << hexColor(options_.background) << "\"/>\n"
@@ -219,7 +225,8 @@ std::string SvgWriter::stroke(const VstlPrimitiveTraits& traits, std::uint32_t r
         weight = options_.defaultLineWeight;
     // Hundredths of a millimetre at 96 pixels per inch, at least one pixel.
     const double pixels = std::max(1.0, std::round(static_cast<int>(weight) * 96.0 / 25.4) / 100.0);
-    return " stroke=\"" + hexColor(rgb) + "\" stroke-width=\"" + number(pixels) + "\"";
+    return " stroke=\"" + hexColor(rgb) + "\" stroke-width=\"" + number(pixels * unitsPerPixel_) +
+           "\"";
 }
 
 std::string SvgWriter::opacity(const VstlPrimitiveTraits& traits) const {
@@ -320,13 +327,14 @@ void SvgWriter::arc(const VstlPrimitive& primitive) {
              << "/>\n";
         return;
     }
-    // Counter-clockwise seen from above turns clockwise on the flipped picture: sweep 1.
+    // The picture's y axis points down, so an arc counter-clockwise seen from above runs in
+    // the picture's negative angle direction: sweep flag 0.
     const bool counterClockwise = ux * vy - uy * vx > 0.0;
     const PxGePoint3d start = curve.pointAt(curve.startAngle);
     const PxGePoint3d end = curve.pointAt(curve.startAngle + curve.sweepAngle);
     std::string data = "M" + point(start) + " A" + number(radius) + " " + number(radius) + " 0 " +
                        (curve.sweepAngle > PxGe::kPi ? "1" : "0") + " " +
-                       (counterClockwise ? "1" : "0") + " " + point(end);
+                       (counterClockwise ? "0" : "1") + " " + point(end);
     if (curve.arcType == kPxGiArcSector)
         data += " L" + point(curve.center);
     path(primitive, closed ? data + " Z" : data, closed);
@@ -352,8 +360,16 @@ void SvgWriter::text(const VstlPrimitive& primitive) {
              << number(-(w * slope * x.x + y.x)) << " " << number(w * slope * x.y + y.y) << " "
              << number(text.position.x) << " " << number(-text.position.y) << ")\"";
     }
-    out_ << " font-family=\"" << escaped(text.fontName) << "\" font-size=\"" << number(text.height)
-         << "\" fill=\"" << hexColor(*rgb) << "\"" << opacity(primitive.traits) << clipOf(primitive)
+    // A drawing's text height is the height of its capitals, about 0.73 of a font's size; the
+    // text keeps the length of its box (before the width factor) whatever font shows it.
+    const double length = primitive.points.size() == 4
+                              ? primitive.points[0].distanceTo(primitive.points[1]) / w
+                              : 0.0;
+    out_ << " font-family=\"" << escaped(text.fontName) << "\" font-size=\""
+         << number(text.height / kCapitalHeight) << "\"";
+    if (length > 0.0)
+        out_ << " textLength=\"" << number(length) << "\" lengthAdjust=\"spacingAndGlyphs\"";
+    out_ << " fill=\"" << hexColor(*rgb) << "\"" << opacity(primitive.traits) << clipOf(primitive)
          << ">" << escaped(text.text) << "</text>\n";
 }
 

@@ -1,6 +1,8 @@
 // Writes display lists as an SVG document: the XY plane seen from above (y up), every
-// primitive in its colour and line weight, fills where the fill type asks for them, texts in
-// a fixed-pitch font. The picture's box is the lists' extents with a margin.
+// primitive in its colour and line weight (given in drawing units, so that every viewer and
+// converter shows the same width), fills where the fill type asks for them, texts in a
+// fixed-pitch font with capitals as high as the text's height. The picture's box is the
+// lists' extents with a margin.
 #pragma once
 
 #include "PxCmEntityColor.h"

@@ -84,7 +84,7 @@ TEST_F(ClipBoundary, TheSvgClipsToTheBoundary) {
                        "</clipPath>\n"),
               std::string::npos)
         << svg;
-    EXPECT_NE(svg.find("<path d=\"M5 -1 L15 -1\" stroke=\"#000000\" stroke-width=\"1\" "
+    EXPECT_NE(svg.find("<path d=\"M5 -1 L15 -1\" stroke=\"#000000\" stroke-width=\"0.01375\" "
                        "clip-path=\"url(#clip0_0)\"/>"),
               std::string::npos)
         << svg;

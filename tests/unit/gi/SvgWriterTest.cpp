@@ -48,20 +48,22 @@ TEST(SvgWriter, SmallDrawing) {
         geometry.text(PxGePoint3d(1, 8, 0), PxGeVector3d::kZAxis, PxGeVector3d::kXAxis, "A<B", -1,
                       true, PxGiTextStyle());
     });
+    // Strokes in drawing units: 1 pixel and 0.5 mm (1.89 pixels) at 11 units over 800 pixels;
+    // the quarter arc runs counter-clockwise, which the picture's downward y makes sweep 0;
+    // the text's capitals are its height and it keeps the length of its box.
     const char* expected =
         "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
         "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"800\" height=\"727\" "
         "viewBox=\"-0.5 -9.5 11 10\">\n"
-        "<style>path,circle{vector-effect:non-scaling-stroke}</style>\n"
         "<rect x=\"-0.5\" y=\"-9.5\" width=\"11\" height=\"10\" fill=\"#ffffff\"/>\n"
         "<g fill=\"none\" stroke-linecap=\"round\" stroke-linejoin=\"round\">\n"
-        "<path d=\"M0 0 L10 0\" stroke=\"#ff0000\" stroke-width=\"1\"/>\n"
-        "<circle cx=\"5\" cy=\"-5\" r=\"2\" stroke=\"#000000\" stroke-width=\"1\"/>\n"
-        "<path d=\"M2 0 A2 2 0 0 1 0 -2\" stroke=\"#ffff00\" stroke-width=\"1\"/>\n"
+        "<path d=\"M0 0 L10 0\" stroke=\"#ff0000\" stroke-width=\"0.01375\"/>\n"
+        "<circle cx=\"5\" cy=\"-5\" r=\"2\" stroke=\"#000000\" stroke-width=\"0.01375\"/>\n"
+        "<path d=\"M2 0 A2 2 0 0 0 0 -2\" stroke=\"#ffff00\" stroke-width=\"0.01375\"/>\n"
         "<path d=\"M0 0 L2 0 L2 -2 Z\" fill=\"#00ff00\" stroke=\"#00ff00\" "
-        "stroke-width=\"1.89\"/>\n"
-        "<text x=\"1\" y=\"-8\" font-family=\"monospace\" font-size=\"1\" "
-        "fill=\"#0000ff\">A&lt;B</text>\n"
+        "stroke-width=\"0.025988\"/>\n"
+        "<text x=\"1\" y=\"-8\" font-family=\"monospace\" font-size=\"1.369863\" "
+        "textLength=\"1.8\" lengthAdjust=\"spacingAndGlyphs\" fill=\"#0000ff\">A&lt;B</text>\n"
         "</g>\n"
         "</svg>\n";
     EXPECT_EQ(svg, expected);

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
 #include <sys/wait.h>
 #include <vector>
@@ -116,6 +117,20 @@ TEST_F(Session, AReadOnlyDrawingOpensReadOnlyAndIsNotSavedOver) {
     EXPECT_NE(run.output.find("is read-only; use SAVEAS"), std::string::npos) << run.output;
     EXPECT_EQ(fs::last_write_time(folder / "locked.dwg"), before);
     EXPECT_TRUE(fs::exists(folder / "copy.dwg"));
+}
+
+TEST_F(Session, ALayoutExportShowsTheModelInsideItsViewports) {
+    // A circle of radius 5 at the origin; the viewport from 1,1 to 11,11 shows it whole.
+    const Outcome run = host({"CIRCLE", "0,0", "5", "LAYOUT", "Set", "Layout1", "MVIEW", "1,1",
+                              "11,11", "EXPORTSVG", "sheet"});
+    ASSERT_EQ(run.status, 0) << run.output;
+    std::ifstream file(folder / "sheet.svg");
+    const std::string svg((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    EXPECT_NE(svg.find("<clipPath id=\"clip1_0\"><path d=\"M1 -1 L11 -1 L11 -11 L1 -11 Z\"/>"),
+              std::string::npos)
+        << svg;
+    EXPECT_NE(svg.find("<circle cx=\"6\" cy=\"-6\" r=\"5\""), std::string::npos) << svg;
+    EXPECT_NE(svg.find("clip-path=\"url(#clip1_0)\"/>"), std::string::npos) << svg;
 }
 
 } // namespace

@@ -15,6 +15,7 @@
 #include "ed/VstlCommandProcessor.h"
 #include "ed/VstlCurrentSpace.h"
 #include "ed/VstlPicker.h"
+#include "ed/VstlViewportContent.h"
 #include "ed/commands/VstlCommandSupport.h"
 #include "gi/VstlDisplayList.h"
 #include "gi/VstlSvgWriter.h"
@@ -214,6 +215,10 @@ void exportSvg() {
     for (PxDbObjectId id : picker.shown()) {
         lists.emplace_back();
         VstlPicker::draw(id, lists.back());
+        // A layout's viewport shows model space inside its border.
+        VstlDisplayList content;
+        if (vstlDrawViewportContent(id, content))
+            lists.push_back(std::move(content));
     }
     VstlSvgOptions options;
     options.layerColor = layerColorOf;
@@ -225,7 +230,8 @@ void exportSvg() {
         pxutPrintf("\nCannot write \"%s\": %s.", path->c_str(), vstlErrorStatusText(es));
         return;
     }
-    pxutPrintf("\n%zu object%s written to \"%s\".", lists.size(), lists.size() == 1 ? "" : "s",
+    const std::size_t written = picker.shown().size();
+    pxutPrintf("\n%zu object%s written to \"%s\".", written, written == 1 ? "" : "s",
                path->c_str());
 }
 
