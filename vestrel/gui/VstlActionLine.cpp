@@ -1,5 +1,7 @@
 #include "gui/VstlActionLine.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 
 namespace vstl_gui {
@@ -22,9 +24,12 @@ std::string action(const std::string& verb, int controlId,
     return line;
 }
 
-std::string pointReply(double x, double y) {
+std::string pointReply(double x, double y, double pixelSize) {
+    const int decimals =
+        pixelSize > 0.0 ? std::clamp(static_cast<int>(std::ceil(-std::log10(pixelSize))) + 1, 0, 12)
+                        : 6;
     char text[80];
-    std::snprintf(text, sizeof text, "%.10g,%.10g", x, y);
+    std::snprintf(text, sizeof text, "%.*f,%.*f", decimals, x + 0.0, decimals, y + 0.0);
     return text;
 }
 

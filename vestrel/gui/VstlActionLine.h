@@ -12,7 +12,8 @@ std::string quoted(const std::string& text);
 // "@verb 1047 a b": the control by its id, then the arguments as given.
 std::string action(const std::string& verb, int controlId,
                    const std::vector<std::string>& arguments = {});
-// "x,y" with enough digits to land on the same double.
-std::string pointReply(double x, double y);
+// "x,y" with as many decimals as tell points a pixel apart, for a pixel of the size in drawing
+// units.
+std::string pointReply(double x, double y, double pixelSize);
 
 } // namespace vstl_gui

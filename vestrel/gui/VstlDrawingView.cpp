@@ -161,10 +161,11 @@ QPoint DrawingView::pixelOf(double x, double y) const {
 }
 
 std::string DrawingView::pointAt(const QPointF& pixel) const {
-    const PxGePoint2d world = mappingFor(rect()).toWorld(pixel);
+    const ViewMapping mapping = mappingFor(rect());
+    const PxGePoint2d world = mapping.toWorld(pixel);
     PxGeMatrix3d toUcs = vstlCurrentUcsToWorld().inverse();
     const PxGePoint3d ucs = PxGePoint3d(world.x, world.y, 0.0).transformBy(toUcs);
-    return pointReply(ucs.x, ucs.y);
+    return pointReply(ucs.x, ucs.y, 1.0 / mapping.scale());
 }
 
 // The entity drawn last under the pick box, from the lists already drawn.
