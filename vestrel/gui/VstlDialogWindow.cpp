@@ -2,6 +2,7 @@
 
 #include "gui/VstlActionLine.h"
 #include "gui/VstlPaintRecord.h"
+#include "CBitmap.h"
 #include "ui/VstlWindowHandle.h"
 
 #include <QCheckBox>
@@ -19,6 +20,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QTabBar>
 #include <QTreeWidget>
 
@@ -43,21 +46,40 @@ QString label(const std::string& value) {
     return result;
 }
 
-// A widget that shows a window's paint record: pictures, previews, owner-drawn buttons.
+// A picture laid out without a size takes its bitmap's.
+CSize pictureSize(HWND control) {
+    if (control->rect.Width() == 0 && control->rect.Height() == 0 &&
+        control->templateBitmap != nullptr)
+        return control->templateBitmap->GetSize();
+    return CSize(control->rect.Width(), control->rect.Height());
+}
+
+// A widget that shows a window's paint record: pictures, previews, and owner-drawn buttons
+// (on a button's face).
 class PaintedControl : public QWidget {
 public:
     PaintedControl(HWND control, QWidget* parent, std::function<void()> clicked)
-        : QWidget(parent), record_(control->paintRecord), clicked_(std::move(clicked)) {
+        : QWidget(parent), record_(control->paintRecord), clicked_(std::move(clicked)),
+          isButton_(control->kind == VstlWindowKind::kButton) {
         if (clicked_)
             setCursor(Qt::PointingHandCursor);
+        if (control->templateBitmap != nullptr && record_.empty()) {
+            const CSize size = pictureSize(control);
+            record_.push_back("Bitmap " + std::string(control->templateBitmap->GetName()) +
+                              " 0,0 " + std::to_string(size.cx) + "x" + std::to_string(size.cy));
+        }
     }
 
 protected:
     void paintEvent(QPaintEvent*) override {
         QPainter painter(this);
+        if (isButton_) {
+            QStyleOptionButton face;
+            face.initFrom(this);
+            face.state |= QStyle::State_Raised;
+            style()->drawControl(QStyle::CE_PushButtonBevel, &face, &painter, this);
+        }
         replayPaintRecord(painter, record_);
-        if (clicked_ && hasFocus())
-            painter.drawRect(rect().adjusted(0, 0, -1, -1));
     }
     void mouseReleaseEvent(QMouseEvent*) override {
         if (clicked_ && isEnabled())
@@ -67,11 +89,12 @@ protected:
 private:
     std::vector<std::string> record_;
     std::function<void()> clicked_;
+    bool isButton_;
 };
 
 void place(QWidget* widget, HWND control) {
-    widget->setGeometry(control->rect.left, control->rect.top, control->rect.Width(),
-                        control->rect.Height());
+    const CSize size = pictureSize(control);
+    widget->setGeometry(control->rect.left, control->rect.top, size.cx, size.cy);
     widget->setEnabled(control->enabled);
     if (!control->toolTip.empty())
         widget->setToolTip(text(control->toolTip));
@@ -82,8 +105,9 @@ void place(QWidget* widget, HWND control) {
 
 DialogWindow::DialogWindow(HWND dialog, Submit submit)
     : QWidget(nullptr, Qt::Dialog), dialog_(dialog), submit_(std::move(submit)) {
-    QFont font("DejaVu Sans");
-    font.setPixelSize(std::max(9, dialog->baseUnitY * 11 / 13));
+    // Templates are laid out for a dialog font about six pixels a character wide at 8 points.
+    QFont font("DejaVu Sans Condensed");
+    font.setPixelSize(std::max(9, dialog->baseUnitY * 10 / 13));
     setFont(font);
 }
 

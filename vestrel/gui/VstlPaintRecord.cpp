@@ -69,11 +69,15 @@ void replayPaintRecord(QPainter& painter, const std::vector<std::string>& record
             painter.setPen(Qt::black);
             painter.drawText(rect, Qt::AlignLeft | Qt::AlignVCenter, quotedText(line));
         } else if (verb == "Bitmap" && space != std::string::npos) {
-            // "Bitmap NAME x,y WxH ...": the picture's place, framed.
+            // "Bitmap NAME x,y WxH ...": resources keep a bitmap's size, not its pixels, so its
+            // place is shown framed, with its name.
             const std::size_t place = line.find(' ', space + 1);
             if (place != std::string::npos && readRect(line.c_str() + place + 1, rect, consumed)) {
                 painter.setPen(QColor(Qt::darkGray));
-                painter.drawRect(rect.adjusted(0, 0, -1, -1));
+                painter.drawRect(rect.adjusted(1, 1, -2, -2));
+                if (rect.width() > 60 && rect.height() > 20)
+                    painter.drawText(rect, Qt::AlignCenter,
+                                     QString::fromStdString(line.substr(space + 1, place - space - 1)));
             }
         }
     }
