@@ -23,6 +23,10 @@ public:
     // Called at the end of the session, after the last output.
     virtual void finish() {}
 
+    // True for a front end that shows the drawing: the objects a command moves, turns or
+    // scales follow the cursor while it asks for the point, angle or factor.
+    virtual bool dragsSelections() const { return false; }
+
     // Pictures, for a front end that shows windows. Each saves a PNG file and returns true,
     // or returns false with the reason in reason.
     // The dialog as it is shown; the main window when dialog is null.

@@ -152,10 +152,6 @@ int pxedTrans(const VstlPoint point, const PxResBuf* from, const PxResBuf* to, i
     return PxEd::kNormal;
 }
 
-int pxedIsDragging() {
-    return 0;
-}
-
 int pxedGetRGB(int colorIndex) {
     if (colorIndex < 1 || colorIndex > 255)
         return -1;

@@ -80,7 +80,6 @@ void CommandDock::appendOutput(std::string_view text) {
 
 void CommandDock::showPrompt(const std::string& prompt, bool atCommand) {
     atCommand_ = atCommand;
-    appendOutput(prompt);
     // The label shows the prompt's last line.
     std::string last =
         prompt.substr(prompt.rfind('\n') == std::string::npos ? 0 : prompt.rfind('\n') + 1);

@@ -22,7 +22,8 @@ public:
     CommandDock(Submit submit, QWidget* parent = nullptr);
 
     void appendOutput(std::string_view text);
-    // The host waits at prompt; atCommand is true at "Command:", where names complete.
+    // The host waits at prompt (already in the output); atCommand is true at "Command:", where
+    // names complete.
     void showPrompt(const std::string& prompt, bool atCommand);
     // A reply the host got elsewhere (a click, a script line): written after the prompt.
     void echo(const std::string& line);

@@ -1,8 +1,8 @@
 #include "gui/VstlDialogWindow.h"
 
+#include "CBitmap.h"
 #include "gui/VstlActionLine.h"
 #include "gui/VstlPaintRecord.h"
-#include "CBitmap.h"
 #include "ui/VstlWindowHandle.h"
 
 #include <QCheckBox>

@@ -4,9 +4,11 @@
 #include "PxDbEntity.h"
 #include "PxDbLayerTableRecord.h"
 #include "PxDbMain.h"
+#include "PxEditorReactor.h"
 #include "PxGeMatrix3d.h"
 #include "ap/VstlDocManager.h"
 #include "ed/VstlCurrentSpace.h"
+#include "ed/VstlDragSequence.h"
 #include "ed/VstlPicker.h"
 #include "ed/VstlUcs.h"
 #include "ed/VstlView.h"
@@ -102,6 +104,7 @@ void DrawingView::paintScene(QPainter& painter, const QRectF& area) {
             paintDisplayList(painter, list, mapping, highlight);
     }
     paintGrips(painter, mapping);
+    paintDrag(painter, mapping);
     if (PxDbDatabase* database = currentDatabase()) {
         for (const VstlTemporaryVector& vector : vstlViewOf(database).temporaryVectors) {
             painter.setPen(QPen(QColor::fromRgb(PxCmEntityColor::lookUpRGB(
@@ -133,6 +136,52 @@ void DrawingView::paintGrips(QPainter& painter, const ViewMapping& mapping) {
         entity->close();
     }
     painter.setBrush(Qt::NoBrush);
+}
+
+// While a command drags objects: a rubber band from the base point to the cursor, and the
+// objects where the cursor would put them.
+void DrawingView::paintDrag(QPainter& painter, const ViewMapping& mapping) {
+    const VstlDragSequence* drag = VstlDragSequence::current();
+    if (drag == nullptr || !cursor_)
+        return;
+    const PxGePoint2d at = mapping.toWorld(*cursor_);
+    const PxGePoint3d to(at.x, at.y, drag->base().z);
+    const PxGeVector3d reach = to - drag->base();
+    PxGeMatrix3d motion;
+    switch (drag->motion()) {
+    case VstlDragSequence::Motion::kMove:
+        motion = PxGeMatrix3d::translation(reach);
+        break;
+    case VstlDragSequence::Motion::kRotate:
+        motion = PxGeMatrix3d::rotation(std::atan2(reach.y, reach.x), PxGeVector3d::kZAxis,
+                                        drag->base());
+        break;
+    case VstlDragSequence::Motion::kScale:
+        if (reach.length() > 0.0)
+            motion = PxGeMatrix3d::scaling(reach.length(), drag->base());
+        break;
+    }
+    QPen band(QColor(255, 200, 60), 0);
+    band.setStyle(Qt::DashLine);
+    painter.setPen(band);
+    painter.drawLine(mapping.toPixels(drag->base()), *cursor_);
+    PaintStyle ghost;
+    ghost.highlighted = true;
+    for (const PxDbObjectId& id : drag->objects()) {
+        VstlDisplayList list;
+        if (!VstlPicker::draw(id, list))
+            continue;
+        for (VstlPrimitive& primitive : list.primitives) {
+            for (PxGePoint3d& point : primitive.points)
+                point.transformBy(motion);
+            if (primitive.kind == VstlPrimitiveKind::kText) {
+                primitive.text.position.transformBy(motion);
+                primitive.text.xAxis.transformBy(motion);
+                primitive.text.yAxis.transformBy(motion);
+            }
+        }
+        paintDisplayList(painter, list, mapping, ghost);
+    }
 }
 
 void DrawingView::paintEvent(QPaintEvent*) {
@@ -216,11 +265,46 @@ void DrawingView::mouseMoveEvent(QMouseEvent* event) {
     }
     if (dragFrom_)
         dragTo_ = event->position();
+    cursor_ = event->position();
     const std::optional<PxDbObjectId> under = entityAt(event->position());
     hovered_ = under.value_or(PxDbObjectId());
     if (cursorMoved_)
         cursorMoved_(pointAt(event->position()));
     update();
+}
+
+// The editor's reactors hear of a double or right click before anything else happens.
+void DrawingView::notifyClick(const QPointF& pixel, bool doubleClick) {
+    const PxGePoint2d world = mappingFor(rect()).toWorld(pixel);
+    const PxGePoint3d point(world.x, world.y, 0.0);
+    pxedEditor()->notify([&](PxEditorReactor& reactor) {
+        if (doubleClick)
+            reactor.beginDoubleClick(point);
+        else
+            reactor.beginRightClick(point);
+    });
+}
+
+void DrawingView::mouseDoubleClickEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton)
+        notifyClick(event->position(), true);
+}
+
+void DrawingView::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    notifyFrame(false);
+}
+
+void DrawingView::moveEvent(QMoveEvent* event) {
+    QWidget::moveEvent(event);
+    notifyFrame(true);
+}
+
+// The document's window was moved or resized.
+void DrawingView::notifyFrame(bool moved) {
+    const long window = static_cast<long>(winId());
+    pxedEditor()->notify2(
+        [&](PxEditorReactor2& reactor) { reactor.docFrameMovedOrResized(window, moved); });
 }
 
 void DrawingView::mouseReleaseEvent(QMouseEvent* event) {
@@ -229,6 +313,7 @@ void DrawingView::mouseReleaseEvent(QMouseEvent* event) {
         return;
     }
     if (event->button() == Qt::RightButton) {
+        notifyClick(event->position(), false);
         // The loaded modules' context menu.
         reply_({"^C", "_CONTEXTMENU"});
         return;

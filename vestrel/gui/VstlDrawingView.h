@@ -45,10 +45,16 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
 
 private:
     void paintScene(QPainter& painter, const QRectF& area);
     void paintGrips(QPainter& painter, const ViewMapping& mapping);
+    void paintDrag(QPainter& painter, const ViewMapping& mapping);
+    void notifyClick(const QPointF& pixel, bool doubleClick);
+    void notifyFrame(bool moved);
     ViewMapping mappingFor(const QRectF& area) const;
     // The point under the pixel in the current UCS, as a reply.
     std::string pointAt(const QPointF& pixel) const;
@@ -63,6 +69,7 @@ private:
     std::optional<QPointF> panFrom_;
     std::optional<QPointF> dragFrom_;
     QPointF dragTo_;
+    std::optional<QPointF> cursor_;
     bool selecting_ = false;
 };
 

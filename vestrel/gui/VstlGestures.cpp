@@ -1,6 +1,7 @@
 #include "gui/VstlGestures.h"
 
 #include "gui/VstlDrawingView.h"
+#include "gui/VstlMainWindow.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -183,11 +184,21 @@ bool worldPoint(const std::string& text, double& x, double& y) {
 bool viewGesture(const std::string& verb, const std::vector<std::string>& words, DrawingView& view,
                  std::string& reason) {
     double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+    if (verb != "viewclick" && verb != "viewdrag" && verb != "viewdblclick" && verb != "viewrclick")
+        return failWith(reason, "Unknown gesture \"!" + verb + "\".");
     if (words.empty() || !worldPoint(words[0], x1, y1))
         return failWith(reason, "!" + verb + " needs a point X,Y.");
     const QPoint from = view.pixelOf(x1, y1);
     if (verb == "viewclick") {
         QTest::mouseClick(&view, Qt::LeftButton, Qt::NoModifier, from);
+        return true;
+    }
+    if (verb == "viewdblclick") {
+        QTest::mouseDClick(&view, Qt::LeftButton, Qt::NoModifier, from);
+        return true;
+    }
+    if (verb == "viewrclick") {
+        QTest::mouseClick(&view, Qt::RightButton, Qt::NoModifier, from);
         return true;
     }
     if (words.size() < 2 || !worldPoint(words[1], x2, y2))
@@ -202,15 +213,39 @@ bool viewGesture(const std::string& verb, const std::vector<std::string>& words,
 
 } // namespace
 
-bool performGesture(const std::string& line, QWidget* dialog, DrawingView& view,
+bool windowGesture(const std::string& verb, const std::vector<std::string>& words,
+                   MainWindow& window, std::string& reason) {
+    if (verb == "toolbar") {
+        if (words.empty() || (words[0] != "large" && words[0] != "small"))
+            return failWith(reason, "!toolbar needs large or small.");
+        window.setLargeToolbarButtons(words[0] == "large");
+        return true;
+    }
+    const int first = words.size() > 1 ? std::atoi(words[0].c_str()) : 0;
+    const int second = words.size() > 1 ? std::atoi(words[1].c_str()) : 0;
+    if (verb == "resize" && first > 0 && second > 0) {
+        window.resize(first, second);
+        return true;
+    }
+    if (verb == "move" && words.size() > 1) {
+        window.move(first, second);
+        return true;
+    }
+    return failWith(reason, "!" + verb + " needs two numbers.");
+}
+
+bool performGesture(const std::string& line, QWidget* dialog, MainWindow& window,
                     std::string& reason) {
+    DrawingView& view = window.view();
     std::vector<std::string> words = splitWords(line.substr(1));
     if (words.empty())
         return failWith(reason, "An empty gesture.");
     const std::string verb = words.front();
     words.erase(words.begin());
-    if (verb == "viewclick" || verb == "viewdrag")
+    if (verb.rfind("view", 0) == 0)
         return viewGesture(verb, words, view, reason);
+    if (verb == "toolbar" || verb == "resize" || verb == "move")
+        return windowGesture(verb, words, window, reason);
     if (verb == "tab" && !words.empty()) {
         for (QTabBar* tabs :
              dialog != nullptr ? dialog->findChildren<QTabBar*>() : QList<QTabBar*>()) {

@@ -10,6 +10,9 @@
 //   !expand CONTROL PATH       !collapse CONTROL PATH        (only the window changes)
 //   !rclick CONTROL
 //   !viewclick X,Y             !viewdrag X1,Y1 X2,Y2         (world XY in the drawing view)
+//   !viewdblclick X,Y          !viewrclick X,Y
+//   !resize WIDTH HEIGHT       !move X Y                     (the main window)
+//   !toolbar large|small
 #pragma once
 
 #include <string>
@@ -18,11 +21,11 @@ class QWidget;
 
 namespace vstl_gui {
 
-class DrawingView;
+class MainWindow;
 
-// Carries out the gesture on the dialog window (or, for view gestures, on the view); false with
-// the reason when it names nothing that is shown.
-bool performGesture(const std::string& line, QWidget* dialog, DrawingView& view,
+// Carries out the gesture on the dialog window (or, for view and window gestures, on the main
+// window); false with the reason when it names nothing that is shown.
+bool performGesture(const std::string& line, QWidget* dialog, MainWindow& window,
                     std::string& reason);
 
 } // namespace vstl_gui

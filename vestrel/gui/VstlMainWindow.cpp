@@ -5,6 +5,7 @@
 #include "PxDbHostApplicationServices.h"
 #include "PxDbLayoutManager.h"
 #include "PxEdCommandStack.h"
+#include "PxEditorReactor.h"
 #include "gui/VstlCommandDock.h"
 #include "gui/VstlDrawingView.h"
 
@@ -14,7 +15,9 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QStatusBar>
+#include <QStyle>
 #include <QTabBar>
+#include <QToolBar>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <map>
@@ -66,6 +69,25 @@ const MenuCommand kMenuCommands[] = {
     {"&View", "&Screenshot...", "_SCREENSHOT"},
 };
 
+struct ToolbarCommand {
+    const char* text;
+    QStyle::StandardPixmap icon;
+    const char* command;
+};
+
+const ToolbarCommand kToolbarCommands[] = {
+    {"New", QStyle::SP_FileIcon, "_NEW"},
+    {"Open", QStyle::SP_DialogOpenButton, "_OPEN"},
+    {"Save", QStyle::SP_DialogSaveButton, "_SAVE"},
+    {"Undo", QStyle::SP_ArrowBack, "_U"},
+    {"Redo", QStyle::SP_ArrowForward, "_REDO"},
+    {"Zoom Extents", QStyle::SP_TitleBarMaxButton, "_ZOOM _E"},
+    {"Erase", QStyle::SP_TrashIcon, "_ERASE"},
+};
+
+constexpr int kSmallButtons = 16;
+constexpr int kLargeButtons = 32;
+
 // "A\nB" as the lines A and B.
 std::vector<std::string> linesOf(const std::string& text) {
     std::vector<std::string> lines;
@@ -105,6 +127,7 @@ MainWindow::MainWindow(Submit submit)
     addDockWidget(Qt::BottomDockWidgetArea, dock);
     statusBar()->addPermanentWidget(coordinates_);
     buildMenus();
+    buildToolbar();
     resize(1100, 800);
 
     connect(documentTabs_, &QTabBar::currentChanged, this, [this](int index) {
@@ -141,8 +164,52 @@ void MainWindow::buildMenus() {
         const std::string command = item.command;
         menu->addAction(item.text, this, [this, command] { runCommand(command); });
     }
+    largeButtons_ = menus["&View"]->addAction("&Large Toolbar Buttons");
+    largeButtons_->setCheckable(true);
+    connect(largeButtons_, &QAction::toggled, this,
+            [this](bool large) { setLargeToolbarButtons(large); });
     modulesMenu_ = menuBar()->addMenu("&Modules");
     connect(modulesMenu_, &QMenu::aboutToShow, this, [this] { refreshModulesMenu(); });
+}
+
+void MainWindow::buildToolbar() {
+    toolbar_ = addToolBar("Standard");
+    toolbar_->setObjectName("Standard");
+    toolbar_->setIconSize(QSize(kSmallButtons, kSmallButtons));
+    for (const ToolbarCommand& item : kToolbarCommands) {
+        const std::string command = item.command;
+        toolbar_->addAction(style()->standardIcon(item.icon), item.text, this,
+                            [this, command] { runCommand(command); });
+    }
+}
+
+void MainWindow::setLargeToolbarButtons(bool large) {
+    const int size = large ? kLargeButtons : kSmallButtons;
+    if (toolbar_->iconSize().width() == size)
+        return;
+    pxedEditor()->notify(
+        [large](PxEditorReactor& reactor) { reactor.toolbarBitmapSizeWillChange(large); });
+    toolbar_->setIconSize(QSize(size, size));
+    largeButtons_->setChecked(large);
+    pxedEditor()->notify(
+        [large](PxEditorReactor& reactor) { reactor.toolbarBitmapSizeChanged(large); });
+}
+
+void MainWindow::moveEvent(QMoveEvent* event) {
+    QMainWindow::moveEvent(event);
+    notifyFrame(true);
+}
+
+void MainWindow::resizeEvent(QResizeEvent* event) {
+    QMainWindow::resizeEvent(event);
+    notifyFrame(false);
+}
+
+// The main window was moved or resized.
+void MainWindow::notifyFrame(bool moved) {
+    const long window = static_cast<long>(winId());
+    pxedEditor()->notify2(
+        [&](PxEditorReactor2& reactor) { reactor.mainFrameMovedOrResized(window, moved); });
 }
 
 // Load and unload, then each module's command group with its commands.

@@ -28,11 +28,19 @@ public:
     // Shows the host's state again: tabs, the drawing, the Modules menu.
     void refresh();
 
+    // Switches the toolbar between large and small buttons, telling the editor's reactors
+    // before and after.
+    void setLargeToolbarButtons(bool large);
+
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     void buildMenus();
+    void buildToolbar();
+    void notifyFrame(bool moved);
     void refreshDocumentTabs();
     void refreshLayoutTabs();
     void refreshModulesMenu();
@@ -46,6 +54,8 @@ private:
     QTabBar* layoutTabs_;
     QLabel* coordinates_;
     class QMenu* modulesMenu_ = nullptr;
+    class QToolBar* toolbar_ = nullptr;
+    class QAction* largeButtons_ = nullptr;
     bool refreshing_ = false;
 };
 

@@ -76,8 +76,9 @@ void replayPaintRecord(QPainter& painter, const std::vector<std::string>& record
                 painter.setPen(QColor(Qt::darkGray));
                 painter.drawRect(rect.adjusted(1, 1, -2, -2));
                 if (rect.width() > 60 && rect.height() > 20)
-                    painter.drawText(rect, Qt::AlignCenter,
-                                     QString::fromStdString(line.substr(space + 1, place - space - 1)));
+                    painter.drawText(
+                        rect, Qt::AlignCenter,
+                        QString::fromStdString(line.substr(space + 1, place - space - 1)));
             }
         }
     }

@@ -94,6 +94,7 @@ WindowedFrontEnd::~WindowedFrontEnd() {
 }
 
 void WindowedFrontEnd::write(std::string_view text) {
+    writtenSincePrompt_ = true;
     std::cout << text;
     std::cout.flush();
     if (mainWindow_)
@@ -212,7 +213,7 @@ bool WindowedFrontEnd::readScriptLine(const std::string& prompt, std::string& li
         auto dialog = top != nullptr ? dialogs_.find(top) : dialogs_.end();
         std::string reason;
         if (!performGesture(line, dialog != dialogs_.end() ? dialog->second.get() : nullptr,
-                            mainWindow_->view(), reason)) {
+                            *mainWindow_, reason)) {
             write("\n** " + reason + prompt);
             continue;
         }
@@ -227,9 +228,9 @@ bool WindowedFrontEnd::readScriptLine(const std::string& prompt, std::string& li
 
 bool WindowedFrontEnd::readLine(std::string_view prompt, std::string& line) {
     const std::string shown(prompt);
-    std::cout << shown;
-    std::cout.flush();
+    write(shown);
     showPrompt(shown);
+    writtenSincePrompt_ = false;
     if (!answers_.empty()) {
         line = answers_.front();
         answers_.pop_front();
@@ -239,6 +240,9 @@ bool WindowedFrontEnd::readLine(std::string_view prompt, std::string& line) {
     } else {
         waitForAnswer(shown, line);
     }
+    // What the windows reported while the host waited comes before the answer's prompt.
+    if (writtenSincePrompt_)
+        write(shown);
     std::cout << line;
     std::cout.flush();
     mainWindow_->commandDock().echo(line);

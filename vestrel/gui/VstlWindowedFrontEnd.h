@@ -34,6 +34,7 @@ public:
     bool peekLine(std::string& line) override;
     // Dialogs are windows here: the transcript shows them only when asked (@show).
     bool isInteractive() const override { return false; }
+    bool dragsSelections() const override { return true; }
     void finish() override;
     bool saveScreenshot(const std::string& path, VstlWindowHandle* dialog,
                         std::string& reason) override;
@@ -60,6 +61,8 @@ private:
     std::map<VstlWindowHandle*, std::unique_ptr<DialogWindow>> dialogs_;
     std::deque<std::string> answers_;
     VstlFrontEnd* scriptReader_;
+    // Output came while the host waited at its prompt.
+    bool writtenSincePrompt_ = false;
     // The event loop that waits for a person's answer, while it runs.
     QEventLoop* waiting_ = nullptr;
 };

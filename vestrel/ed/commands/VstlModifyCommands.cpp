@@ -11,6 +11,7 @@
 #include "PxGeMatrix3d.h"
 #include "PxGePlane.h"
 #include "PxUtPrintf.h"
+#include "ed/VstlDragSequence.h"
 #include "ed/VstlHostRequests.h"
 #include "ed/commands/VstlCommandSupport.h"
 #include "ed/commands/VstlCommandTransaction.h"
@@ -114,12 +115,22 @@ std::optional<PxGePoint3d> selectWithBasePoint(VstlIdList& ids) {
     return vstlAskPoint("\nSpecify base point: ");
 }
 
+// The second point, while the objects are dragged from the base point.
+std::optional<PxGePoint3d> askDraggedPoint(const char* prompt, const PxGePoint3d& base,
+                                           const VstlIdList& ids) {
+    VstlDragSequence drag(prompt, VstlDragSequence::Motion::kMove, vstlToWorld(base), ids);
+    std::optional<PxGePoint3d> second = vstlAskPoint(prompt, &base);
+    if (second)
+        drag.end(PxEd::kNormal, vstlToWorld(*second));
+    return second;
+}
+
 void move() {
     VstlIdList ids;
     std::optional<PxGePoint3d> base = selectWithBasePoint(ids);
     if (!base)
         return;
-    std::optional<PxGePoint3d> second = vstlAskPoint("\nSpecify second point: ", &*base);
+    std::optional<PxGePoint3d> second = askDraggedPoint("\nSpecify second point: ", *base, ids);
     if (!second)
         return;
     const PxGeVector3d offset = vstlToWorld(*second) - vstlToWorld(*base);
@@ -132,7 +143,7 @@ void copy() {
     if (!base)
         return;
     const char* prompt = "\nSpecify second point: ";
-    while (std::optional<PxGePoint3d> second = vstlAskPoint(prompt, &*base)) {
+    while (std::optional<PxGePoint3d> second = askDraggedPoint(prompt, *base, ids)) {
         const PxGeVector3d offset = vstlToWorld(*second) - vstlToWorld(*base);
         VstlCommandTransaction transaction(vstlCurrentDatabase());
         vstlReportRefused(copyAll(transaction, ids, PxGeMatrix3d::translation(offset)), "copied");
@@ -147,7 +158,11 @@ void rotate() {
         return;
     VstlPoint from = {base->x, base->y, base->z};
     double angle = 0.0;
-    if (pxedGetAngle(from, "\nSpecify rotation angle: ", &angle) != PxEd::kNormal)
+    VstlDragSequence drag("\nSpecify rotation angle: ", VstlDragSequence::Motion::kRotate,
+                          vstlToWorld(*base), ids);
+    const int status = pxedGetAngle(from, "\nSpecify rotation angle: ", &angle);
+    drag.end(status, vstlToWorld(*base));
+    if (status != PxEd::kNormal)
         return;
     const PxGeMatrix3d turn = PxGeMatrix3d::rotation(angle, vstlUcsNormal(), vstlToWorld(*base));
     vstlReportRefused(transformAll(ids, turn), "rotated");
@@ -160,8 +175,12 @@ void scale() {
         return;
     VstlPoint from = {base->x, base->y, base->z};
     double factor = 0.0;
+    VstlDragSequence drag("\nSpecify scale factor: ", VstlDragSequence::Motion::kScale,
+                          vstlToWorld(*base), ids);
     pxedInitGet(PxEd::kInitNoNull, nullptr);
-    if (vstlGetScaleFactor(from, "\nSpecify scale factor: ", &factor) != PxEd::kNormal)
+    const int status = vstlGetScaleFactor(from, "\nSpecify scale factor: ", &factor);
+    drag.end(status, vstlToWorld(*base));
+    if (status != PxEd::kNormal)
         return;
     vstlReportRefused(transformAll(ids, PxGeMatrix3d::scaling(factor, vstlToWorld(*base))),
                       "scaled");
