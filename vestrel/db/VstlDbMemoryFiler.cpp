@@ -12,6 +12,8 @@ PxRxClass* VstlDbMemoryFiler::isA() const {
 Vstl::ErrorStatus VstlDbMemoryFiler::writeBytes(const void* buffer, std::uint32_t count) {
     if (count == 0)
         return Vstl::eOk;
+    if (view_ != nullptr)
+        return status_ = Vstl::eInvalidInput; // a filer over bytes it does not own only reads
     const auto* bytes = static_cast<const std::uint8_t*>(buffer);
     if (position_ == bytes_.size()) {
         bytes_.insert(bytes_.end(), bytes, bytes + count);
@@ -27,13 +29,13 @@ Vstl::ErrorStatus VstlDbMemoryFiler::writeBytes(const void* buffer, std::uint32_
 Vstl::ErrorStatus VstlDbMemoryFiler::readBytes(void* buffer, std::uint32_t count) {
     if (status_ != Vstl::eOk)
         return status_;
-    if (position_ + count > bytes_.size()) {
+    if (position_ + count > contentSize()) {
         status_ = Vstl::eEndOfFile;
         return status_;
     }
     if (count == 0)
         return Vstl::eOk;
-    std::memcpy(buffer, bytes_.data() + position_, count);
+    std::memcpy(buffer, content() + position_, count);
     position_ += count;
     return Vstl::eOk;
 }
@@ -64,12 +66,11 @@ Vstl::ErrorStatus VstlDbMemoryFiler::readString(CString& value) {
     std::uint32_t length = 0;
     if (Vstl::ErrorStatus es = get(&length); es != Vstl::eOk)
         return es;
-    if (position_ + length > bytes_.size()) {
+    if (position_ + length > contentSize()) {
         status_ = Vstl::eEndOfFile;
         return status_;
     }
-    value =
-        CString(reinterpret_cast<const char*>(bytes_.data() + position_), static_cast<int>(length));
+    value = CString(reinterpret_cast<const char*>(content() + position_), static_cast<int>(length));
     position_ += length;
     return Vstl::eOk;
 }
@@ -91,7 +92,7 @@ Vstl::ErrorStatus VstlDbMemoryFiler::readBChunk(PxBinaryChunk* chunk) {
     std::int16_t length = 0;
     if (Vstl::ErrorStatus es = get(&length); es != Vstl::eOk)
         return es;
-    if (length < 0 || position_ + static_cast<std::size_t>(length) > bytes_.size()) {
+    if (length < 0 || position_ + static_cast<std::size_t>(length) > contentSize()) {
         status_ = Vstl::eEndOfFile;
         return status_;
     }
@@ -99,7 +100,7 @@ Vstl::ErrorStatus VstlDbMemoryFiler::readBChunk(PxBinaryChunk* chunk) {
     if (bytes == nullptr)
         return status_ = Vstl::eOutOfMemory;
     if (length > 0)
-        std::memcpy(bytes, bytes_.data() + position_, static_cast<std::size_t>(length));
+        std::memcpy(bytes, content() + position_, static_cast<std::size_t>(length));
     position_ += static_cast<std::size_t>(length);
     chunk->length = length;
     chunk->bytes = bytes;
@@ -123,9 +124,9 @@ Vstl::ErrorStatus VstlDbMemoryFiler::seek(std::int64_t offset, int method) {
     if (method == PxDb::kSeekFromCurrent)
         base = static_cast<std::int64_t>(position_);
     else if (method == PxDb::kSeekFromEnd)
-        base = static_cast<std::int64_t>(bytes_.size());
+        base = static_cast<std::int64_t>(contentSize());
     const std::int64_t target = base + offset;
-    if (target < 0 || target > static_cast<std::int64_t>(bytes_.size()))
+    if (target < 0 || target > static_cast<std::int64_t>(contentSize()))
         return Vstl::eInvalidInput;
     position_ = static_cast<std::size_t>(target);
     return Vstl::eOk;

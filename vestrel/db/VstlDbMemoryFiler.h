@@ -14,6 +14,9 @@ public:
     // A filer that reads the given bytes.
     VstlDbMemoryFiler(PxDb::FilerType type, std::vector<std::uint8_t> bytes)
         : type_(type), bytes_(std::move(bytes)) {}
+    // A filer that reads count bytes at data without copying them; they must outlive it.
+    VstlDbMemoryFiler(PxDb::FilerType type, const std::uint8_t* data, std::size_t count)
+        : type_(type), view_(data), viewSize_(count) {}
 
     PxRxClass* isA() const override;
 
@@ -79,10 +82,20 @@ public:
     Vstl::ErrorStatus seek(std::int64_t offset, int method) override;
     std::int64_t tell() const override { return static_cast<std::int64_t>(position_); }
 
+    // The bytes of a filer that owns them (one that writes, or reads bytes it was given).
     const std::vector<std::uint8_t>& bytes() const { return bytes_; }
+    // The bytes read or written, owned or not.
+    const std::uint8_t* content() const { return view_ != nullptr ? view_ : bytes_.data(); }
+    std::size_t contentSize() const { return view_ != nullptr ? viewSize_ : bytes_.size(); }
     std::vector<std::uint8_t> takeBytes() { return std::move(bytes_); }
     // Back to the start for reading what was written.
     void rewind() { position_ = 0; }
+    // Empty again for writing anew, keeping the buffer's room.
+    void clearForWriting() {
+        bytes_.clear();
+        position_ = 0;
+        status_ = Vstl::eOk;
+    }
 
 private:
     Vstl::ErrorStatus readId(PxDbObjectId* id);
@@ -95,5 +108,7 @@ private:
     PxDb::FilerType type_;
     Vstl::ErrorStatus status_ = Vstl::eOk;
     std::vector<std::uint8_t> bytes_;
+    const std::uint8_t* view_ = nullptr;
+    std::size_t viewSize_ = 0;
     std::size_t position_ = 0;
 };

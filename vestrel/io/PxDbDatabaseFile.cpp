@@ -14,6 +14,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <random>
 #include <system_error>
 
@@ -36,7 +37,9 @@ Vstl::ErrorStatus openForReading(const char* fileName, std::ifstream& in) {
     return in ? Vstl::eOk : Vstl::eFileAccessErr;
 }
 
-template <typename Bytes> Vstl::ErrorStatus readWholeFile(const char* fileName, Bytes& bytes) {
+// The whole file, in a buffer the read fills without clearing it first.
+Vstl::ErrorStatus readWholeFile(const char* fileName, std::unique_ptr<std::uint8_t[]>& bytes,
+                                std::size_t& count) {
     std::ifstream in;
     if (Vstl::ErrorStatus es = openForReading(fileName, in); es != Vstl::eOk)
         return es;
@@ -45,8 +48,9 @@ template <typename Bytes> Vstl::ErrorStatus readWholeFile(const char* fileName, 
     if (size < 0)
         return Vstl::eFileReadError;
     in.seekg(0, std::ios::beg);
-    bytes.resize(static_cast<std::size_t>(size));
-    if (!in.read(reinterpret_cast<char*>(bytes.data()), size))
+    count = static_cast<std::size_t>(size);
+    bytes = std::make_unique_for_overwrite<std::uint8_t[]>(count);
+    if (!in.read(reinterpret_cast<char*>(bytes.get()), size))
         return Vstl::eFileReadError;
     return Vstl::eOk;
 }
@@ -71,10 +75,11 @@ Vstl::ErrorStatus PxDbDatabase::readDwgFile(const char* fileName, int, bool, con
     // Objects of a drawing cannot be merged into another one by reading: that is insert.
     if (!VstlDbFilePart::isEmpty(*this))
         return Vstl::eInvalidInput;
-    std::vector<std::uint8_t> bytes;
-    if (Vstl::ErrorStatus es = readWholeFile(fileName, bytes); es != Vstl::eOk)
+    std::unique_ptr<std::uint8_t[]> bytes;
+    std::size_t count = 0;
+    if (Vstl::ErrorStatus es = readWholeFile(fileName, bytes, count); es != Vstl::eOk)
         return es;
-    if (Vstl::ErrorStatus es = VstlDwgReader::read(*this, bytes); es != Vstl::eOk)
+    if (Vstl::ErrorStatus es = VstlDwgReader::read(*this, bytes.get(), count); es != Vstl::eOk)
         return es;
     file_.fileName = fileName;
     if (file_.originalFileName.IsEmpty())

@@ -66,7 +66,7 @@ Vstl::ErrorStatus VstlDwgFileFiler::readReferences(std::vector<VstlFiledReferenc
     std::uint32_t count = 0;
     if (Vstl::ErrorStatus es = readUInt32(&count); es != Vstl::eOk)
         return es;
-    const std::size_t left = bytes().size() - static_cast<std::size_t>(tell());
+    const std::size_t left = contentSize() - static_cast<std::size_t>(tell());
     if (count > left / kReferenceSize) {
         setFilerStatus(Vstl::eEndOfFile);
         return filerStatus();

@@ -29,6 +29,10 @@ public:
     VstlDwgFileFiler(PxDbDatabase* database, std::vector<std::uint8_t> bytes)
         : VstlDbMemoryFiler(PxDb::kFileFiler, std::move(bytes)), database_(database),
           readInto_(database) {}
+    // A filer that reads count bytes at data (which outlive it) into database.
+    VstlDwgFileFiler(PxDbDatabase* database, const std::uint8_t* data, std::size_t count)
+        : VstlDbMemoryFiler(PxDb::kFileFiler, data, count), database_(database),
+          readInto_(database) {}
 
     Vstl::ErrorStatus dwgVersion(PxDb::DwgVersion& version,
                                  PxDb::MaintenanceReleaseVersion& maintenance) const override;

@@ -12,9 +12,9 @@
 
 namespace {
 
-template <typename T> T readRaw(const std::vector<std::uint8_t>& bytes, std::size_t at) {
+template <typename T> T readRaw(const std::uint8_t* bytes, std::size_t at) {
     T value{};
-    std::memcpy(&value, bytes.data() + at, sizeof value);
+    std::memcpy(&value, bytes + at, sizeof value);
     return value;
 }
 
@@ -48,15 +48,19 @@ void readProxy(Proxy* proxy, VstlDwgFileFiler* filer, std::size_t size, PxDbProx
 
 Vstl::ErrorStatus VstlDwgReader::read(PxDbDatabase& database,
                                       const std::vector<std::uint8_t>& bytes) {
+    return read(database, bytes.data(), bytes.size());
+}
+
+Vstl::ErrorStatus VstlDwgReader::read(PxDbDatabase& database, const std::uint8_t* bytes,
+                                      std::size_t count) {
     PxDb::DwgVersion version = PxDb::kDwgCurrent;
-    if (Vstl::ErrorStatus es = checkPreamble(bytes, version); es != Vstl::eOk)
+    if (Vstl::ErrorStatus es = checkPreamble(bytes, count, version); es != Vstl::eOk)
         return es;
     std::uint32_t formatVersion = 0;
-    std::memcpy(&formatVersion, bytes.data() + sizeof VstlDwgFormat::kMagic, sizeof formatVersion);
-    const std::size_t streamEnd = bytes.size() - VstlDwgFormat::kChecksumSize;
-    std::vector<std::uint8_t> stream(bytes.begin() + VstlDwgFormat::kPreambleSize,
-                                     bytes.begin() + static_cast<std::ptrdiff_t>(streamEnd));
-    VstlDwgFileFiler filer(&database, std::move(stream));
+    std::memcpy(&formatVersion, bytes + sizeof VstlDwgFormat::kMagic, sizeof formatVersion);
+    const std::size_t streamEnd = count - VstlDwgFormat::kChecksumSize;
+    VstlDwgFileFiler filer(&database, bytes + VstlDwgFormat::kPreambleSize,
+                           streamEnd - VstlDwgFormat::kPreambleSize);
     filer.setDwgVersion(version);
     VstlDwgReader reader(database, filer);
     reader.inlineIds_ = formatVersion <= VstlDwgFormat::kInlineIdsVersion;
@@ -70,23 +74,22 @@ Vstl::ErrorStatus VstlDwgReader::read(PxDbDatabase& database,
     return Vstl::eOk;
 }
 
-Vstl::ErrorStatus VstlDwgReader::checkPreamble(const std::vector<std::uint8_t>& bytes,
+Vstl::ErrorStatus VstlDwgReader::checkPreamble(const std::uint8_t* bytes, std::size_t count,
                                                PxDb::DwgVersion& version) {
     constexpr std::size_t kMagicSize = sizeof VstlDwgFormat::kMagic;
-    if (bytes.size() < kMagicSize ||
-        std::memcmp(bytes.data(), VstlDwgFormat::kMagic, kMagicSize) != 0)
+    if (count < kMagicSize || std::memcmp(bytes, VstlDwgFormat::kMagic, kMagicSize) != 0)
         return Vstl::eNotThatKindOfFile;
-    if (bytes.size() < VstlDwgFormat::kPreambleSize + VstlDwgFormat::kChecksumSize)
+    if (count < VstlDwgFormat::kPreambleSize + VstlDwgFormat::kChecksumSize)
         return Vstl::eEndOfFile;
     if (readRaw<std::uint32_t>(bytes, kMagicSize) > VstlDwgFormat::kFormatVersion)
         return Vstl::eInvalidFileVersion;
     const auto length = readRaw<std::uint64_t>(bytes, kMagicSize + 4);
-    if (length > bytes.size())
+    if (length > count)
         return Vstl::eEndOfFile;
-    if (length < bytes.size())
+    if (length < count)
         return Vstl::eBadFileHeader;
-    const std::size_t crcAt = bytes.size() - VstlDwgFormat::kChecksumSize;
-    if (VstlDwgFormat::crc32(bytes.data(), crcAt) != readRaw<std::uint32_t>(bytes, crcAt))
+    const std::size_t crcAt = count - VstlDwgFormat::kChecksumSize;
+    if (VstlDwgFormat::crc32(bytes, crcAt) != readRaw<std::uint32_t>(bytes, crcAt))
         return Vstl::eDwgCRCError;
     const auto code = readRaw<std::int32_t>(bytes, kMagicSize + 4 + 8);
     if (!isKnownVersion(code))
@@ -103,7 +106,7 @@ Vstl::ErrorStatus VstlDwgReader::readAll() {
         return es;
     if (Vstl::ErrorStatus es = readObjects(); es != Vstl::eOk)
         return es;
-    if (filer_.tell() != static_cast<std::int64_t>(filer_.bytes().size()))
+    if (filer_.tell() != static_cast<std::int64_t>(filer_.contentSize()))
         return Vstl::eDwgNotRecoverable;
     return VstlDbFilePart::hasSoundStandardIds(database_) ? Vstl::eOk : Vstl::eDwgNotRecoverable;
 }
@@ -168,7 +171,7 @@ Vstl::ErrorStatus VstlDwgReader::readObject() {
     filer_.readBool(&erased);
     filer_.readUInt32(&size);
     const std::int64_t at = filer_.tell();
-    const std::size_t left = filer_.bytes().size() - static_cast<std::size_t>(at);
+    const std::size_t left = filer_.contentSize() - static_cast<std::size_t>(at);
     if (filer_.filerStatus() != Vstl::eOk || classIndex >= classes_.size() || handle == 0 ||
         size > left || size > VstlDwgFormat::kMaxObjectSize)
         return Vstl::eDwgNotRecoverable;
@@ -179,8 +182,7 @@ Vstl::ErrorStatus VstlDwgReader::readObject() {
     std::unique_ptr<PxDbObject> object = newObject(entry);
     if (object == nullptr)
         return Vstl::eDwgNotRecoverable;
-    const auto begin = filer_.bytes().begin() + at;
-    Record record{std::vector<std::uint8_t>(begin, begin + size), {}};
+    Record record{filer_.content() + at, size, {}};
     filer_.seek(size, PxDb::kSeekFromCurrent);
     if (!inlineIds_ && filer_.readReferences(record.references) != Vstl::eOk)
         return Vstl::eDwgNotRecoverable;
@@ -197,9 +199,9 @@ Vstl::ErrorStatus VstlDwgReader::readObject() {
 
 Vstl::ErrorStatus VstlDwgReader::readFields(PxDbObject* object, const ClassEntry& entry,
                                             Record record) {
-    const std::size_t size = record.fields.size();
+    const std::size_t size = record.size;
     const std::size_t numReferences = record.references.size();
-    VstlDwgFileFiler filer(&database_, std::move(record.fields));
+    VstlDwgFileFiler filer(&database_, record.fields, record.size);
     if (!inlineIds_)
         filer.keepReferencesApart(std::move(record.references));
     PxDb::MaintenanceReleaseVersion maintenance = PxDb::kMReleaseCurrent;

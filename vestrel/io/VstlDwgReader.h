@@ -17,6 +17,9 @@ class PxRxClass;
 class VstlDwgReader {
 public:
     static Vstl::ErrorStatus read(PxDbDatabase& database, const std::vector<std::uint8_t>& bytes);
+    // The same for the count bytes at data.
+    static Vstl::ErrorStatus read(PxDbDatabase& database, const std::uint8_t* data,
+                                  std::size_t count);
 
 private:
     struct ClassEntry {
@@ -29,15 +32,16 @@ private:
         const PxRxClass* rxClass = nullptr;
     };
 
-    // An object's record: its fields without the ids, and the ids.
+    // An object's record: its fields without the ids (inside the file's bytes), and the ids.
     struct Record {
-        std::vector<std::uint8_t> fields;
+        const std::uint8_t* fields = nullptr;
+        std::size_t size = 0;
         std::vector<VstlFiledReference> references;
     };
 
     VstlDwgReader(PxDbDatabase& database, VstlDwgFileFiler& filer)
         : database_(database), filer_(filer) {}
-    static Vstl::ErrorStatus checkPreamble(const std::vector<std::uint8_t>& bytes,
+    static Vstl::ErrorStatus checkPreamble(const std::uint8_t* bytes, std::size_t count,
                                            PxDb::DwgVersion& version);
     Vstl::ErrorStatus readAll();
     Vstl::ErrorStatus readClasses();

@@ -113,14 +113,26 @@ void VstlDwgWriter::collectClasses() {
     std::sort(objects_.begin(), objects_.end(), [](const PxDbStub* a, const PxDbStub* b) {
         return a->handle.value() < b->handle.value();
     });
-    for (const PxDbStub* stub : objects_) {
-        ClassEntry entry = classOf(stub->object);
-        auto [found, added] =
-            classIndex_.emplace(entry.name, static_cast<std::uint32_t>(classes_.size()));
-        if (added)
-            classes_.push_back(std::move(entry));
-        objectClass_.push_back(found->second);
+    objectClass_.reserve(objects_.size());
+    for (const PxDbStub* stub : objects_)
+        objectClass_.push_back(classIndexOf(stub->object));
+}
+
+std::uint32_t VstlDwgWriter::classIndexOf(const PxDbObject* object) {
+    // A proxy files under its original class; any other object under its runtime class.
+    const bool ownClass = originalsData(object) == nullptr;
+    if (ownClass) {
+        if (auto known = runtimeClassIndex_.find(object->isA()); known != runtimeClassIndex_.end())
+            return known->second;
     }
+    ClassEntry entry = classOf(object);
+    auto [found, added] =
+        classIndex_.emplace(entry.name, static_cast<std::uint32_t>(classes_.size()));
+    if (added)
+        classes_.push_back(std::move(entry));
+    if (ownClass)
+        runtimeClassIndex_.emplace(object->isA(), found->second);
+    return found->second;
 }
 
 void VstlDwgWriter::writeClasses() {
@@ -136,20 +148,22 @@ void VstlDwgWriter::writeClasses() {
 
 void VstlDwgWriter::writeObjects() {
     filer_.writeUInt32(static_cast<std::uint32_t>(objects_.size()));
-    for (std::size_t i = 0; i < objects_.size(); ++i) {
-        filer_.writeUInt32(objectClass_[i]);
-        writeObject(*objects_[i]);
-    }
-}
-
-void VstlDwgWriter::writeObject(const PxDbStub& stub) {
-    filer_.writeUInt64(stub.handle.value());
-    filer_.writeBool(stub.erased);
+    // One filer for every object's fields, emptied between them.
     VstlDwgFileFiler fields(&database_);
     PxDb::DwgVersion version = PxDb::kDwgCurrent;
     PxDb::MaintenanceReleaseVersion maintenance = PxDb::kMReleaseCurrent;
     filer_.dwgVersion(version, maintenance);
     fields.setDwgVersion(version);
+    for (std::size_t i = 0; i < objects_.size(); ++i) {
+        filer_.writeUInt32(objectClass_[i]);
+        writeObject(*objects_[i], fields);
+    }
+}
+
+void VstlDwgWriter::writeObject(const PxDbStub& stub, VstlDwgFileFiler& fields) {
+    filer_.writeUInt64(stub.handle.value());
+    filer_.writeBool(stub.erased);
+    fields.clearForWriting();
     fields.keepReferencesApart();
     writeFields(stub.object, &fields);
     filer_.writeUInt32(VstlDwgFileFiler::size(fields.bytes()));

@@ -8,6 +8,7 @@
 #include <unordered_map>
 #include <vector>
 
+class PxRxClass;
 class VstlDwgFileFiler;
 
 class VstlDwgWriter {
@@ -31,13 +32,17 @@ private:
     void collectClasses();
     void writeClasses();
     void writeObjects();
-    void writeObject(const PxDbStub& stub);
+    void writeObject(const PxDbStub& stub, VstlDwgFileFiler& fields);
     static ClassEntry classOf(const PxDbObject* object);
+    // The index of the object's class in the class table, adding the class when it is new.
+    std::uint32_t classIndexOf(const PxDbObject* object);
 
     const PxDbDatabase& database_;
     VstlDwgFileFiler& filer_;
     std::vector<ClassEntry> classes_;
     std::unordered_map<std::string, std::uint32_t> classIndex_;
+    // The index of each runtime class met, for the objects that file as their own class.
+    std::unordered_map<const PxRxClass*, std::uint32_t> runtimeClassIndex_;
     std::vector<const PxDbStub*> objects_;
     std::vector<std::uint32_t> objectClass_;
 };
