@@ -3,6 +3,7 @@
 #include "CBitmap.h"
 #include "gui/VstlActionLine.h"
 #include "gui/VstlPaintRecord.h"
+#include "ui/VstlBitmapHandle.h"
 #include "ui/VstlWindowHandle.h"
 
 #include <QCheckBox>
@@ -11,6 +12,7 @@
 #include <QContextMenuEvent>
 #include <QGroupBox>
 #include <QHeaderView>
+#include <QImage>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -64,9 +66,13 @@ public:
         if (clicked_)
             setCursor(Qt::PointingHandCursor);
         if (control->templateBitmap != nullptr && record_.empty()) {
-            const CSize size = pictureSize(control);
-            record_.push_back("Bitmap " + std::string(control->templateBitmap->GetName()) +
-                              " 0,0 " + std::to_string(size.cx) + "x" + std::to_string(size.cy));
+            picture_ = bitmapFromFile(control->templateBitmap->m_hObject->fileData);
+            if (picture_.isNull()) {
+                const CSize size = pictureSize(control);
+                record_.push_back("Bitmap " + std::string(control->templateBitmap->GetName()) +
+                                  " 0,0 " + std::to_string(size.cx) + "x" +
+                                  std::to_string(size.cy));
+            }
         }
     }
 
@@ -79,6 +85,8 @@ protected:
             face.state |= QStyle::State_Raised;
             style()->drawControl(QStyle::CE_PushButtonBevel, &face, &painter, this);
         }
+        if (!picture_.isNull())
+            painter.drawImage(QPoint(0, 0), picture_);
         replayPaintRecord(painter, record_);
     }
     void mouseReleaseEvent(QMouseEvent*) override {
@@ -88,6 +96,7 @@ protected:
 
 private:
     std::vector<std::string> record_;
+    QImage picture_;
     std::function<void()> clicked_;
     bool isButton_;
 };

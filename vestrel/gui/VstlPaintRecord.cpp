@@ -1,6 +1,9 @@
 #include "gui/VstlPaintRecord.h"
 
+#include "ui/VstlResources.h"
+
 #include <QColor>
+#include <QImage>
 #include <QPainter>
 #include <QRect>
 #include <cstdio>
@@ -39,6 +42,20 @@ QString quotedText(const std::string& line) {
 }
 
 } // namespace
+
+QImage bitmapFromFile(const std::string& fileData) {
+    QImage picture;
+    picture.loadFromData(reinterpret_cast<const uchar*>(fileData.data()),
+                         static_cast<int>(fileData.size()), "BMP");
+    return picture;
+}
+
+QImage bitmapNamed(const std::string& name) {
+    const VstlBitmapResource* resource = vstlFindBitmap(VstlResourceId::fromName(name.c_str()));
+    if (resource == nullptr || resource->fileData.empty())
+        return QImage();
+    return bitmapFromFile(resource->fileData);
+}
 
 void replayPaintRecord(QPainter& painter, const std::vector<std::string>& record) {
     for (const std::string& line : record) {

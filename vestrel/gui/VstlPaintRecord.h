@@ -6,10 +6,17 @@
 #include <string>
 #include <vector>
 
+class QImage;
 class QPainter;
 
 namespace vstl_gui {
 
 void replayPaintRecord(QPainter& painter, const std::vector<std::string>& record);
+
+// The picture of a bitmap resource of a loaded module by its name ("KEDVO_BMP_SPLASH" or a
+// number); a null image when no module has it or it carries no .bmp file.
+QImage bitmapNamed(const std::string& name);
+// The picture of a .bmp file's bytes.
+QImage bitmapFromFile(const std::string& fileData);
 
 } // namespace vstl_gui

@@ -1,15 +1,9 @@
 #include "CBitmap.h"
 
+#include "ui/VstlBitmapHandle.h"
 #include "ui/VstlResources.h"
 
 #include <vector>
-
-struct VstlBitmapHandle {
-    std::string name;
-    int width = 0;
-    int height = 0;
-    int bitCount = 0;
-};
 
 struct VstlPaletteHandle {
     std::vector<PALETTEENTRY> entries;
@@ -22,7 +16,8 @@ BOOL loadBitmap(CBitmap& bitmap, const VstlResourceId& id) {
     if (resource == nullptr || bitmap.m_hObject != nullptr)
         return FALSE;
     bitmap.m_hObject =
-        new VstlBitmapHandle{id.text(), resource->width, resource->height, resource->bitCount};
+        new VstlBitmapHandle{id.text(), resource->width, resource->height, resource->bitCount,
+                             resource->fileData};
     return TRUE;
 }
 
@@ -45,7 +40,7 @@ BOOL CBitmap::LoadBitmap(LPCTSTR name) {
 BOOL CBitmap::CreateCompatibleBitmap(int width, int height) {
     if (m_hObject != nullptr || width < 0 || height < 0)
         return FALSE;
-    m_hObject = new VstlBitmapHandle{"memory", width, height, 32};
+    m_hObject = new VstlBitmapHandle{"memory", width, height, 32, std::string()};
     return TRUE;
 }
 

@@ -201,6 +201,34 @@ std::string placeOf(const std::string& file, int line) {
     return fs::path(file).filename().string() + ":" + std::to_string(line) + ": ";
 }
 
+std::string toHex(const std::string& bytes) {
+    static const char kDigits[] = "0123456789ABCDEF";
+    std::string text;
+    text.reserve(bytes.size() * 2);
+    for (unsigned char byte : bytes) {
+        text += kDigits[byte >> 4];
+        text += kDigits[byte & 0xF];
+    }
+    return text;
+}
+
+bool fromHex(const std::string& text, std::string& bytes) {
+    auto digit = [](char c) {
+        return c >= '0' && c <= '9' ? c - '0' : c >= 'A' && c <= 'F' ? c - 'A' + 10 : -1;
+    };
+    if (text.size() % 2 != 0)
+        return false;
+    bytes.clear();
+    bytes.reserve(text.size() / 2);
+    for (std::size_t at = 0; at < text.size(); at += 2) {
+        const int high = digit(text[at]), low = digit(text[at + 1]);
+        if (high < 0 || low < 0)
+            return false;
+        bytes += static_cast<char>(high * 16 + low);
+    }
+    return true;
+}
+
 bool readFile(const std::string& path, std::string& text) {
     std::ifstream in(path, std::ios::binary);
     if (!in)
@@ -788,7 +816,7 @@ UINT Parser::menuOptions() {
 }
 
 // A bitmap is kept by its size: from the .bmp file's header, or given as width, height and
-// bit count.
+// bit count, then optionally the file's bytes as hexadecimal digits (the compiled form).
 void Parser::bitmap(VstlResourceId id) {
     if (resources_.findBitmap(id) != nullptr)
         fail("bitmap " + id.text() + " defined twice");
@@ -801,6 +829,8 @@ void Parser::bitmap(VstlResourceId id) {
         bitmap.height = static_cast<int>(number());
         expectComma();
         bitmap.bitCount = static_cast<int>(number());
+        if (skipComma() && !fromHex(expectString(), bitmap.fileData))
+            fail("bitmap " + id.text() + " has data that is not hexadecimal");
         resources_.bitmaps.push_back(bitmap);
         return;
     }
@@ -824,6 +854,7 @@ void Parser::bitmap(VstlResourceId id) {
     bitmap.width = static_cast<int>(static_cast<std::int32_t>(field(18, 4)));
     bitmap.height = std::abs(static_cast<int>(static_cast<std::int32_t>(field(22, 4))));
     bitmap.bitCount = static_cast<int>(field(28, 2));
+    bitmap.fileData = std::move(data);
     resources_.bitmaps.push_back(bitmap);
 }
 
@@ -944,9 +975,13 @@ std::string vstlWriteResourceScript(const VstlResourceSet& resources) {
         writeMenuItems(out, menu.items, "");
         out << "\n";
     }
-    for (const VstlBitmapResource& bitmap : resources.bitmaps)
+    for (const VstlBitmapResource& bitmap : resources.bitmaps) {
         out << idText(bitmap.id) << " BITMAP " << bitmap.width << ", " << bitmap.height << ", "
-            << bitmap.bitCount << "\n";
+            << bitmap.bitCount;
+        if (!bitmap.fileData.empty())
+            out << ", \"" << toHex(bitmap.fileData) << "\"";
+        out << "\n";
+    }
     if (!resources.strings.empty()) {
         out << "STRINGTABLE\nBEGIN\n";
         for (const auto& [id, text] : resources.strings)

@@ -69,6 +69,9 @@ struct VstlBitmapResource {
     int width = 0;
     int height = 0;
     int bitCount = 0;
+    // The .bmp file itself, when the script named one (a front end that shows windows draws
+    // it); empty for a bitmap given by its size alone.
+    std::string fileData;
 };
 
 struct VstlResourceSet {

@@ -46,6 +46,9 @@ TEST(ResourceScript, ReadsDialogsMenusBitmapsAndStrings) {
     bitmapId.name = "TINY";
     ASSERT_NE(resources.findBitmap(bitmapId), nullptr);
     EXPECT_EQ(resources.findBitmap(bitmapId)->width, 3);
+    // The file itself comes along, for a front end that draws it.
+    EXPECT_EQ(resources.findBitmap(bitmapId)->fileData.size(), 78u);
+    EXPECT_EQ(resources.findBitmap(bitmapId)->fileData.compare(0, 2, "BM"), 0);
     EXPECT_EQ(*resources.findString(1301), "The first command");
 }
 
@@ -57,6 +60,9 @@ TEST(ResourceScript, TheCompiledFormReadsBackTheSame) {
     VstlResourceScriptResult again = vstlReadResourceScript(compiled, "compiled");
     ASSERT_TRUE(again.ok) << again.error;
     EXPECT_EQ(vstlWriteResourceScript(again.resources), compiled);
+    ASSERT_EQ(again.resources.bitmaps.size(), source.resources.bitmaps.size());
+    for (size_t i = 0; i < source.resources.bitmaps.size(); ++i)
+        EXPECT_EQ(again.resources.bitmaps[i].fileData, source.resources.bitmaps[i].fileData);
     ASSERT_EQ(again.resources.dialogs.size(), source.resources.dialogs.size());
     for (size_t i = 0; i < source.resources.dialogs.size(); ++i) {
         const auto& a = source.resources.dialogs[i];
@@ -86,6 +92,8 @@ TEST(ResourceScript, BadScriptsGiveTheirPlace) {
         {"1 DIALOG 0, 0 10, 10\nBEGIN\nEND\n", "bad.rc:1: expected ',' before '10'"},
         {"1 DIALOG 0, 0, 10, 10\nCAPTION \"Open\nBEGIN\nEND\n", "bad.rc:2: unterminated string"},
         {"B BITMAP \"missing.bmp\"\n", "bad.rc:1: cannot open bitmap file \"missing.bmp\""},
+        {"B BITMAP 1, 1, 24, \"424D0\"\n", "bad.rc:1: bitmap B has data that is not hexadecimal"},
+        {"B BITMAP 1, 1, 24, \"42XY\"\n", "bad.rc:1: bitmap B has data that is not hexadecimal"},
         {"#include \"nothere.h\"\n", "bad.rc:1: cannot open included file \"nothere.h\""},
         {"STRINGTABLE\nBEGIN\n 5 \"a\"\n 5 \"b\"\nEND\n", "bad.rc:4: string 5 defined twice"},
         {"1 MENU\nBEGIN\n  ITEM \"x\", 3\nEND\n", "bad.rc:3: expected MENUITEM or POPUP"},
