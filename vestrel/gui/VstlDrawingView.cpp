@@ -65,6 +65,8 @@ void DrawingView::refresh() {
             lists_.emplace_back();
             if (!VstlPicker::draw(id, lists_.back()))
                 lists_.pop_back();
+            else
+                lists_.back().id = id;
         }
     }
     hovered_ = PxDbObjectId();
