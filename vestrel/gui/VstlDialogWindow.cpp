@@ -394,8 +394,7 @@ void DialogWindow::addTreeItems(QTreeWidget* tree, QTreeWidgetItem* parent,
         widgetItem->setText(0, text(child->text));
         widgetItem->setData(0, kPathRole, text(childPath));
         addTreeItems(tree, widgetItem, *child, childPath, controlId);
-        const std::set<std::string>& opened = expanded_[controlId];
-        widgetItem->setExpanded(child->expanded || opened.count(childPath) > 0);
+        widgetItem->setExpanded(child->expanded);
     }
 }
 
@@ -424,10 +423,10 @@ QWidget* DialogWindow::buildTreeView(HWND control, QWidget* container) {
     connect(tree->verticalScrollBar(), &QScrollBar::valueChanged, this,
             [this, id](int value) { scrolled_[id] = value; });
     connect(tree, &QTreeWidget::itemExpanded, this, [this, id](QTreeWidgetItem* item) {
-        expanded_[id].insert(item->data(0, kPathRole).toString().toStdString());
+        send(action("expand", id, {quoted(item->data(0, kPathRole).toString().toStdString())}));
     });
     connect(tree, &QTreeWidget::itemCollapsed, this, [this, id](QTreeWidgetItem* item) {
-        expanded_[id].erase(item->data(0, kPathRole).toString().toStdString());
+        send(action("collapse", id, {quoted(item->data(0, kPathRole).toString().toStdString())}));
     });
     connect(tree, &QTreeWidget::currentItemChanged, this,
             [this, id](QTreeWidgetItem* current, QTreeWidgetItem*) {

@@ -9,7 +9,6 @@
 #include <QWidget>
 #include <functional>
 #include <map>
-#include <set>
 #include <string>
 
 struct VstlTreeItem;
@@ -55,9 +54,7 @@ private:
     Submit submit_;
     bool active_ = false;
     QWidget* content_ = nullptr;
-    // What a person changed that the host does not keep: expanded tree items by path and
-    // scroll positions, per control id.
-    std::map<int, std::set<std::string>> expanded_;
+    // What a person changed that the host does not keep: scroll positions, per control id.
     std::map<int, int> scrolled_;
 };
 

@@ -136,12 +136,16 @@ bool setExpanded(QWidget* widget, const std::string& path, bool expanded, std::s
     QTreeWidgetItem* item = tree != nullptr ? treeItem(tree, path) : nullptr;
     if (item == nullptr)
         return failWith(reason, "No tree item \"" + path + "\" is shown.");
-    // The branch indicator left of the item's text.
+    if (item->isExpanded() == expanded)
+        return true;
+    // A click on the item's button, left of its text.
+    tree->scrollToItem(item);
+    QApplication::processEvents();
     const QRect row = tree->visualItemRect(item);
     QTest::mouseClick(tree->viewport(), Qt::LeftButton, Qt::NoModifier,
                       QPoint(row.left() - tree->indentation() / 2, row.center().y()));
     if (item->isExpanded() != expanded)
-        item->setExpanded(expanded);
+        return failWith(reason, "The tree item \"" + path + "\" did not open or close.");
     return true;
 }
 

@@ -7,7 +7,7 @@
 //   !select CONTROL ITEM       (a list row or list-box item by index, a tree item by its
 //                               quoted path, a combo-box item by index)
 //   !type CONTROL TEXT         (typed into the edit box, then the focus leaves it)
-//   !expand CONTROL PATH       !collapse CONTROL PATH        (only the window changes)
+//   !expand CONTROL PATH       !collapse CONTROL PATH
 //   !rclick CONTROL
 //   !viewclick X,Y             !viewdrag X1,Y1 X2,Y2         (world XY in the drawing view)
 //   !viewdblclick X,Y          !viewrclick X,Y

@@ -447,6 +447,30 @@ bool keyAction(HWND dialog, const Arguments& arguments) {
     return true;
 }
 
+// A click on a tree item's button: its children are shown or hidden.
+bool expandAction(HWND dialog, const Arguments& arguments, UINT code) {
+    HWND control = findControl(dialog, arguments[0]);
+    if (control == nullptr)
+        return false;
+    if (control->kind != VstlWindowKind::kTreeView)
+        return fail("Control " + controlName(arguments[0]) + " is not a tree.");
+    VstlTreeItem* item = vstl_tree::findPath(control, arguments[1].text);
+    if (item == nullptr)
+        return noItem(control, arguments[1]);
+    if (item->children.empty())
+        return fail("The tree item \"" + arguments[1].text + "\" has no children.");
+    vstl_tree::expand(control, item, code);
+    return true;
+}
+
+bool expandItemAction(HWND dialog, const Arguments& arguments) {
+    return expandAction(dialog, arguments, TVE_EXPAND);
+}
+
+bool collapseItemAction(HWND dialog, const Arguments& arguments) {
+    return expandAction(dialog, arguments, TVE_COLLAPSE);
+}
+
 bool renameAction(HWND dialog, const Arguments& arguments) {
     HWND control = findControl(dialog, arguments[0]);
     if (control == nullptr)
@@ -565,6 +589,8 @@ const Action kActions[] = {
     {"type", 1, typeAction, "@type CONTROL TEXT"},
     {"key", 2, keyAction, "@key CONTROL KEY"},
     {"rename", 3, renameAction, "@rename CONTROL PATH NEWTEXT"},
+    {"expand", 2, expandItemAction, "@expand CONTROL PATH"},
+    {"collapse", 2, collapseItemAction, "@collapse CONTROL PATH"},
     {"rclick", 0, rightClickAction, "@rclick [CONTROL]"},
     {"clickat", 3, clickAtAction, "@clickat CONTROL X Y"},
     {"menu", 0, menuAction, "@menu \"Item Text\""},

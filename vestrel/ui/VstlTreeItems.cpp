@@ -56,6 +56,24 @@ bool select(HWND tree, VstlTreeItem* item, UINT action) {
     return true;
 }
 
+bool expand(HWND tree, VstlTreeItem* item, UINT code) {
+    if (!vstlIsWindow(tree) || item == nullptr || item == &tree->root)
+        return false;
+    const bool expanding = code == TVE_EXPAND;
+    if (item->expanded == expanding)
+        return true;
+    NMTREEVIEW change;
+    change.action = code;
+    change.itemNew = describe(item);
+    change.itemNew.state = item->expanded ? TVIS_EXPANDED : 0;
+    if (vstlNotify(tree, change.hdr, TVN_ITEMEXPANDING) != 0 || !vstlIsWindow(tree))
+        return false;
+    item->expanded = expanding;
+    change.itemNew.state = expanding ? TVIS_EXPANDED : 0;
+    vstlNotify(tree, change.hdr, TVN_ITEMEXPANDED);
+    return true;
+}
+
 bool beginEdit(HWND tree, VstlTreeItem* item) {
     if (!vstlIsWindow(tree) || item == nullptr || item == &tree->root || !tree->has(TVS_EDITLABELS))
         return false;

@@ -11,6 +11,9 @@ VstlTreeItem* resolve(HWND tree, HTREEITEM item);
 // Selects item (null: nothing) with the selection notifications; false when the parent
 // refused the change.
 bool select(HWND tree, VstlTreeItem* item, UINT action);
+// Expands (TVE_EXPAND) or collapses (TVE_COLLAPSE) item as a click on its button does:
+// TVN_ITEMEXPANDING (the parent may refuse), then TVN_ITEMEXPANDED; false when refused.
+bool expand(HWND tree, VstlTreeItem* item, UINT code);
 // Starts editing item's label: the edit box holds its text; false when the parent refused.
 bool beginEdit(HWND tree, VstlTreeItem* item);
 // Ends the edit; the label takes the edit box's text when not cancelled and the parent
