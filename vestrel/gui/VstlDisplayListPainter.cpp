@@ -16,6 +16,9 @@ namespace vstl_gui {
 namespace {
 
 constexpr std::uint32_t kHighlight = 0x2F9BFF;
+// The height of capitals as a part of a font's size: a drawing's text height is the height of
+// its capitals.
+constexpr double kCapitalHeight = 0.73;
 
 bool isLight(std::uint32_t rgb) {
     const int red = (rgb >> 16) & 0xFF, green = (rgb >> 8) & 0xFF, blue = rgb & 0xFF;
@@ -98,7 +101,8 @@ void paintText(QPainter& painter, const VstlPrimitive& primitive, const ViewMapp
     transform = QTransform().scale(text.widthFactor, 1.0) *
                 QTransform(1, 0, -std::tan(text.obliquingAngle), 1, 0, 0) * transform;
     painter.save();
-    painter.setTransform(QTransform().scale(1.0 / 100.0, 1.0 / 100.0) * transform, true);
+    const double fontUnits = 100.0 * kCapitalHeight;
+    painter.setTransform(QTransform().scale(1.0 / fontUnits, 1.0 / fontUnits) * transform, true);
     QFont font("DejaVu Sans Mono");
     font.setPixelSize(100);
     painter.setFont(font);
@@ -171,9 +175,28 @@ PxGePoint2d ViewMapping::toWorld(const QPointF& pixel) const {
             center_.y - (pixel.y() - pixels_.center().y()) / scale_};
 }
 
+// The area a clip region lets through, with the regions it lies in, in pixels.
+QPainterPath clipArea(const VstlDisplayList& list, int region, const ViewMapping& mapping) {
+    QPainterPath area;
+    const VstlClipRegion& clip = list.clipRegions[std::size_t(region)];
+    area.addPolygon(polygonOf(clip.boundary, 0, clip.boundary.size(), mapping));
+    area.closeSubpath();
+    if (clip.parent >= 0 && std::size_t(clip.parent) < list.clipRegions.size())
+        area = area.intersected(clipArea(list, clip.parent, mapping));
+    return area;
+}
+
 void paintDisplayList(QPainter& painter, const VstlDisplayList& list, const ViewMapping& mapping,
                       const PaintStyle& style) {
+    int clipped = -1;
     for (const VstlPrimitive& primitive : list.primitives) {
+        if (primitive.clip != clipped) {
+            clipped = primitive.clip;
+            if (clipped >= 0 && std::size_t(clipped) < list.clipRegions.size())
+                painter.setClipPath(clipArea(list, clipped, mapping));
+            else
+                painter.setClipping(false);
+        }
         painter.setPen(penOf(primitive.traits, style));
         switch (primitive.kind) {
         case VstlPrimitiveKind::kPolyline:
@@ -201,6 +224,7 @@ void paintDisplayList(QPainter& painter, const VstlDisplayList& list, const View
             break;
         }
     }
+    painter.setClipping(false);
 }
 
 void paintDisplayLists(QPainter& painter, const std::vector<VstlDisplayList>& lists,

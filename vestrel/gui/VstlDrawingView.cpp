@@ -12,6 +12,7 @@
 #include "ed/VstlPicker.h"
 #include "ed/VstlUcs.h"
 #include "ed/VstlView.h"
+#include "ed/VstlViewportContent.h"
 #include "gi/VstlHitTest.h"
 #include "gui/VstlActionLine.h"
 #include "gui/VstlDisplayListPainter.h"
@@ -63,10 +64,15 @@ void DrawingView::refresh() {
         lists_.reserve(picker.shown().size());
         for (PxDbObjectId id : picker.shown()) {
             lists_.emplace_back();
-            if (!VstlPicker::draw(id, lists_.back()))
+            if (!VstlPicker::draw(id, lists_.back())) {
                 lists_.pop_back();
-            else
-                lists_.back().id = id;
+                continue;
+            }
+            lists_.back().id = id;
+            // A layout's viewport shows model space inside its border.
+            VstlDisplayList content;
+            if (vstlDrawViewportContent(id, content))
+                lists_.push_back(std::move(content));
         }
     }
     hovered_ = PxDbObjectId();
