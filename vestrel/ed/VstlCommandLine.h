@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 class VstlCommandLine {
 public:
@@ -36,6 +37,10 @@ public:
 
     // Input that is read before the front end's, in order (commands sent to execute).
     void queueInput(std::string line) { queued_.push_back(std::move(line)); }
+    // Input read before anything queued already, in order (the rest of a typed line).
+    void queueInputFirst(const std::vector<std::string>& lines) {
+        queued_.insert(queued_.begin(), lines.begin(), lines.end());
+    }
     // True while queued input waits: the rest of the line the command was typed on.
     bool hasQueuedInput() const { return !queued_.empty(); }
     void clearQueuedInput() { queued_.clear(); }

@@ -152,8 +152,7 @@ void VstlCommandProcessor::runLine(const std::string& line) {
     std::vector<std::string> words = splitAtBlanks(line);
     if (words.empty())
         return;
-    for (size_t i = 1; i < words.size(); ++i)
-        vstlCommandLine().queueInput(words[i]);
+    vstlCommandLine().queueInputFirst({words.begin() + 1, words.end()});
     execute(words[0]);
 }
 

@@ -8,6 +8,8 @@
 #include "ed/VstlHostRequests.h"
 #include "ed/VstlInputState.h"
 #include "ed/VstlKeywordList.h"
+#include "ed/VstlObjectSnap.h"
+#include "ed/VstlSystemVariables.h"
 #include "rx/VstlDynamicLinker.h"
 
 #include <cctype>
@@ -389,12 +391,51 @@ int pxedGetAngle(const VstlPoint basePoint, const char* prompt, double* result) 
 
 namespace {
 
+std::optional<PxGePoint3d> asPoint(const std::optional<VstlPoint3>& point) {
+    if (!point)
+        return std::nullopt;
+    return PxGePoint3d((*point)[0], (*point)[1], (*point)[2]);
+}
+
+VstlPoint3 asPoint3(const PxGePoint3d& point) {
+    return {point.x, point.y, point.z};
+}
+
+// A snap name asks "of" for the point near the object to snap to; the running snaps move a
+// typed point onto a snap point inside the pick box.
+std::optional<VstlPoint3> snappedPointOf(const std::string& text,
+                                         const std::optional<PxGePoint3d>& base,
+                                         std::string& complaint) {
+    if (std::optional<int> bit = vstlSnapBitNamed(text)) {
+        std::string near;
+        if (vstlCommandLine().read("\nof ", near) != VstlCommandLine::Reply::kText) {
+            complaint = "Invalid point";
+            return std::nullopt;
+        }
+        std::optional<VstlPoint3> pick = pointOf(near);
+        std::optional<PxGePoint3d> snapped =
+            pick ? vstlSnapPoint(*bit, *asPoint(pick), base, false) : std::nullopt;
+        if (!snapped)
+            complaint = "No " + vstlSnapNames(*bit) + " snap point there";
+        return snapped ? std::optional<VstlPoint3>(asPoint3(*snapped)) : std::nullopt;
+    }
+    std::optional<VstlPoint3> point = pointOf(text);
+    const int running = vstlHostSettings().osmode;
+    if (!point || running == 0 || (running & VstlSnapBits::kSnapsOff) != 0)
+        return point;
+    if (std::optional<PxGePoint3d> snapped = vstlSnapPoint(running, *asPoint(point), base, true))
+        return asPoint3(*snapped);
+    return point;
+}
+
 // The point request shared by points and corners.
-int requestPoint(const RequestSettings& settings, const char* prompt, VstlPoint result) {
+int requestPoint(const RequestSettings& settings, const char* prompt, VstlPoint result,
+                 const std::optional<PxGePoint3d>& base) {
     return runRequest(prompt, settings, [&](const std::string& text) {
-        std::optional<VstlPoint3> point = pointOf(text);
+        std::string complaint = "Invalid point";
+        std::optional<VstlPoint3> point = snappedPointOf(text, base, complaint);
         if (!point)
-            return refuse("Invalid point");
+            return refuse(complaint);
         for (int i = 0; i < 3; ++i)
             result[i] = (*point)[static_cast<size_t>(i)];
         vstlInputState().lastPoint = *point;
@@ -412,7 +453,7 @@ int pxedGetPoint(const VstlPoint basePoint, const char* prompt, VstlPoint result
     notifyInputContext([&](PxEdInputContextReactor& reactor) {
         reactor.beginGetPoint(pointerTo(base), prompt, settings.bits, settings.keywordsOrNull());
     });
-    int reply = requestPoint(settings, prompt, result);
+    int reply = requestPoint(settings, prompt, result, base);
     PxGePoint3d answer = *asGePoint(result);
     notifyInputContext([&](PxEdInputContextReactor& reactor) {
         reactor.endGetPoint(reply, answer, keywordPicked(reply));
@@ -428,7 +469,7 @@ int pxedGetCorner(const VstlPoint basePoint, const char* prompt, VstlPoint resul
     notifyInputContext([&](PxEdInputContextReactor& reactor) {
         reactor.beginGetCorner(pointerTo(base), prompt, settings.bits, settings.keywordsOrNull());
     });
-    int reply = requestPoint(settings, prompt, result);
+    int reply = requestPoint(settings, prompt, result, base);
     PxGePoint3d answer = *asGePoint(result);
     notifyInputContext([&](PxEdInputContextReactor& reactor) {
         reactor.endGetCorner(reply, answer, keywordPicked(reply));

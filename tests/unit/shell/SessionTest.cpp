@@ -119,6 +119,16 @@ TEST_F(Session, AReadOnlyDrawingOpensReadOnlyAndIsNotSavedOver) {
     EXPECT_TRUE(fs::exists(folder / "copy.dwg"));
 }
 
+TEST_F(Session, ScriptRunsAFileInsideTheSession) {
+    std::ofstream(folder / "draw.scr") << "; two lines\nLINE\n0,0\n3,4\n\nLINE 1,1 2,2\n\n";
+    const Outcome run = host({"SCRIPT", "draw", "LIST", "ALL", "", "SCRIPT", "missing"});
+    EXPECT_EQ(run.status, 0) << run.output;
+    EXPECT_NE(run.output.find("Enter script file name: draw"), std::string::npos) << run.output;
+    EXPECT_EQ(run.output.find("two lines"), std::string::npos) << "comments are not input";
+    EXPECT_NE(run.output.find("2 found"), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("Cannot find file \"missing.scr\""), std::string::npos) << run.output;
+}
+
 TEST_F(Session, ALayoutExportShowsTheModelInsideItsViewports) {
     // A circle of radius 5 at the origin; the viewport from 1,1 to 11,11 shows it whole.
     const Outcome run = host({"CIRCLE", "0,0", "5", "LAYOUT", "Set", "Layout1", "MVIEW", "1,1",

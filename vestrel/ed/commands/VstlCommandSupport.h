@@ -3,6 +3,7 @@
 #pragma once
 
 #include "PxDbObjectId.h"
+#include "PxGeMatrix3d.h"
 #include "PxGePoint3d.h"
 #include "PxGeVector3d.h"
 #include "VstlTypes.h"
@@ -10,6 +11,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 class PxDbDatabase;
 class PxDbEntity;
@@ -34,5 +36,8 @@ PxGeVector3d vstlUcsNormal();
 // True when a file may be written at path: it does not exist, or the user agrees to replace
 // it ("... already exists. Do you want to replace it?").
 bool vstlMayReplaceFile(const std::string& path);
+// Copies the objects once per transform (deep clones, as COPY makes them), all in one
+// transaction; the count of copies that could not be made.
+int vstlCopyObjects(const VstlIdList& ids, const std::vector<PxGeMatrix3d>& transforms);
 // Prints the message when some of the objects could not be changed.
 void vstlReportRefused(int refused, const char* what);

@@ -25,4 +25,7 @@ void vstlRegisterLayoutCommands();
 void vstlRegisterLongTransactionCommands();
 void vstlRegisterPurgeCommand();
 void vstlRegisterWblockCommand();
+void vstlRegisterInquiryCommands();
+void vstlRegisterArrayCommand();
+void vstlRegisterPropertyCommands();
 void vstlRegisterPictureCommands();

@@ -271,3 +271,11 @@ const VstlHostCommandEntry kModifyCommands[] = {
 void vstlRegisterModifyCommands() {
     vstlAddHostCommands(kVstlHostCommandGroup, kModifyCommands, std::size(kModifyCommands));
 }
+
+int vstlCopyObjects(const VstlIdList& ids, const std::vector<PxGeMatrix3d>& transforms) {
+    VstlCommandTransaction transaction(vstlCurrentDatabase());
+    int refused = 0;
+    for (const PxGeMatrix3d& transform : transforms)
+        refused += copyAll(transaction, ids, transform);
+    return refused;
+}

@@ -410,4 +410,7 @@ void vstlRegisterEditorCommands() {
     vstlRegisterPictureCommands();
     vstlRegisterPurgeCommand();
     vstlRegisterWblockCommand();
+    vstlRegisterInquiryCommands();
+    vstlRegisterArrayCommand();
+    vstlRegisterPropertyCommands();
 }
