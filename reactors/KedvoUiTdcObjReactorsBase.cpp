@@ -114,6 +114,10 @@ BOOL KedvoUiTdcObjReactorsBase::OnInitDialog() {
     m_detachEntity.AutoLoad();
     m_detachSelectedEntities.AutoLoad();
     m_detachSelectedObjects.AutoLoad();
+    if (m_toolTips.Create(this)) {
+        m_toolTips.AddTool(&m_detachSelectedEntities, m_detachSelectedEntities.toolTip());
+        m_toolTips.AddTool(&m_detachSelectedObjects, m_detachSelectedObjects.toolTip());
+    }
     fillObjectList();
     fillEntityList();
     return TRUE;
@@ -144,6 +148,8 @@ void KedvoUiTdcObjReactorsBase::updateButtons() {
     m_detachSelectedObjects.EnableWindow(m_objects.GetSelCount() > 0);
     m_detachSelectedEntities.EnableWindow(m_entities.GetSelCount() > 0);
     m_detachEntity.EnableWindow(!m_entityIds.isEmpty());
+    // The owner-drawn buttons draw their pictures in their new state.
+    UpdateWindow();
 }
 
 bool KedvoUiTdcObjReactorsBase::selectEntities(PxDbObjectIdArray& ids) {

@@ -8,6 +8,7 @@
 #include "CListBox.h"
 #include "CPxUiPickButton.h"
 #include "CPxUiTabChildDialog.h"
+#include "CToolTipCtrl.h"
 #include "PxDbObjectId.h"
 #include "reactors/KedvoObjReactorEvents.h"
 #include "reactors/KedvoUiBitmapButton.h"
@@ -58,6 +59,7 @@ private:
     CListBox m_objects;
     CListBox m_entities;
     CEdit m_handle;
+    CToolTipCtrl m_toolTips;
     // The ids behind the rows of the two lists, in list order.
     PxDbObjectIdArray m_objectIds;
     PxDbObjectIdArray m_entityIds;

@@ -86,10 +86,15 @@ void replayPaintRecord(QPainter& painter, const std::vector<std::string>& record
             painter.setPen(Qt::black);
             painter.drawText(rect, Qt::AlignLeft | Qt::AlignVCenter, quotedText(line));
         } else if (verb == "Bitmap" && space != std::string::npos) {
-            // "Bitmap NAME x,y WxH ...": resources keep a bitmap's size, not its pixels, so its
-            // place is shown framed, with its name.
+            // "Bitmap NAME x,y WxH ...": drawn from the resources' file when they carry one;
+            // a bitmap known only by its size shows its place framed, with its name.
             const std::size_t place = line.find(' ', space + 1);
             if (place != std::string::npos && readRect(line.c_str() + place + 1, rect, consumed)) {
+                const QImage picture = bitmapNamed(line.substr(space + 1, place - space - 1));
+                if (!picture.isNull()) {
+                    painter.drawImage(rect, picture);
+                    continue;
+                }
                 painter.setPen(QColor(Qt::darkGray));
                 painter.drawRect(rect.adjusted(1, 1, -2, -2));
                 if (rect.width() > 60 && rect.height() > 20)
