@@ -5,11 +5,13 @@
 #include "PxDbLayerTableRecord.h"
 #include "PxDbMain.h"
 #include "PxDbViewport.h"
+#include "ed/VstlSpatialIndex.h"
 #include "gi/VstlDisplayList.h"
 #include "gi/VstlHitTest.h"
 #include "gi/VstlRecordingWorldDraw.h"
 
 #include <algorithm>
+#include <cmath>
 #include <memory>
 
 namespace {
@@ -170,9 +172,30 @@ Presence presenceOf(PxDbObjectId id) {
 
 } // namespace
 
-VstlPicker::VstlPicker(PxDbObjectId blockId) {
+VstlPicker::VstlPicker(PxDbObjectId blockId) : blockId_(blockId) {}
+
+const std::vector<PxDbObjectId>& VstlPicker::all() const {
+    listEntities();
+    return ids_;
+}
+
+const std::vector<PxDbObjectId>& VstlPicker::shown() const {
+    listEntities();
+    return shown_;
+}
+
+std::vector<PxDbObjectId> VstlPicker::shownNear(const std::vector<PxGePoint2d>& outline) const {
+    std::vector<PxDbObjectId> near = vstlEntitiesNear(blockId_, VstlPlanBox::around(outline));
+    std::erase_if(near, [](PxDbObjectId id) { return !presenceOf(id).shown; });
+    return near;
+}
+
+void VstlPicker::listEntities() const {
+    if (listed_)
+        return;
+    listed_ = true;
     PxDbBlockTableRecord* block = nullptr;
-    if (pxdbOpenObject(block, blockId, PxDb::kForRead) != Vstl::eOk)
+    if (pxdbOpenObject(block, blockId_, PxDb::kForRead) != Vstl::eOk)
         return;
     PxDbBlockTableRecordIterator* iterator = nullptr;
     if (block->newIterator(iterator) == Vstl::eOk) {
@@ -205,7 +228,11 @@ bool VstlPicker::draw(PxDbObjectId id, VstlDisplayList& list) {
 
 std::vector<PxDbObjectId> VstlPicker::at(const PxGePoint3d& point, double aperture) const {
     std::vector<PxDbObjectId> hits;
-    for (auto it = shown_.rbegin(); it != shown_.rend(); ++it) {
+    const double reach = std::fabs(aperture);
+    const std::vector<PxDbObjectId> near =
+        shownNear({PxGePoint2d(point.x - reach, point.y - reach),
+                   PxGePoint2d(point.x + reach, point.y + reach)});
+    for (auto it = near.rbegin(); it != near.rend(); ++it) {
         VstlDisplayList list;
         if (!draw(*it, list))
             continue;
@@ -219,7 +246,8 @@ std::vector<PxDbObjectId> VstlPicker::at(const PxGePoint3d& point, double apertu
 std::vector<PxDbObjectId> VstlPicker::inPolygon(const std::vector<PxGePoint2d>& polygon,
                                                 VstlRegionMode mode) const {
     std::vector<PxDbObjectId> selected;
-    for (PxDbObjectId id : shown_) {
+    // A window holds only what lies within the polygon's box, a crossing what reaches into it.
+    for (PxDbObjectId id : shownNear(polygon)) {
         VstlDisplayList list;
         if (draw(id, list) && isSelectedBy(outlineOf(list), polygon, mode))
             selected.push_back(id);
@@ -230,7 +258,7 @@ std::vector<PxDbObjectId> VstlPicker::inPolygon(const std::vector<PxGePoint2d>& 
 std::vector<PxDbObjectId> VstlPicker::crossedBy(const std::vector<PxGePoint2d>& fence) const {
     std::vector<PxDbObjectId> selected;
     std::vector<Segment> segments = chain(fence, false);
-    for (PxDbObjectId id : shown_) {
+    for (PxDbObjectId id : shownNear(fence)) {
         VstlDisplayList list;
         if (draw(id, list) && anySegmentMeets(outlineOf(list), segments))
             selected.push_back(id);
@@ -239,7 +267,8 @@ std::vector<PxDbObjectId> VstlPicker::crossedBy(const std::vector<PxGePoint2d>& 
 }
 
 PxDbObjectId VstlPicker::last() const {
-    return ids_.empty() ? PxDbObjectId() : ids_.back();
+    const std::vector<PxDbObjectId>& ids = all();
+    return ids.empty() ? PxDbObjectId() : ids.back();
 }
 
 std::vector<PxGePoint2d> VstlPicker::rectangle(const PxGePoint2d& a, const PxGePoint2d& b) {

@@ -1,6 +1,7 @@
 // Which entities of a block a pick, a window, a polygon or a fence selects. Entities are
 // drawn into display lists as the host draws them and tested in the XY plane of the world,
-// the plan view the drawing window shows.
+// the plan view the drawing window shows. Points, windows and fences test only the entities
+// the block's spatial index finds near them.
 #pragma once
 
 #include "PxDbObjectId.h"
@@ -32,9 +33,9 @@ public:
     // The entity drawn last; null when the block has none.
     PxDbObjectId last() const;
     // Every selectable entity, in drawing order.
-    const std::vector<PxDbObjectId>& all() const { return ids_; }
+    const std::vector<PxDbObjectId>& all() const;
     // The entities the drawing window shows, in drawing order.
-    const std::vector<PxDbObjectId>& shown() const { return shown_; }
+    const std::vector<PxDbObjectId>& shown() const;
 
     // A rectangle's corners as a polygon.
     static std::vector<PxGePoint2d> rectangle(const PxGePoint2d& a, const PxGePoint2d& b);
@@ -42,6 +43,13 @@ public:
     static bool draw(PxDbObjectId id, VstlDisplayList& list);
 
 private:
-    std::vector<PxDbObjectId> ids_;
-    std::vector<PxDbObjectId> shown_;
+    // The shown entities whose drawing may reach into the box, in drawing order.
+    std::vector<PxDbObjectId> shownNear(const std::vector<PxGePoint2d>& outline) const;
+    // Looks at every entity of the block once, for all() and shown().
+    void listEntities() const;
+
+    PxDbObjectId blockId_;
+    mutable bool listed_ = false;
+    mutable std::vector<PxDbObjectId> ids_;
+    mutable std::vector<PxDbObjectId> shown_;
 };
