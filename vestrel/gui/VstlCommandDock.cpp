@@ -1,7 +1,6 @@
 #include "gui/VstlCommandDock.h"
 
-#include "PxEdCommandStack.h"
-#include "base/VstlText.h"
+#include "ed/VstlCompletion.h"
 
 #include <QFontDatabase>
 #include <QHBoxLayout>
@@ -20,21 +19,6 @@ namespace {
 
 constexpr int kOutputBlocks = 20000;
 
-// Every command's local name that starts with prefix (case ignored), sorted, once each.
-std::vector<std::string> commandsStartingWith(const std::string& prefix) {
-    std::vector<std::string> names;
-    PxEdCommandIterator* it = pxedRegCmds()->iterator();
-    for (; it != nullptr && !it->done(); it->next()) {
-        const std::string name = it->command()->localName();
-        if (vstlToLower(name).rfind(vstlToLower(prefix), 0) == 0)
-            names.push_back(vstlToUpper(name));
-    }
-    delete it;
-    std::sort(names.begin(), names.end());
-    names.erase(std::unique(names.begin(), names.end()), names.end());
-    return names;
-}
-
 // The longest start all names share.
 std::string commonStart(const std::vector<std::string>& names) {
     std::string start = names.front();
@@ -51,18 +35,18 @@ std::string commonStart(const std::vector<std::string>& names) {
 
 CommandDock::CommandDock(Submit submit, QWidget* parent)
     : QWidget(parent), submit_(std::move(submit)), output_(new QPlainTextEdit(this)),
-      prompt_(new QLabel(this)), input_(new QLineEdit(this)) {
+      promptLabel_(new QLabel(this)), input_(new QLineEdit(this)) {
     const QFont fixed = QFontDatabase::systemFont(QFontDatabase::FixedFont);
     output_->setReadOnly(true);
     output_->setFont(fixed);
     output_->setMaximumBlockCount(kOutputBlocks);
     output_->setLineWrapMode(QPlainTextEdit::NoWrap);
-    prompt_->setFont(fixed);
+    promptLabel_->setFont(fixed);
     input_->setFont(fixed);
     input_->installEventFilter(this);
     auto* line = new QHBoxLayout();
     line->setContentsMargins(0, 0, 0, 0);
-    line->addWidget(prompt_);
+    line->addWidget(promptLabel_);
     line->addWidget(input_, 1);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(2, 2, 2, 2);
@@ -78,12 +62,12 @@ void CommandDock::appendOutput(std::string_view text) {
     output_->verticalScrollBar()->setValue(output_->verticalScrollBar()->maximum());
 }
 
-void CommandDock::showPrompt(const std::string& prompt, bool atCommand) {
-    atCommand_ = atCommand;
+void CommandDock::showPrompt(const std::string& prompt) {
+    prompt_ = prompt;
     // The label shows the prompt's last line.
     std::string last =
         prompt.substr(prompt.rfind('\n') == std::string::npos ? 0 : prompt.rfind('\n') + 1);
-    prompt_->setText(QString::fromStdString(last));
+    promptLabel_->setText(QString::fromStdString(last));
 }
 
 void CommandDock::echo(const std::string& line) {
@@ -99,11 +83,14 @@ void CommandDock::enter() {
     submit_(line);
 }
 
+// Completes the last word typed as the console does: command names at "Command:", and at other
+// prompts the names or keywords the prompt asks for.
 void CommandDock::complete() {
-    const std::string typed = input_->text().toStdString();
-    if (!atCommand_ || typed.empty() || typed.find(' ') != std::string::npos)
-        return;
-    const std::vector<std::string> names = commandsStartingWith(typed);
+    const std::string line = input_->text().toStdString();
+    const std::size_t wordStart =
+        line.find_last_of(' ') == std::string::npos ? 0 : line.find_last_of(' ') + 1;
+    const std::string typed = line.substr(wordStart);
+    const std::vector<std::string> names = vstlCompletions(prompt_, typed);
     if (names.empty())
         return;
     if (names.size() > 1 && commonStart(names).size() <= typed.size()) {

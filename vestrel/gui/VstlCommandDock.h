@@ -1,5 +1,5 @@
 // The command-line dock: the host's output as on a console, the current prompt, and an input
-// line with history (Up, Down) and completion of command names (Tab). RETURN hands the typed
+// line with history (Up, Down) and completion (Tab) as on the console. RETURN hands the typed
 // line to the host, Escape cancels ("^C").
 #pragma once
 
@@ -22,9 +22,8 @@ public:
     CommandDock(Submit submit, QWidget* parent = nullptr);
 
     void appendOutput(std::string_view text);
-    // The host waits at prompt (already in the output); atCommand is true at "Command:", where
-    // names complete.
-    void showPrompt(const std::string& prompt, bool atCommand);
+    // The host waits at prompt (already in the output).
+    void showPrompt(const std::string& prompt);
     // A reply the host got elsewhere (a click, a script line): written after the prompt.
     void echo(const std::string& line);
     QLineEdit* input() const { return input_; }
@@ -39,11 +38,11 @@ private:
 
     Submit submit_;
     QPlainTextEdit* output_;
-    QLabel* prompt_;
+    QLabel* promptLabel_;
     QLineEdit* input_;
     std::vector<std::string> history_;
     int historyAt_ = 0;
-    bool atCommand_ = false;
+    std::string prompt_;
 };
 
 } // namespace vstl_gui

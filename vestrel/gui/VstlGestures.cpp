@@ -1,5 +1,6 @@
 #include "gui/VstlGestures.h"
 
+#include "gui/VstlCommandDock.h"
 #include "gui/VstlDrawingView.h"
 #include "gui/VstlMainWindow.h"
 
@@ -250,6 +251,16 @@ bool performGesture(const std::string& line, QWidget* dialog, MainWindow& window
         return viewGesture(verb, words, view, reason);
     if (verb == "toolbar" || verb == "resize" || verb == "move")
         return windowGesture(verb, words, window, reason);
+    if (verb == "complete") {
+        // Typed into the command line, completed with Tab, entered with Return.
+        QLineEdit* input = window.commandDock().input();
+        input->setFocus();
+        input->clear();
+        QTest::keyClicks(input, QString::fromStdString(words.empty() ? "" : words[0]));
+        QTest::keyClick(input, Qt::Key_Tab);
+        QTest::keyClick(input, Qt::Key_Return);
+        return true;
+    }
     if (verb == "tab" && !words.empty()) {
         for (QTabBar* tabs :
              dialog != nullptr ? dialog->findChildren<QTabBar*>() : QList<QTabBar*>()) {

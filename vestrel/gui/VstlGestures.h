@@ -13,6 +13,7 @@
 //   !viewdblclick X,Y          !viewrclick X,Y
 //   !resize WIDTH HEIGHT       !move X Y                     (the main window)
 //   !toolbar large|small
+//   !complete TEXT             (typed into the command line, then Tab and Return)
 #pragma once
 
 #include <string>

@@ -34,10 +34,6 @@ bool promptIs(const std::string& prompt, const char* name) {
     return prompt.find(name) != std::string::npos;
 }
 
-bool isCommandPrompt(const std::string& prompt) {
-    return promptIs(prompt, "Command: ");
-}
-
 QMessageBox::Icon iconOf(const std::string& name) {
     if (name == "error")
         return QMessageBox::Critical;
@@ -139,7 +135,7 @@ void WindowedFrontEnd::syncDialogs() {
 }
 
 void WindowedFrontEnd::showPrompt(const std::string& prompt) {
-    mainWindow_->commandDock().showPrompt(prompt, isCommandPrompt(prompt));
+    mainWindow_->commandDock().showPrompt(prompt);
     mainWindow_->view().setSelecting(promptIs(prompt, "Select objects"));
     showState();
 }
