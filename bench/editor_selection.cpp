@@ -137,9 +137,9 @@ void smallCrossing(benchmark::State& state) {
 
 } // namespace
 
-BENCHMARK(selectAll)->Apply(overDrawingSizes)->Unit(benchmark::kMillisecond);
-BENCHMARK(eraseAll)->Apply(overDrawingSizes)->Unit(benchmark::kMillisecond);
-BENCHMARK(listAll)->Apply(overDrawingSizes)->Unit(benchmark::kMillisecond);
-BENCHMARK(pickAtPoint)->Apply(overDrawingSizes)->Unit(benchmark::kMillisecond);
-BENCHMARK(smallWindow)->Apply(overDrawingSizes)->Unit(benchmark::kMillisecond);
-BENCHMARK(smallCrossing)->Apply(overDrawingSizes)->Unit(benchmark::kMillisecond);
+BENCHMARK(selectAll)->Apply(overDrawingSizes)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(eraseAll)->Apply(overDrawingSizes)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(listAll)->Apply(overDrawingSizes)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(pickAtPoint)->Apply(overDrawingSizes)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(smallWindow)->Apply(overDrawingSizes)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(smallCrossing)->Apply(overDrawingSizes)->UseRealTime()->Unit(benchmark::kMillisecond);

@@ -116,7 +116,7 @@ void dxfIn(benchmark::State& state) {
 
 } // namespace
 
-BENCHMARK(saveDrawing)->Apply(overDrawingSizes)->Unit(benchmark::kMillisecond);
-BENCHMARK(readDrawing)->Apply(overDrawingSizes)->Unit(benchmark::kMillisecond);
-BENCHMARK(dxfOut)->Apply(overDrawingSizes)->Unit(benchmark::kMillisecond);
-BENCHMARK(dxfIn)->Apply(overDrawingSizes)->Unit(benchmark::kMillisecond);
+BENCHMARK(saveDrawing)->Apply(overDrawingSizes)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(readDrawing)->Apply(overDrawingSizes)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(dxfOut)->Apply(overDrawingSizes)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(dxfIn)->Apply(overDrawingSizes)->UseRealTime()->Unit(benchmark::kMillisecond);

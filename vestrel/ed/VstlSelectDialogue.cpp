@@ -292,6 +292,9 @@ void VstlSelectDialogue::take(const VstlIdList& found) {
 }
 
 size_t VstlSelectDialogue::add(const VstlIdList& ids) {
+    // Room at once for a large batch (as ALL brings); small ones grow the table as usual.
+    if (ids.size() > held_.size())
+        held_.reserve(held_.size() + ids.size());
     size_t duplicates = 0;
     for (PxDbObjectId id : ids) {
         size_t& held = held_[id];

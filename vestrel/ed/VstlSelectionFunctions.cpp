@@ -281,7 +281,10 @@ bool pointsMissing(const SelectionMode& mode, const void* point1, const void* po
 VstlIdList keep(const VstlIdList& found, const SelectionMode& mode,
                 const VstlSelectionFilter& filter, const Context& context) {
     VstlIdList kept;
+    kept.reserve(found.size());
     std::unordered_set<PxDbObjectId> seen;
+    if (!mode.duplicates)
+        seen.reserve(found.size());
     for (PxDbObjectId id : found) {
         if (!mode.duplicates && seen.count(id) > 0)
             continue;
