@@ -15,9 +15,8 @@ BOOL loadBitmap(CBitmap& bitmap, const VstlResourceId& id) {
     const VstlBitmapResource* resource = vstlFindBitmap(id);
     if (resource == nullptr || bitmap.m_hObject != nullptr)
         return FALSE;
-    bitmap.m_hObject =
-        new VstlBitmapHandle{id.text(), resource->width, resource->height, resource->bitCount,
-                             resource->fileData};
+    bitmap.m_hObject = new VstlBitmapHandle{id.text(), resource->width, resource->height,
+                                            resource->bitCount, resource->fileData};
     return TRUE;
 }
 

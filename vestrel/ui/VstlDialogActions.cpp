@@ -3,6 +3,7 @@
 #include "base/VstlText.h"
 #include "ed/VstlCommandLine.h"
 #include "ui/VstlDialogSystem.h"
+#include "ui/VstlItemNames.h"
 #include "ui/VstlTreeItems.h"
 #include "ui/VstlWindowHandle.h"
 
@@ -94,13 +95,33 @@ std::string withoutMnemonic(const std::string& text) {
     return plain;
 }
 
-bool textNames(const VstlWindowHandle& control, const std::string& name) {
-    if (control.text == name || withoutMnemonic(control.text) == name)
+// A text as a name matches it: without case, mnemonic or the blanks that pad it.
+std::string looseName(const std::string& text) {
+    std::string loose;
+    for (char c : withoutMnemonic(text)) {
+        if (c == ' ' || c == '\t') {
+            if (!loose.empty() && loose.back() != ' ')
+                loose += ' ';
+            continue;
+        }
+        loose += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    }
+    if (!loose.empty() && loose.back() == ' ')
+        loose.pop_back();
+    return loose;
+}
+
+bool textNames(const VstlWindowHandle& control, const std::string& name, bool exact) {
+    auto same = [&](const std::string& text) {
+        return exact ? text == name || withoutMnemonic(text) == name
+                     : looseName(text) == looseName(name);
+    };
+    if (same(control.text))
         return true;
     // Bitmap buttons carry "BITMAP|tip".
     size_t bar = control.text.find('|');
     return bar != std::string::npos &&
-           (control.text.substr(0, bar) == name || control.text.substr(bar + 1) == name);
+           (same(control.text.substr(0, bar)) || same(control.text.substr(bar + 1)));
 }
 
 // The controls of a dialog in template order, a page's controls in place of the page.
@@ -115,24 +136,63 @@ void collectControls(HWND window, bool visibleOnly, std::vector<HWND>& controls)
     }
 }
 
-HWND matchControl(const std::vector<HWND>& controls, const Argument& name) {
+// A static text or a group box, which only labels other controls.
+bool isLabel(const VstlWindowHandle& control) {
+    if (control.kind == VstlWindowKind::kStatic)
+        return !control.has(SS_NOTIFY);
+    return control.kind == VstlWindowKind::kButton && control.buttonType() == BS_GROUPBOX;
+}
+
+// The controls a name fits: by id, else by text without case (those written exactly so
+// when that leaves one).
+std::vector<HWND> matchControls(const std::vector<HWND>& controls, const Argument& name) {
     std::optional<int> id = indexOf(name);
+    std::vector<HWND> loose;
+    std::vector<HWND> exact;
     for (HWND control : controls) {
-        if (id ? control->id == *id : textNames(*control, name.text))
-            return control;
+        if (id ? control->id == *id : textNames(*control, name.text, false))
+            loose.push_back(control);
+        if (!id && textNames(*control, name.text, true))
+            exact.push_back(control);
     }
-    return nullptr;
+    std::vector<HWND>& found = loose.size() > 1 && exact.size() == 1 ? exact : loose;
+    // A label that repeats its control's text names that control.
+    if (found.size() > 1) {
+        std::vector<HWND> active;
+        for (HWND control : found) {
+            if (!isLabel(*control))
+                active.push_back(control);
+        }
+        if (!active.empty())
+            return active;
+    }
+    return found;
 }
 
 std::string controlName(const Argument& name) {
     return name.quoted ? "\"" + name.text + "\"" : name.text;
 }
 
-// A visible and enabled control of the dialog, or null after a message.
+std::string candidateList(const std::vector<HWND>& candidates) {
+    std::string list;
+    for (HWND control : candidates)
+        list += (list.empty() ? "" : ", ") + std::to_string(control->id) + " " +
+                vstlControlKind(*control) + " \"" + control->text + "\"";
+    return list;
+}
+
+// A visible and enabled control of the dialog, or null after a message; a name that fits
+// several controls is refused with the candidates.
 HWND findControl(HWND dialog, const Argument& name, bool mustBeEnabled = true) {
     std::vector<HWND> controls;
     collectControls(dialog, true, controls);
-    if (HWND control = matchControl(controls, name)) {
+    std::vector<HWND> candidates = matchControls(controls, name);
+    if (candidates.size() > 1) {
+        fail("Control " + controlName(name) + " is ambiguous: " + candidateList(candidates) +
+             ". Name it by its id.");
+        return nullptr;
+    }
+    if (HWND control = candidates.empty() ? nullptr : candidates.front()) {
         if (mustBeEnabled && !control->enabled) {
             fail("Control " + controlName(name) + " is disabled.");
             return nullptr;
@@ -141,14 +201,16 @@ HWND findControl(HWND dialog, const Argument& name, bool mustBeEnabled = true) {
     }
     controls.clear();
     collectControls(dialog, false, controls);
-    if (matchControl(controls, name) != nullptr)
+    if (!matchControls(controls, name).empty())
         fail("Control " + controlName(name) + " is hidden.");
     else
         fail("The dialog has no control " + controlName(name) + ".");
     return nullptr;
 }
 
-// An item of a list box, combo box or list view: an index, or its (first column's) text.
+// An item of a list box, combo box or list view: an index (a bare number or "#N", counted
+// from 0), an object's handle ("=1F", the last word of the first column), or its (first
+// column's) text, exactly or else without case and padding when that fits one item.
 int findItem(HWND control, const Argument& name) {
     std::vector<std::string> texts;
     if (control->kind == VstlWindowKind::kListView) {
@@ -160,11 +222,7 @@ int findItem(HWND control, const Argument& name) {
     }
     if (std::optional<int> index = indexOf(name))
         return *index >= 0 && *index < static_cast<int>(texts.size()) ? *index : -1;
-    for (size_t i = 0; i < texts.size(); ++i) {
-        if (texts[i] == name.text || texts[i].substr(0, texts[i].find('\t')) == name.text)
-            return static_cast<int>(i);
-    }
-    return -1;
+    return vstlFindItemName(texts, name.text);
 }
 
 bool noItem(HWND control, const Argument& name) {
@@ -579,7 +637,10 @@ struct Action {
     const char* usage;
 };
 
+bool helpAction(HWND dialog, const Arguments& arguments);
+
 const Action kActions[] = {
+    {"help", 0, helpAction, "@help"},
     {"show", 0, showAction, "@show"},
     {"click", 1, clickAction, "@click CONTROL"},
     {"check", 2, checkAction, "@check CONTROL on|off"},
@@ -599,6 +660,27 @@ const Action kActions[] = {
     {"button", 0, buttonAction, "@button TEXT"},
     {"screenshot", 1, screenshotAction, "@screenshot FILE.png"},
 };
+
+// The actions, and the controls of the dialog that they can name.
+bool helpAction(HWND dialog, const Arguments&) {
+    std::string text = "\n** Dialog actions:";
+    for (const Action& action : kActions)
+        text += "\n  " + std::string(action.usage);
+    text += "\n** A control is named by its id or its text (without case); an item by its text, "
+            "#N (counted from 0), =HANDLE or a tree path A/B (#0/#2).";
+    text += "\n** Controls of \"" + dialog->text + "\":";
+    std::vector<HWND> controls;
+    collectControls(dialog, true, controls);
+    for (HWND control : controls) {
+        text += "\n  " + std::to_string(control->id) + " " + vstlControlKind(*control);
+        if (!control->text.empty())
+            text += " \"" + control->text + "\"";
+        if (!control->enabled)
+            text += " (disabled)";
+    }
+    vstlCommandLine().write(text);
+    return true;
+}
 
 } // namespace
 

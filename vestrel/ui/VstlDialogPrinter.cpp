@@ -213,3 +213,7 @@ std::string vstlShowDialog(HWND dialog) {
     writeControls(*dialog, false, "  ", out);
     return out.str();
 }
+
+std::string vstlControlKind(const VstlWindowHandle& control) {
+    return kindOf(control);
+}

@@ -44,3 +44,9 @@ bool vstlRunDialogAction(HWND dialog, const std::string& line);
 void vstlClickButton(HWND button);
 // The text of the "@show" action.
 std::string vstlShowDialog(HWND dialog);
+// A control's kind as "@show" names it ("check box", "tree", ...).
+std::string vstlControlKind(const VstlWindowHandle& control);
+// What changed from one "@show" text to the next: each changed or new line under the line of
+// its control, and "(gone) LINE" for the lines of a control that only lost some; the whole
+// text when most of it changed, empty when nothing did.
+std::string vstlDialogChanges(const std::string& before, const std::string& after);

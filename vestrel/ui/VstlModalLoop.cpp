@@ -30,8 +30,26 @@ bool ended(HWND dialog) {
     return !vstlIsWindow(dialog) || dialog->ended;
 }
 
+bool atTerminal() {
+    VstlFrontEnd* frontEnd = vstlCommandLine().frontEnd();
+    return frontEnd != nullptr && frontEnd->isInteractive();
+}
+
+// After an action the dialog is shown again: whole, or at a terminal only what changed since
+// it was last shown.
+void showAgain(HWND hWnd, std::string& shown) {
+    const std::string now = vstlShowDialog(hWnd);
+    if (!atTerminal()) {
+        vstlCommandLine().write("\n" + now);
+    } else if (std::string changes = vstlDialogChanges(shown, now); !changes.empty()) {
+        vstlCommandLine().write("\n" + changes);
+    }
+    shown = now;
+}
+
 // RETURN presses the default button; the end of the input and ^C act as Escape.
-void runReply(CDialog& dialog, HWND hWnd, VstlCommandLine::Reply reply, const std::string& text) {
+void runReply(CDialog& dialog, HWND hWnd, VstlCommandLine::Reply reply, const std::string& text,
+              std::string& shown) {
     switch (reply) {
     case VstlCommandLine::Reply::kCancel:
         dialog.SendMessage(WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), 0);
@@ -46,9 +64,13 @@ void runReply(CDialog& dialog, HWND hWnd, VstlCommandLine::Reply reply, const st
             return;
         }
         // With the Display setting on, the dialog is shown after every action that changes it.
-        if (vstlRunDialogAction(hWnd, text) && vstlShowDialogsAfterActions() && !ended(hWnd) &&
-            text.rfind("@show", 0) != 0)
-            vstlCommandLine().write("\n" + vstlShowDialog(hWnd));
+        const bool showing = text.rfind("@show", 0) == 0;
+        if (vstlRunDialogAction(hWnd, text) && vstlShowDialogsAfterActions() && !ended(hWnd)) {
+            if (showing)
+                shown = vstlShowDialog(hWnd);
+            else
+                showAgain(hWnd, shown);
+        }
         return;
     }
 }
@@ -72,21 +94,25 @@ int vstlRunModalLoop(CDialog& dialog) {
     HWND hWnd = dialog.m_hWnd;
     ModalScope scope(hWnd);
     vstlWriteDialogLine(hWnd, "opened");
-    if (!ended(hWnd) && vstlShowDialogsAfterActions())
-        vstlCommandLine().write("\n" + vstlShowDialog(hWnd));
+    // The dialog as last shown to the user.
+    std::string shown;
+    if (!ended(hWnd) && vstlShowDialogsAfterActions()) {
+        shown = vstlShowDialog(hWnd);
+        vstlCommandLine().write("\n" + shown);
+    }
     VstlCommandLine& commandLine = vstlCommandLine();
     while (!ended(hWnd)) {
         // At the end of the input the dialog is cancelled, and closed even when its Cancel
         // refuses.
         if (commandLine.atEndOfInput()) {
-            runReply(dialog, hWnd, VstlCommandLine::Reply::kCancel, std::string());
+            runReply(dialog, hWnd, VstlCommandLine::Reply::kCancel, std::string(), shown);
             if (!ended(hWnd))
                 dialog.EndDialog(IDCANCEL);
             break;
         }
         std::string text;
         VstlCommandLine::Reply reply = commandLine.read("\nDialog: ", text);
-        runReply(dialog, hWnd, reply, text);
+        runReply(dialog, hWnd, reply, text, shown);
     }
     int result = vstlIsWindow(hWnd) ? hWnd->result : IDCANCEL;
     return result;

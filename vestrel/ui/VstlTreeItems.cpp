@@ -1,5 +1,7 @@
 #include "ui/VstlTreeItems.h"
 
+#include "ui/VstlItemNames.h"
+
 #include "CEdit.h"
 
 namespace vstl_tree {
@@ -115,21 +117,39 @@ bool endEdit(HWND tree, bool cancel) {
     return true;
 }
 
+namespace {
+
+// Every item under the item, depth first, whose text names the object with the handle.
+void collectByHandle(VstlTreeItem& item, const std::string& name,
+                     std::vector<VstlTreeItem*>& found) {
+    for (const auto& child : item.children) {
+        if (vstlFindItemName({child->text}, name) == 0)
+            found.push_back(child.get());
+        collectByHandle(*child, name, found);
+    }
+}
+
+} // namespace
+
 VstlTreeItem* findPath(HWND tree, const std::string& path) {
     VstlTreeItem* item = resolve(tree, TVI_ROOT);
     if (item == nullptr)
         return nullptr;
+    // "=HANDLE" alone finds the object's item at any depth, when only one shows it.
+    if (path.size() > 1 && path[0] == '=' && path.find('/') == std::string::npos) {
+        std::vector<VstlTreeItem*> found;
+        collectByHandle(*item, path, found);
+        return found.size() == 1 ? found.front() : nullptr;
+    }
     size_t start = 0;
     while (start <= path.size()) {
         size_t end = path.find('/', start);
         std::string part = path.substr(start, end == std::string::npos ? end : end - start);
-        VstlTreeItem* next = nullptr;
-        for (const auto& child : item->children) {
-            if (child->text == part) {
-                next = child.get();
-                break;
-            }
-        }
+        std::vector<std::string> texts;
+        for (const auto& child : item->children)
+            texts.push_back(child->text);
+        const int index = vstlFindItemName(texts, part);
+        VstlTreeItem* next = index < 0 ? nullptr : item->children[size_t(index)].get();
         if (next == nullptr)
             return nullptr;
         item = next;

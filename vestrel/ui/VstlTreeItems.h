@@ -19,7 +19,8 @@ bool beginEdit(HWND tree, VstlTreeItem* item);
 // Ends the edit; the label takes the edit box's text when not cancelled and the parent
 // accepts it.
 bool endEdit(HWND tree, bool cancel);
-// The item reached by texts joined with '/' from the top level, or null.
+// The item at a path "A/B/C", each step named as vstlFindItemName says ("#0/#2" by indexes);
+// "=HANDLE" alone is the one item anywhere in the tree that shows that object.
 VstlTreeItem* findPath(HWND tree, const std::string& path);
 int countItems(const VstlTreeItem& item);
 

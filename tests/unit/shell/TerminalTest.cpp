@@ -5,6 +5,7 @@
 #include <csignal>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <poll.h>
 #include <pty.h>
 #include <string>
@@ -12,6 +13,14 @@
 #include <unistd.h>
 
 namespace {
+
+// A profile of the tests' own, so that the user's settings do not change what they see.
+const std::string& profile() {
+    static const std::string folder =
+        (std::filesystem::temp_directory_path() / ("vestrel-terminal-" + std::to_string(getpid())))
+            .string();
+    return folder;
+}
 
 // A host session on a pseudo-terminal, started without any locale in its environment.
 class TerminalSession {
@@ -22,7 +31,8 @@ public:
             for (const char* name : {"LANG", "LANGUAGE", "LC_ALL", "LC_CTYPE"})
                 unsetenv(name);
             setenv("TERM", "xterm", 1);
-            execl(VESTREL_HOST, "vestrel", "--no-logo", static_cast<char*>(nullptr));
+            execl(VESTREL_HOST, "vestrel", "--no-logo", "--profile", profile().c_str(),
+                  static_cast<char*>(nullptr));
             _exit(127);
         }
     }
@@ -95,6 +105,27 @@ TEST(Terminal, TabCompletesCommandNamesAndTheNamesAPromptAsksFor) {
     ASSERT_TRUE(host.waitFor("Command: "));
     host.type("SETVAR\rCLAYER\r\r");
     EXPECT_TRUE(host.waitFor("<WALLS_NORTH>")) << host.output();
+}
+
+TEST(Terminal, AfterADialogActionOnlyWhatChangedIsShown) {
+    TerminalSession host;
+    ASSERT_TRUE(host.waitFor("Command: "));
+    host.type("OPTIONS\r");
+    ASSERT_TRUE(host.waitFor("Dialog: ")) << host.output();
+    const size_t afterOpening = host.output().size();
+    // The box is on at a terminal; turning it off changes its line only.
+    host.type("@check 30102 off\r");
+    ASSERT_TRUE(host.waitFor("Dialog: ")) << host.output();
+    const std::string changes = host.output().substr(afterOpening);
+    EXPECT_NE(changes.find("30102 check box \"Show dialogs after every action\" unchecked"),
+              std::string::npos)
+        << changes;
+    EXPECT_EQ(changes.find("Dialog \"Options\" (template"), std::string::npos) << changes;
+    EXPECT_EQ(changes.find("default button"), std::string::npos) << changes;
+    host.type("@show\r");
+    EXPECT_TRUE(host.waitFor("Dialog \"Options\" (template 30000)")) << "@show prints all";
+    host.type("@cancel\r");
+    EXPECT_TRUE(host.waitFor("closed (Cancel)"));
 }
 
 } // namespace
