@@ -9,9 +9,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <memory>
 #include <png.h>
 #include <unistd.h>
@@ -50,6 +52,24 @@ struct Picture {
     }
 };
 
+// The SVG file rendered by the system's converter (librsvg's rsvg-convert) and read back.
+Picture renderFile(const fs::path& svg, const fs::path& png) {
+    const std::string command = "rsvg-convert -o '" + png.string() + "' '" + svg.string() + "'";
+    EXPECT_EQ(std::system(command.c_str()), 0) << "rsvg-convert (librsvg2-bin) is needed";
+    Picture picture;
+    png_image image{};
+    image.version = PNG_IMAGE_VERSION;
+    if (png_image_begin_read_from_file(&image, png.c_str()) != 0) {
+        image.format = PNG_FORMAT_GRAY;
+        picture.width = int(image.width);
+        picture.height = int(image.height);
+        picture.grey.resize(PNG_IMAGE_SIZE(image));
+        png_color background{255, 255, 255};
+        png_image_finish_read(&image, &background, picture.grey.data(), 0, nullptr);
+    }
+    return picture;
+}
+
 // The entities drawn on a 100 by 100 unit sheet (its frame fixes the picture's box), one
 // pixel per unit, rendered by the system's SVG converter.
 Picture render(const std::vector<PxDbEntity*>& entities) {
@@ -72,20 +92,7 @@ Picture render(const std::vector<PxDbEntity*>& entities) {
         std::ofstream svg(folder / "picture.svg");
         EXPECT_EQ(vstlWriteSvg(lists, options, svg), Vstl::eOk);
     }
-    const std::string command = "rsvg-convert -o '" + (folder / "picture.png").string() + "' '" +
-                                (folder / "picture.svg").string() + "'";
-    EXPECT_EQ(std::system(command.c_str()), 0) << "rsvg-convert (librsvg2-bin) is needed";
-    Picture picture;
-    png_image image{};
-    image.version = PNG_IMAGE_VERSION;
-    if (png_image_begin_read_from_file(&image, (folder / "picture.png").c_str()) != 0) {
-        image.format = PNG_FORMAT_GRAY;
-        picture.width = int(image.width);
-        picture.height = int(image.height);
-        picture.grey.resize(PNG_IMAGE_SIZE(image));
-        png_color background{255, 255, 255};
-        png_image_finish_read(&image, &background, picture.grey.data(), 0, nullptr);
-    }
+    Picture picture = renderFile(folder / "picture.svg", folder / "picture.png");
     fs::remove_all(folder);
     return picture;
 }
@@ -149,6 +156,35 @@ TEST(SvgRender, CapitalsAreAsHighAsTheText) {
         tallest = std::max(tallest, int(picture.inkedRows(x, row(60), row(25)).size()));
     EXPECT_GE(tallest, 18);
     EXPECT_LE(tallest, 22);
+}
+
+// The sample drawing the build exports: its arc (cell 2, centre 14,3, radius 3, from 0 to 180
+// degrees) stands above its chord and its polyline's bulge (cell 5, from 47,1 to 47,7, bulge
+// 0.5) swells outwards to 48.5,4.
+TEST(SvgRender, TheSampleDrawingShowsItsArcsTheRightWayRound) {
+    std::ifstream file(VESTREL_SAMPLE_SVG);
+    ASSERT_TRUE(file) << VESTREL_SAMPLE_SVG;
+    const std::string svg((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    double box[4] = {};
+    const size_t at = svg.find("viewBox=\"");
+    ASSERT_NE(at, std::string::npos);
+    ASSERT_EQ(std::sscanf(svg.c_str() + at, "viewBox=\"%lf %lf %lf %lf", &box[0], &box[1], &box[2],
+                          &box[3]),
+              4);
+    const fs::path folder =
+        fs::temp_directory_path() / ("vestrel-sample-render-" + std::to_string(getpid()));
+    fs::create_directories(folder);
+    const Picture picture = renderFile(VESTREL_SAMPLE_SVG, folder / "sample.png");
+    fs::remove_all(folder);
+    ASSERT_GT(picture.width, 0);
+    auto inkAt = [&](double x, double y) {
+        return picture.inkNear(int((x - box[0]) / box[2] * picture.width),
+                               int((-y - box[1]) / box[3] * picture.height));
+    };
+    EXPECT_GT(inkAt(14, 6), 64) << "the arc's top";
+    EXPECT_LT(inkAt(14, 0), 32) << "where a mirrored arc would be";
+    EXPECT_GT(inkAt(48.5, 4), 64) << "the bulge";
+    EXPECT_LT(inkAt(45.5, 4), 32) << "where a mirrored bulge would be";
 }
 
 } // namespace
