@@ -1,6 +1,7 @@
 #include "GeNumeric.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace GeNumeric {
 
@@ -26,9 +27,11 @@ double adapt(const std::function<double(double)>& f, double a, double b, double 
     const double mid = 0.5 * (a + b);
     const double left = gauss7(f, a, mid);
     const double right = gauss7(f, mid, b);
-    // The tolerance is absolute, but never finer than the rounding of the sum itself.
+    // The tolerance is absolute, but never finer than the rounding of the sum itself. A sum
+    // that is not finite stays so however fine the parts.
     const double sum = left + right;
-    if (depth >= 24 || std::fabs(sum - whole) <= std::max(tol, 1e-14 * std::fabs(sum)))
+    if (depth >= 24 || !std::isfinite(sum) ||
+        std::fabs(sum - whole) <= std::max(tol, 1e-14 * std::fabs(sum)))
         return left + right;
     return adapt(f, a, mid, left, 0.5 * tol, depth + 1) +
            adapt(f, mid, b, right, 0.5 * tol, depth + 1);
