@@ -9,21 +9,22 @@ class PxDbDxfFiler;
 #include "PxGeVector3d.h"
 
 #define PXDB_ABSTRACT_VIEW_FIELDS(X)                                                               \
-    X(PxGePoint2d, centerPoint, setCenterPoint, PxGePoint2d(0.0, 0.0))                             \
-    X(double, height, setHeight, 1.0)                                                              \
-    X(double, width, setWidth, 1.0)                                                                \
-    X(PxGePoint3d, target, setTarget, PxGePoint3d::kOrigin)                                        \
-    X(PxGeVector3d, viewDirection, setViewDirection, PxGeVector3d(0.0, 0.0, 1.0))                  \
-    X(double, viewTwist, setViewTwist, 0.0)                                                        \
-    X(double, lensLength, setLensLength, 50.0)                                                     \
-    X(double, frontClipDistance, setFrontClipDistance, 0.0)                                        \
-    X(double, backClipDistance, setBackClipDistance, 0.0)                                          \
-    X(bool, perspectiveEnabled, setPerspectiveEnabled, false)                                      \
-    X(bool, frontClipEnabled, setFrontClipEnabled, false)                                          \
-    X(bool, backClipEnabled, setBackClipEnabled, false)                                            \
-    X(bool, frontClipAtEye, setFrontClipAtEye, true)                                               \
-    X(double, elevation, setElevation, 0.0)                                                        \
-    X(PxDbObjectId, ucsName, setUcsName, PxDbObjectId::kNull)
+    X(PxGePoint2d, centerPoint, setCenterPoint, PxGePoint2d(0.0, 0.0), (true))                     \
+    X(double, height, setHeight, 1.0, (v >= 0.0))                                                  \
+    X(double, width, setWidth, 1.0, (v >= 0.0))                                                    \
+    X(PxGePoint3d, target, setTarget, PxGePoint3d::kOrigin, (true))                                \
+    X(PxGeVector3d, viewDirection, setViewDirection, PxGeVector3d(0.0, 0.0, 1.0),                  \
+      (!v.isZeroLength()))                                                                         \
+    X(double, viewTwist, setViewTwist, 0.0, (true))                                                \
+    X(double, lensLength, setLensLength, 50.0, (v > 0.0))                                          \
+    X(double, frontClipDistance, setFrontClipDistance, 0.0, (true))                                \
+    X(double, backClipDistance, setBackClipDistance, 0.0, (true))                                  \
+    X(bool, perspectiveEnabled, setPerspectiveEnabled, false, (true))                              \
+    X(bool, frontClipEnabled, setFrontClipEnabled, false, (true))                                  \
+    X(bool, backClipEnabled, setBackClipEnabled, false, (true))                                    \
+    X(bool, frontClipAtEye, setFrontClipAtEye, true, (true))                                       \
+    X(double, elevation, setElevation, 0.0, (true))                                                \
+    X(PxDbObjectId, ucsName, setUcsName, PxDbObjectId::kNull, (true))
 
 class PxDbAbstractViewTableRecord : public PxDbSymbolTableRecord {
     PXRX_DECLARE_MEMBERS(PxDbAbstractViewTableRecord)

@@ -5,12 +5,12 @@
 #include "PxDbCurve.h"
 
 #define PXDB_ARC_FIELDS(X)                                                                         \
-    X(PxGePoint3d, center, setCenter, PxGePoint3d::kOrigin, 10)                                    \
-    X(double, radius, setRadius, 0.0, 40)                                                          \
-    X(double, thickness, setThickness, 0.0, 39)                                                    \
-    X(PxGeVector3d, normal, setNormal, PxGeVector3d::kZAxis, 210)                                  \
-    X(double, startAngle, setStartAngle, 0.0, 50)                                                  \
-    X(double, endAngle, setEndAngle, 0.0, 51)
+    X(PxGePoint3d, center, setCenter, PxGePoint3d::kOrigin, 10, (true))                            \
+    X(double, radius, setRadius, 0.0, 40, (v >= 0.0))                                              \
+    X(double, thickness, setThickness, 0.0, 39, (true))                                            \
+    X(PxGeVector3d, normal, setNormal, PxGeVector3d::kZAxis, 210, (pxdbIsUnitVector(v)))           \
+    X(double, startAngle, setStartAngle, 0.0, 50, (true))                                          \
+    X(double, endAngle, setEndAngle, 0.0, 51, (true))
 
 // Parameters are the angles: from the start angle to the end angle (plus 2 pi when the end
 // angle is the smaller).

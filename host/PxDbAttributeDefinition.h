@@ -7,9 +7,9 @@
 // The tag and the flags an attribute shares with its definition (flags: 1 invisible,
 // 2 constant, 4 verifiable, 8 preset).
 #define PXDB_ATTRIBUTE_FIELDS(X)                                                                   \
-    X(CString, tag, setTag, "", 2)                                                                 \
-    X(std::int16_t, attributeFlags, setAttributeFlags, 0, 70)                                      \
-    X(std::uint16_t, fieldLength, setFieldLength, 0, 73)
+    X(CString, tag, setTag, "", 2, (true))                                                         \
+    X(std::int16_t, attributeFlags, setAttributeFlags, 0, 70, (true))                              \
+    X(std::uint16_t, fieldLength, setFieldLength, 0, 73, (true))
 
 // The accessors of the shared part, declared in both attribute classes.
 #define PXDB_ATTRIBUTE_ACCESSORS                                                                   \

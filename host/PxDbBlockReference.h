@@ -12,10 +12,10 @@ class PxDbAttribute;
 class PxDbObjectIterator;
 
 #define PXDB_BLOCK_REFERENCE_FIELDS(X)                                                             \
-    X(PxDbObjectId, blockTableRecord, setBlockTableRecord, PxDbObjectId::kNull, 340)               \
-    X(PxGePoint3d, position, setPosition, PxGePoint3d::kOrigin, 10)                                \
-    X(double, rotation, setRotation, 0.0, 50)                                                      \
-    X(PxGeVector3d, normal, setNormal, PxGeVector3d::kZAxis, 210)
+    X(PxDbObjectId, blockTableRecord, setBlockTableRecord, PxDbObjectId::kNull, 340, (true))       \
+    X(PxGePoint3d, position, setPosition, PxGePoint3d::kOrigin, 10, (true))                        \
+    X(double, rotation, setRotation, 0.0, 50, (true))                                              \
+    X(PxGeVector3d, normal, setNormal, PxGeVector3d::kZAxis, 210, (pxdbIsUnitVector(v)))
 
 class PxDbBlockReference : public PxDbEntity {
     PXRX_DECLARE_MEMBERS(PxDbBlockReference)

@@ -13,11 +13,11 @@ class PxDbEntity;
 class PxDbBlockTableRecordIterator;
 
 #define PXDB_BLOCK_FIELDS(X)                                                                       \
-    X(PxGePoint3d, origin, setOrigin, PxGePoint3d::kOrigin)                                        \
-    X(bool, hasPreviewIcon, setHasPreviewIcon, false)                                              \
-    X(bool, isFromExternalReference, setIsFromExternalReference, false)                            \
-    X(bool, isFromOverlayReference, setIsFromOverlayReference, false)                              \
-    X(bool, isUnloaded, setIsUnloaded, false)
+    X(PxGePoint3d, origin, setOrigin, PxGePoint3d::kOrigin, (true))                                \
+    X(bool, hasPreviewIcon, setHasPreviewIcon, false, (true))                                      \
+    X(bool, isFromExternalReference, setIsFromExternalReference, false, (true))                    \
+    X(bool, isFromOverlayReference, setIsFromOverlayReference, false, (true))                      \
+    X(bool, isUnloaded, setIsUnloaded, false, (true))
 
 class PxDbBlockTableRecord : public PxDbSymbolTableRecord {
     PXRX_DECLARE_MEMBERS(PxDbBlockTableRecord)

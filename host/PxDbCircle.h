@@ -4,10 +4,10 @@
 #include "PxDbCurve.h"
 
 #define PXDB_CIRCLE_FIELDS(X)                                                                      \
-    X(PxGePoint3d, center, setCenter, PxGePoint3d::kOrigin, 10)                                    \
-    X(double, radius, setRadius, 0.0, 40)                                                          \
-    X(double, thickness, setThickness, 0.0, 39)                                                    \
-    X(PxGeVector3d, normal, setNormal, PxGeVector3d::kZAxis, 210)
+    X(PxGePoint3d, center, setCenter, PxGePoint3d::kOrigin, 10, (true))                            \
+    X(double, radius, setRadius, 0.0, 40, (v >= 0.0))                                              \
+    X(double, thickness, setThickness, 0.0, 39, (true))                                            \
+    X(PxGeVector3d, normal, setNormal, PxGeVector3d::kZAxis, 210, (pxdbIsUnitVector(v)))
 
 // Parameters are angles from the arbitrary-axis X direction of the normal, 0 to 2 pi.
 class PxDbCircle : public PxDbCurve {

@@ -20,12 +20,14 @@ enum Planarity { kNonPlanar = 0, kPlanar = 1, kLinear = 2 };
 } // namespace PxDb
 
 // The accessors of a curve field table row: a change of the field is a change of geometry.
-#define PXDB_CURVE_FIELD_ACCESSORS(TYPE, GET, SET, DEFAULT, CODE)                                  \
+#define PXDB_CURVE_FIELD_ACCESSORS(TYPE, GET, SET, DEFAULT, CODE, CHECK)                           \
     TYPE GET() const {                                                                             \
         assertReadEnabled();                                                                       \
         return GET##_;                                                                             \
     }                                                                                              \
     Vstl::ErrorStatus SET(const TYPE& value) {                                                     \
+        if (!PXDB_FIELD_IN_DOMAIN(value, TYPE, CHECK))                                             \
+            return Vstl::eInvalidInput;                                                            \
         if (Vstl::ErrorStatus es = beginGeometryEdit(); es != Vstl::eOk)                           \
             return es;                                                                             \
         GET##_ = value;                                                                            \

@@ -25,6 +25,7 @@
 class PxDbBlockTable;
 class PxDbDatabaseReactor;
 class PxDbDimStyleTable;
+class PxDbDwgFiler;
 class PxDbIdMapping;
 class PxDbLayerTable;
 class PxDbLinetypeTable;
@@ -296,6 +297,9 @@ private:
     Vstl::ErrorStatus openTable(Table which, T*& table, PxDb::OpenMode mode) const;
     template <typename T>
     Vstl::ErrorStatus setHeaderVariable(const char* name, T& variable, const T& value, bool valid);
+    // Reads the header variables as the drawing file holds them, each checked against its
+    // domain (ids are checked once the objects are read).
+    void readHeaderVariables(PxDbDwgFiler* filer);
     PxDbStub* newStub(PxDbHandle handle);
     PxDbObjectId entryOfNamedDictionary(const char* key) const;
     bool isRecordIn(PxDbObjectId id, PxDbObjectId tableId) const;

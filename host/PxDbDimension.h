@@ -11,20 +11,22 @@
 #include <vector>
 
 #define PXDB_DIMENSION_FIELDS(X)                                                                   \
-    X(PxDbObjectId, dimensionStyle, setDimensionStyle, PxDbObjectId::kNull, 340)                   \
-    X(PxDbObjectId, dimBlockId, setDimBlockId, PxDbObjectId::kNull, 342)                           \
-    X(PxGePoint3d, dimBlockPosition, setDimBlockPosition, PxGePoint3d::kOrigin, 12)                \
-    X(PxDbMText::AttachmentPoint, textAttachment, setTextAttachment, PxDbMText::kMiddleCenter, 71) \
-    X(PxDb::LineSpacingStyle, textLineSpacingStyle, setTextLineSpacingStyle, PxDb::kAtLeast, 72)   \
-    X(double, textLineSpacingFactor, setTextLineSpacingFactor, 1.0, 41)                            \
-    X(double, textRotation, setTextRotation, 0.0, 53)                                              \
-    X(double, horizontalRotation, setHorizontalRotation, 0.0, 51)                                  \
-    X(double, elevation, setElevation, 0.0, 38)                                                    \
-    X(PxGeVector3d, normal, setNormal, PxGeVector3d::kZAxis, 210)
+    X(PxDbObjectId, dimensionStyle, setDimensionStyle, PxDbObjectId::kNull, 340, (true))           \
+    X(PxDbObjectId, dimBlockId, setDimBlockId, PxDbObjectId::kNull, 342, (true))                   \
+    X(PxGePoint3d, dimBlockPosition, setDimBlockPosition, PxGePoint3d::kOrigin, 12, (true))        \
+    X(PxDbMText::AttachmentPoint, textAttachment, setTextAttachment, PxDbMText::kMiddleCenter, 71, \
+      (v >= PxDbMText::kTopLeft && v <= PxDbMText::kBottomRight))                                  \
+    X(PxDb::LineSpacingStyle, textLineSpacingStyle, setTextLineSpacingStyle, PxDb::kAtLeast, 72,   \
+      (v >= PxDb::kAtLeast && v <= PxDb::kExactly))                                                \
+    X(double, textLineSpacingFactor, setTextLineSpacingFactor, 1.0, 41, (v > 0.0))                 \
+    X(double, textRotation, setTextRotation, 0.0, 53, (true))                                      \
+    X(double, horizontalRotation, setHorizontalRotation, 0.0, 51, (true))                          \
+    X(double, elevation, setElevation, 0.0, 38, (true))                                            \
+    X(PxGeVector3d, normal, setNormal, PxGeVector3d::kZAxis, 210, (pxdbIsUnitVector(v)))
 #define PXDB_DIMENSION_TEXT_FIELDS(X)                                                              \
-    X(PxGePoint3d, textPosition, , PxGePoint3d::kOrigin, 11)                                       \
-    X(bool, usingDefaultTextPosition, , true, 290)                                                 \
-    X(CString, dimensionText, , "", 1)
+    X(PxGePoint3d, textPosition, , PxGePoint3d::kOrigin, 11, (true))                               \
+    X(bool, usingDefaultTextPosition, , true, 290, (true))                                         \
+    X(CString, dimensionText, , "", 1, (true))
 
 class PxDbDimension : public PxDbEntity {
     PXRX_DECLARE_MEMBERS(PxDbDimension)
@@ -151,10 +153,10 @@ private:                                                                        
 public:
 
 #define PXDB_ALIGNED_DIMENSION_FIELDS(X)                                                           \
-    X(PxGePoint3d, xLine1Point, setXLine1Point, PxGePoint3d::kOrigin, 13)                          \
-    X(PxGePoint3d, xLine2Point, setXLine2Point, PxGePoint3d::kOrigin, 14)                          \
-    X(PxGePoint3d, dimLinePoint, setDimLinePoint, PxGePoint3d::kOrigin, 10)                        \
-    X(double, oblique, setOblique, 0.0, 52)
+    X(PxGePoint3d, xLine1Point, setXLine1Point, PxGePoint3d::kOrigin, 13, (true))                  \
+    X(PxGePoint3d, xLine2Point, setXLine2Point, PxGePoint3d::kOrigin, 14, (true))                  \
+    X(PxGePoint3d, dimLinePoint, setDimLinePoint, PxGePoint3d::kOrigin, 10, (true))                \
+    X(double, oblique, setOblique, 0.0, 52, (true))
 
 class PxDbAlignedDimension : public PxDbDimension {
     PXDB_DIMENSION_KIND(PxDbAlignedDimension, PXDB_ALIGNED_DIMENSION_FIELDS)
@@ -166,7 +168,7 @@ class PxDbAlignedDimension : public PxDbDimension {
 
 #define PXDB_ROTATED_DIMENSION_FIELDS(X)                                                           \
     PXDB_ALIGNED_DIMENSION_FIELDS(X)                                                               \
-    X(double, rotation, setRotation, 0.0, 50)
+    X(double, rotation, setRotation, 0.0, 50, (true))
 
 class PxDbRotatedDimension : public PxDbDimension {
     PXDB_DIMENSION_KIND(PxDbRotatedDimension, PXDB_ROTATED_DIMENSION_FIELDS)
@@ -181,10 +183,10 @@ protected:
 };
 
 #define PXDB_3POINT_ANGULAR_DIMENSION_FIELDS(X)                                                    \
-    X(PxGePoint3d, centerPoint, setCenterPoint, PxGePoint3d::kOrigin, 15)                          \
-    X(PxGePoint3d, xLine1Point, setXLine1Point, PxGePoint3d::kOrigin, 13)                          \
-    X(PxGePoint3d, xLine2Point, setXLine2Point, PxGePoint3d::kOrigin, 14)                          \
-    X(PxGePoint3d, arcPoint, setArcPoint, PxGePoint3d::kOrigin, 10)
+    X(PxGePoint3d, centerPoint, setCenterPoint, PxGePoint3d::kOrigin, 15, (true))                  \
+    X(PxGePoint3d, xLine1Point, setXLine1Point, PxGePoint3d::kOrigin, 13, (true))                  \
+    X(PxGePoint3d, xLine2Point, setXLine2Point, PxGePoint3d::kOrigin, 14, (true))                  \
+    X(PxGePoint3d, arcPoint, setArcPoint, PxGePoint3d::kOrigin, 10, (true))
 
 class PxDb3PointAngularDimension : public PxDbDimension {
     PXDB_DIMENSION_KIND(PxDb3PointAngularDimension, PXDB_3POINT_ANGULAR_DIMENSION_FIELDS)
@@ -199,11 +201,11 @@ protected:
 };
 
 #define PXDB_2LINE_ANGULAR_DIMENSION_FIELDS(X)                                                     \
-    X(PxGePoint3d, xLine1Start, setXLine1Start, PxGePoint3d::kOrigin, 13)                          \
-    X(PxGePoint3d, xLine1End, setXLine1End, PxGePoint3d::kOrigin, 14)                              \
-    X(PxGePoint3d, xLine2Start, setXLine2Start, PxGePoint3d::kOrigin, 15)                          \
-    X(PxGePoint3d, xLine2End, setXLine2End, PxGePoint3d::kOrigin, 10)                              \
-    X(PxGePoint3d, arcPoint, setArcPoint, PxGePoint3d::kOrigin, 16)
+    X(PxGePoint3d, xLine1Start, setXLine1Start, PxGePoint3d::kOrigin, 13, (true))                  \
+    X(PxGePoint3d, xLine1End, setXLine1End, PxGePoint3d::kOrigin, 14, (true))                      \
+    X(PxGePoint3d, xLine2Start, setXLine2Start, PxGePoint3d::kOrigin, 15, (true))                  \
+    X(PxGePoint3d, xLine2End, setXLine2End, PxGePoint3d::kOrigin, 10, (true))                      \
+    X(PxGePoint3d, arcPoint, setArcPoint, PxGePoint3d::kOrigin, 16, (true))
 
 class PxDb2LineAngularDimension : public PxDbDimension {
     PXDB_DIMENSION_KIND(PxDb2LineAngularDimension, PXDB_2LINE_ANGULAR_DIMENSION_FIELDS)
@@ -222,9 +224,9 @@ private:
 };
 
 #define PXDB_DIAMETRIC_DIMENSION_FIELDS(X)                                                         \
-    X(PxGePoint3d, chordPoint, setChordPoint, PxGePoint3d::kOrigin, 15)                            \
-    X(PxGePoint3d, farChordPoint, setFarChordPoint, PxGePoint3d::kOrigin, 10)                      \
-    X(double, leaderLength, setLeaderLength, 0.0, 40)
+    X(PxGePoint3d, chordPoint, setChordPoint, PxGePoint3d::kOrigin, 15, (true))                    \
+    X(PxGePoint3d, farChordPoint, setFarChordPoint, PxGePoint3d::kOrigin, 10, (true))              \
+    X(double, leaderLength, setLeaderLength, 0.0, 40, (v >= 0.0))
 
 class PxDbDiametricDimension : public PxDbDimension {
     PXDB_DIMENSION_KIND(PxDbDiametricDimension, PXDB_DIAMETRIC_DIMENSION_FIELDS)
@@ -238,9 +240,9 @@ protected:
 };
 
 #define PXDB_RADIAL_DIMENSION_FIELDS(X)                                                            \
-    X(PxGePoint3d, center, setCenter, PxGePoint3d::kOrigin, 10)                                    \
-    X(PxGePoint3d, chordPoint, setChordPoint, PxGePoint3d::kOrigin, 15)                            \
-    X(double, leaderLength, setLeaderLength, 0.0, 40)
+    X(PxGePoint3d, center, setCenter, PxGePoint3d::kOrigin, 10, (true))                            \
+    X(PxGePoint3d, chordPoint, setChordPoint, PxGePoint3d::kOrigin, 15, (true))                    \
+    X(double, leaderLength, setLeaderLength, 0.0, 40, (v >= 0.0))
 
 class PxDbRadialDimension : public PxDbDimension {
     PXDB_DIMENSION_KIND(PxDbRadialDimension, PXDB_RADIAL_DIMENSION_FIELDS)
@@ -254,10 +256,10 @@ protected:
 };
 
 #define PXDB_ORDINATE_DIMENSION_FIELDS(X)                                                          \
-    X(PxGePoint3d, origin, setOrigin, PxGePoint3d::kOrigin, 10)                                    \
-    X(PxGePoint3d, definingPoint, setDefiningPoint, PxGePoint3d::kOrigin, 13)                      \
-    X(PxGePoint3d, leaderEndPoint, setLeaderEndPoint, PxGePoint3d::kOrigin, 14)                    \
-    X(bool, usingXAxis, setUsingXAxis, true, 291)
+    X(PxGePoint3d, origin, setOrigin, PxGePoint3d::kOrigin, 10, (true))                            \
+    X(PxGePoint3d, definingPoint, setDefiningPoint, PxGePoint3d::kOrigin, 13, (true))              \
+    X(PxGePoint3d, leaderEndPoint, setLeaderEndPoint, PxGePoint3d::kOrigin, 14, (true))            \
+    X(bool, usingXAxis, setUsingXAxis, true, 291, (true))
 
 class PxDbOrdinateDimension : public PxDbDimension {
     PXDB_DIMENSION_KIND(PxDbOrdinateDimension, PXDB_ORDINATE_DIMENSION_FIELDS)

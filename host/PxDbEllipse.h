@@ -7,12 +7,12 @@
 #include <cmath>
 
 #define PXDB_ELLIPSE_FIELDS(X)                                                                     \
-    X(PxGePoint3d, center, setCenter, PxGePoint3d::kOrigin, 10)                                    \
-    X(PxGeVector3d, majorAxis, setMajorAxis, PxGeVector3d::kXAxis, 11)                             \
-    X(PxGeVector3d, normal, setNormal, PxGeVector3d::kZAxis, 210)                                  \
-    X(double, radiusRatio, setRadiusRatio, 1.0, 40)                                                \
-    X(double, startParam, setStartParam, 0.0, 41)                                                  \
-    X(double, endParam, setEndParam, 2.0 * M_PI, 42)
+    X(PxGePoint3d, center, setCenter, PxGePoint3d::kOrigin, 10, (true))                            \
+    X(PxGeVector3d, majorAxis, setMajorAxis, PxGeVector3d::kXAxis, 11, (!v.isZeroLength()))        \
+    X(PxGeVector3d, normal, setNormal, PxGeVector3d::kZAxis, 210, (pxdbIsUnitVector(v)))           \
+    X(double, radiusRatio, setRadiusRatio, 1.0, 40, (v > 0.0 && v <= 1.0))                         \
+    X(double, startParam, setStartParam, 0.0, 41, (true))                                          \
+    X(double, endParam, setEndParam, 2.0 * M_PI, 42, (true))
 
 // A point of parameter t is centre + cos t * majorAxis + sin t * minorAxis. Angles are the
 // geometric angles of points seen from the centre, from the major axis.

@@ -10,13 +10,13 @@
 #include "PxDbEntityFieldTable.h"
 
 #define PXDB_FCF_FIELDS(X)                                                                         \
-    X(PxGePoint3d, location, setLocation, PxGePoint3d::kOrigin, 10)                                \
-    X(PxDbObjectId, dimensionStyle, setDimensionStyle, PxDbObjectId::kNull, 340)
+    X(PxGePoint3d, location, setLocation, PxGePoint3d::kOrigin, 10, (true))                        \
+    X(PxDbObjectId, dimensionStyle, setDimensionStyle, PxDbObjectId::kNull, 340, (true))
 #define PXDB_FCF_ORIENTATION_FIELDS(X)                                                             \
-    X(PxGeVector3d, normal, , PxGeVector3d::kZAxis, 210)                                           \
-    X(PxGeVector3d, direction, , PxGeVector3d::kXAxis, 11)                                         \
-    X(double, scale, , 1.0, 41)                                                                    \
-    X(CString, text, , "", 1)
+    X(PxGeVector3d, normal, , PxGeVector3d::kZAxis, 210, (pxdbIsUnitVector(v)))                    \
+    X(PxGeVector3d, direction, , PxGeVector3d::kXAxis, 11, (!v.isZeroLength()))                    \
+    X(double, scale, , 1.0, 41, (v > 0.0))                                                         \
+    X(CString, text, , "", 1, (true))
 
 class PxDbFcf : public PxDbEntity {
     PXRX_DECLARE_MEMBERS(PxDbFcf)

@@ -10,9 +10,9 @@
 #include <vector>
 
 #define PXDB_IMAGE_FIELDS(X)                                                                       \
-    X(bool, isShown, setShown, true, 290)                                                          \
-    X(bool, isTransparent, setTransparent, false, 291)                                             \
-    X(bool, isFramed, setFramed, true, 292)
+    X(bool, isShown, setShown, true, 290, (true))                                                  \
+    X(bool, isTransparent, setTransparent, false, 291, (true))                                     \
+    X(bool, isFramed, setFramed, true, 292, (true))
 
 class PxDbImage : public PxDbEntity {
     PXRX_DECLARE_MEMBERS(PxDbImage)

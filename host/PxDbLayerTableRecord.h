@@ -8,15 +8,16 @@ class PxDbDxfFiler;
 
 // Field table: type, getter, setter, default.
 #define PXDB_LAYER_FIELDS(X)                                                                       \
-    X(bool, isHidden, setIsHidden, false)                                                          \
-    X(bool, isFrozen, setIsFrozen, false)                                                          \
-    X(bool, isOff, setIsOff, false)                                                                \
-    X(bool, isLocked, setIsLocked, false)                                                          \
-    X(bool, VPDFLT, setVPDFLT, false)                                                              \
-    X(PxCmColor, color, setColor, PxCmColor(7))                                                    \
-    X(PxDbObjectId, linetypeObjectId, setLinetypeObjectId, PxDbObjectId::kNull)                    \
-    X(PxDb::LineWeight, lineWeight, setLineWeight, PxDb::kLnWtByLwDefault)                         \
-    X(bool, isPlottable, setIsPlottable, true)
+    X(bool, isHidden, setIsHidden, false, (true))                                                  \
+    X(bool, isFrozen, setIsFrozen, false, (true))                                                  \
+    X(bool, isOff, setIsOff, false, (true))                                                        \
+    X(bool, isLocked, setIsLocked, false, (true))                                                  \
+    X(bool, VPDFLT, setVPDFLT, false, (true))                                                      \
+    X(PxCmColor, color, setColor, PxCmColor(7), (v.colorIndex() <= 257))                           \
+    X(PxDbObjectId, linetypeObjectId, setLinetypeObjectId, PxDbObjectId::kNull, (true))            \
+    X(PxDb::LineWeight, lineWeight, setLineWeight, PxDb::kLnWtByLwDefault,                         \
+      (PxDb::isValidLineWeight(v)))                                                                \
+    X(bool, isPlottable, setIsPlottable, true, (true))
 
 class PxDbLayerTableRecord : public PxDbSymbolTableRecord {
     PXRX_DECLARE_MEMBERS(PxDbLayerTableRecord)

@@ -4,10 +4,10 @@
 #include "PxDbCurve.h"
 
 #define PXDB_LINE_FIELDS(X)                                                                        \
-    X(PxGePoint3d, startPoint, setStartPoint, PxGePoint3d::kOrigin, 10)                            \
-    X(PxGePoint3d, endPoint, setEndPoint, PxGePoint3d::kOrigin, 11)                                \
-    X(double, thickness, setThickness, 0.0, 39)                                                    \
-    X(PxGeVector3d, normal, setNormal, PxGeVector3d::kZAxis, 210)
+    X(PxGePoint3d, startPoint, setStartPoint, PxGePoint3d::kOrigin, 10, (true))                    \
+    X(PxGePoint3d, endPoint, setEndPoint, PxGePoint3d::kOrigin, 11, (true))                        \
+    X(double, thickness, setThickness, 0.0, 39, (true))                                            \
+    X(PxGeVector3d, normal, setNormal, PxGeVector3d::kZAxis, 210, (pxdbIsUnitVector(v)))
 
 // Parameters run from 0 at the start point to the length at the end point.
 class PxDbLine : public PxDbCurve {

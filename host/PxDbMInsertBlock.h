@@ -5,10 +5,10 @@
 #include "PxDbBlockReference.h"
 
 #define PXDB_MINSERT_FIELDS(X)                                                                     \
-    X(std::int16_t, columns, setColumns, 1, 70)                                                    \
-    X(std::int16_t, rows, setRows, 1, 71)                                                          \
-    X(double, columnSpacing, setColumnSpacing, 0.0, 44)                                            \
-    X(double, rowSpacing, setRowSpacing, 0.0, 45)
+    X(std::int16_t, columns, setColumns, 1, 70, (v >= 1))                                          \
+    X(std::int16_t, rows, setRows, 1, 71, (v >= 1))                                                \
+    X(double, columnSpacing, setColumnSpacing, 0.0, 44, (true))                                    \
+    X(double, rowSpacing, setRowSpacing, 0.0, 45, (true))
 
 class PxDbMInsertBlock : public PxDbBlockReference {
     PXRX_DECLARE_MEMBERS(PxDbMInsertBlock)
@@ -22,8 +22,8 @@ class PxDbMInsertBlock : public PxDbBlockReference {
     Vstl::ErrorStatus setColumns(std::int16_t columns);
     std::int16_t rows() const;
     Vstl::ErrorStatus setRows(std::int16_t rows);
-    PXDB_ENTITY_FIELD_ACCESSORS(double, columnSpacing, setColumnSpacing, 0.0, 44)
-    PXDB_ENTITY_FIELD_ACCESSORS(double, rowSpacing, setRowSpacing, 0.0, 45)
+    PXDB_ENTITY_FIELD_ACCESSORS(double, columnSpacing, setColumnSpacing, 0.0, 44, (true))
+    PXDB_ENTITY_FIELD_ACCESSORS(double, rowSpacing, setRowSpacing, 0.0, 45, (true))
 
     bool treatAsPxDbBlockRefForExplode() const override;
     bool worldDraw(PxGiWorldDraw* worldDraw) override;

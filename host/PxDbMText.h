@@ -14,21 +14,24 @@ enum LineSpacingStyle { kAtLeast = 1, kExactly = 2 };
 } // namespace PxDb
 
 #define PXDB_MTEXT_FIELDS(X)                                                                       \
-    X(PxGePoint3d, location, setLocation, PxGePoint3d::kOrigin, 10)                                \
-    X(PxDbObjectId, textStyle, setTextStyle, PxDbObjectId::kNull, 340)                             \
-    X(double, lineSpacingFactor, setLineSpacingFactor, 1.0, 44)
+    X(PxGePoint3d, location, setLocation, PxGePoint3d::kOrigin, 10, (true))                        \
+    X(PxDbObjectId, textStyle, setTextStyle, PxDbObjectId::kNull, 340, (true))                     \
+    X(double, lineSpacingFactor, setLineSpacingFactor, 1.0, 44, (v > 0.0))
 // The fields whose setters check their value.
 #define PXDB_MTEXT_CHECKED_FIELDS(X)                                                               \
-    X(PxGeVector3d, direction, setDirection, PxGeVector3d::kXAxis, 11)                             \
-    X(PxGeVector3d, normal, setNormal, PxGeVector3d::kZAxis, 210)                                  \
-    X(double, width, setWidth, 0.0, 41)                                                            \
-    X(double, textHeight, setTextHeight, 0.2, 40)                                                  \
-    X(PxDbMText::AttachmentPoint, attachment, setAttachment, PxDbMText::kTopLeft, 71)              \
-    X(PxDbMText::FlowDirection, flowDirection, setFlowDirection, PxDbMText::kLtoR, 72)             \
-    X(PxDb::LineSpacingStyle, lineSpacingStyle, setLineSpacingStyle, PxDb::kAtLeast, 73)           \
-    X(CString, contents, setContents, "", 1)
+    X(PxGeVector3d, direction, setDirection, PxGeVector3d::kXAxis, 11, (!v.isZeroLength()))        \
+    X(PxGeVector3d, normal, setNormal, PxGeVector3d::kZAxis, 210, (!v.isZeroLength()))             \
+    X(double, width, setWidth, 0.0, 41, (v >= 0.0))                                                \
+    X(double, textHeight, setTextHeight, 0.2, 40, (v >= 0.0))                                      \
+    X(PxDbMText::AttachmentPoint, attachment, setAttachment, PxDbMText::kTopLeft, 71,              \
+      (v >= PxDbMText::kTopLeft && v <= PxDbMText::kBottomRight))                                  \
+    X(PxDbMText::FlowDirection, flowDirection, setFlowDirection, PxDbMText::kLtoR, 72,             \
+      (v >= PxDbMText::kLtoR && v <= PxDbMText::kByStyle))                                         \
+    X(PxDb::LineSpacingStyle, lineSpacingStyle, setLineSpacingStyle, PxDb::kAtLeast, 73,           \
+      (v >= PxDb::kAtLeast && v <= PxDb::kExactly))                                                \
+    X(CString, contents, setContents, "", 1, (true))
 
-#define PXDB_MTEXT_CHECKED_ACCESSORS(TYPE, GET, SET, DEFAULT, CODE)                                \
+#define PXDB_MTEXT_CHECKED_ACCESSORS(TYPE, GET, SET, DEFAULT, CODE, CHECK)                         \
     TYPE GET() const;                                                                              \
     Vstl::ErrorStatus SET(const TYPE& value);
 

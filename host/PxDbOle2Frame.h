@@ -8,14 +8,15 @@
 #include "PxDbFrame.h"
 
 #define PXDB_OLE2FRAME_FIELDS(X)                                                                   \
-    X(PxDbOle2Frame::Type, getType, setType, PxDbOle2Frame::kEmbedded, 71)                         \
+    X(PxDbOle2Frame::Type, getType, setType, PxDbOle2Frame::kEmbedded, 71,                         \
+      (v >= PxDbOle2Frame::kUnknown && v <= PxDbOle2Frame::kStatic))                               \
     X(PxDbOle2Frame::PlotQuality, outputQuality, setOutputQuality, PxDbOle2Frame::kLowGraphics,    \
-      72)                                                                                          \
-    X(bool, isLocked, setLocked, false, 290)
+      72, (v >= PxDbOle2Frame::kMonochrome && v <= PxDbOle2Frame::kHighGraphics))                  \
+    X(bool, isLocked, setLocked, false, 290, (true))
 #define PXDB_OLE2FRAME_TEXT_FIELDS(X)                                                              \
-    X(CString, linkName, , "", 1)                                                                  \
-    X(CString, linkPath, , "", 2)                                                                  \
-    X(CString, userType, , "", 3)
+    X(CString, linkName, , "", 1, (true))                                                          \
+    X(CString, linkPath, , "", 2, (true))                                                          \
+    X(CString, userType, , "", 3, (true))
 
 class PxDbOle2Frame : public PxDbFrame {
     PXRX_DECLARE_MEMBERS(PxDbOle2Frame)

@@ -6,10 +6,10 @@
 #include "PxDbEntityFieldTable.h"
 
 #define PXDB_POINT_FIELDS(X)                                                                       \
-    X(PxGePoint3d, position, setPosition, PxGePoint3d::kOrigin, 10)                                \
-    X(double, thickness, setThickness, 0.0, 39)                                                    \
-    X(double, ecsRotation, setEcsRotation, 0.0, 50)                                                \
-    X(PxGeVector3d, normal, setNormal, PxGeVector3d::kZAxis, 210)
+    X(PxGePoint3d, position, setPosition, PxGePoint3d::kOrigin, 10, (true))                        \
+    X(double, thickness, setThickness, 0.0, 39, (true))                                            \
+    X(double, ecsRotation, setEcsRotation, 0.0, 50, (true))                                        \
+    X(PxGeVector3d, normal, setNormal, PxGeVector3d::kZAxis, 210, (pxdbIsUnitVector(v)))
 
 class PxDbPoint : public PxDbEntity {
     PXRX_DECLARE_MEMBERS(PxDbPoint)

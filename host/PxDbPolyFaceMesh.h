@@ -11,7 +11,7 @@
 class VstlOwnedVertices;
 
 #define PXDB_POLYFACEMESHVERTEX_FIELDS(X)                                                          \
-    X(PxGePoint3d, position, setPosition, PxGePoint3d::kOrigin, 10)
+    X(PxGePoint3d, position, setPosition, PxGePoint3d::kOrigin, 10, (true))
 
 // A position of the mesh, in world coordinates.
 class PxDbPolyFaceMeshVertex : public PxDbVertex {

@@ -22,8 +22,9 @@ enum PolyMeshType {
 // vertex one of a fitted mesh's defining grid (the fitted surface's points are kept by the
 // mesh itself).
 #define PXDB_POLYGONMESHVERTEX_FIELDS(X)                                                           \
-    X(PxGePoint3d, position, setPosition, PxGePoint3d::kOrigin, 10)                                \
-    X(PxDb::Vertex3dType, vertexType, setVertexType, PxDb::k3dSimpleVertex, 70)
+    X(PxGePoint3d, position, setPosition, PxGePoint3d::kOrigin, 10, (true))                        \
+    X(PxDb::Vertex3dType, vertexType, setVertexType, PxDb::k3dSimpleVertex, 70,                    \
+      (v >= PxDb::k3dSimpleVertex && v <= PxDb::k3dFitVertex))
 
 class PxDbPolygonMeshVertex : public PxDbVertex {
     PXRX_DECLARE_MEMBERS(PxDbPolygonMeshVertex)

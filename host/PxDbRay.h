@@ -5,8 +5,8 @@
 #include "PxDbCurve.h"
 
 #define PXDB_RAY_FIELDS(X)                                                                         \
-    X(PxGePoint3d, basePoint, setBasePoint, PxGePoint3d::kOrigin, 10)                              \
-    X(PxGeVector3d, unitDir, setUnitDir, PxGeVector3d::kXAxis, 11)
+    X(PxGePoint3d, basePoint, setBasePoint, PxGePoint3d::kOrigin, 10, (true))                      \
+    X(PxGeVector3d, unitDir, setUnitDir, PxGeVector3d::kXAxis, 11, (pxdbIsUnitVector(v)))
 
 class PxDbRay : public PxDbCurve {
     PXRX_DECLARE_MEMBERS(PxDbRay)

@@ -9,14 +9,14 @@
 #include <vector>
 
 #define PXDB_SHAPE_FIELDS(X)                                                                       \
-    X(PxGePoint3d, position, setPosition, PxGePoint3d::kOrigin, 10)                                \
-    X(double, size, setSize, 1.0, 40)                                                              \
-    X(double, rotation, setRotation, 0.0, 50)                                                      \
-    X(double, widthFactor, setWidthFactor, 1.0, 41)                                                \
-    X(double, oblique, setOblique, 0.0, 51)                                                        \
-    X(double, thickness, setThickness, 0.0, 39)                                                    \
-    X(PxGeVector3d, normal, setNormal, PxGeVector3d::kZAxis, 210)                                  \
-    X(PxDbObjectId, styleId, setStyleId, PxDbObjectId::kNull, 340)
+    X(PxGePoint3d, position, setPosition, PxGePoint3d::kOrigin, 10, (true))                        \
+    X(double, size, setSize, 1.0, 40, (v > 0.0))                                                   \
+    X(double, rotation, setRotation, 0.0, 50, (true))                                              \
+    X(double, widthFactor, setWidthFactor, 1.0, 41, (v > 0.0))                                     \
+    X(double, oblique, setOblique, 0.0, 51, (true))                                                \
+    X(double, thickness, setThickness, 0.0, 39, (true))                                            \
+    X(PxGeVector3d, normal, setNormal, PxGeVector3d::kZAxis, 210, (pxdbIsUnitVector(v)))           \
+    X(PxDbObjectId, styleId, setStyleId, PxDbObjectId::kNull, 340, (true))
 
 class PxDbShape : public PxDbEntity {
     PXRX_DECLARE_MEMBERS(PxDbShape)

@@ -17,8 +17,9 @@ class PxDbSolid : public PxDbEntity {
     // Index 0 to 3; eInvalidIndex otherwise.
     Vstl::ErrorStatus getPointAt(int index, PxGePoint3d& point) const;
     Vstl::ErrorStatus setPointAt(int index, const PxGePoint3d& point);
-    PXDB_ENTITY_FIELD_ACCESSORS(double, thickness, setThickness, 0.0, 39)
-    PXDB_ENTITY_FIELD_ACCESSORS(PxGeVector3d, normal, setNormal, PxGeVector3d::kZAxis, 210)
+    PXDB_ENTITY_FIELD_ACCESSORS(double, thickness, setThickness, 0.0, 39, (true))
+    PXDB_ENTITY_FIELD_ACCESSORS(PxGeVector3d, normal, setNormal, PxGeVector3d::kZAxis, 210,
+                                (pxdbIsUnitVector(v)))
 
     bool worldDraw(PxGiWorldDraw* worldDraw) override;
     Vstl::ErrorStatus getGeomExtents(PxDbExtents& extents) const override;

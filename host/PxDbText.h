@@ -20,21 +20,23 @@ enum TextVertMode { kTextBase = 0, kTextBottom = 1, kTextVertMid = 2, kTextTop =
 } // namespace PxDb
 
 #define PXDB_TEXT_FIELDS(X)                                                                        \
-    X(double, thickness, setThickness, 0.0, 39)                                                    \
-    X(double, oblique, setOblique, 0.0, 51)                                                        \
-    X(double, rotation, setRotation, 0.0, 50)                                                      \
-    X(double, height, setHeight, 0.2, 40)                                                          \
-    X(double, widthFactor, setWidthFactor, 1.0, 41)                                                \
-    X(PxGeVector3d, normal, setNormal, PxGeVector3d::kZAxis, 210)                                  \
-    X(PxDbObjectId, textStyle, setTextStyle, PxDbObjectId::kNull, 340)
+    X(double, thickness, setThickness, 0.0, 39, (true))                                            \
+    X(double, oblique, setOblique, 0.0, 51, (true))                                                \
+    X(double, rotation, setRotation, 0.0, 50, (true))                                              \
+    X(double, height, setHeight, 0.2, 40, (v > 0.0))                                               \
+    X(double, widthFactor, setWidthFactor, 1.0, 41, (v > 0.0))                                     \
+    X(PxGeVector3d, normal, setNormal, PxGeVector3d::kZAxis, 210, (pxdbIsUnitVector(v)))           \
+    X(PxDbObjectId, textStyle, setTextStyle, PxDbObjectId::kNull, 340, (true))
 // The fields with accessors of their own.
 #define PXDB_TEXT_PLACEMENT_FIELDS(X)                                                              \
-    X(CString, textString, setTextString, "", 1)                                                   \
-    X(PxGePoint3d, position, setPosition, PxGePoint3d::kOrigin, 10)                                \
-    X(PxGePoint3d, alignmentPoint, setAlignmentPoint, PxGePoint3d::kOrigin, 11)                    \
-    X(PxDb::TextHorzMode, horizontalMode, setHorizontalMode, PxDb::kTextLeft, 72)                  \
-    X(PxDb::TextVertMode, verticalMode, setVerticalMode, PxDb::kTextBase, 73)                      \
-    X(std::int16_t, generationFlags, setGenerationFlags, 0, 71)
+    X(CString, textString, setTextString, "", 1, (true))                                           \
+    X(PxGePoint3d, position, setPosition, PxGePoint3d::kOrigin, 10, (true))                        \
+    X(PxGePoint3d, alignmentPoint, setAlignmentPoint, PxGePoint3d::kOrigin, 11, (true))            \
+    X(PxDb::TextHorzMode, horizontalMode, setHorizontalMode, PxDb::kTextLeft, 72,                  \
+      (v >= PxDb::kTextLeft && v <= PxDb::kTextFit))                                               \
+    X(PxDb::TextVertMode, verticalMode, setVerticalMode, PxDb::kTextBase, 73,                      \
+      (v >= PxDb::kTextBase && v <= PxDb::kTextTop))                                               \
+    X(std::int16_t, generationFlags, setGenerationFlags, 0, 71, (true))
 
 class PxDbText : public PxDbEntity {
     PXRX_DECLARE_MEMBERS(PxDbText)

@@ -8,13 +8,13 @@ class PxDbDxfFiler;
 #include <cstdint>
 
 #define PXDB_TEXTSTYLE_FIELDS(X)                                                                   \
-    X(bool, isShapeFile, setIsShapeFile, false)                                                    \
-    X(bool, isVertical, setIsVertical, false)                                                      \
-    X(double, textSize, setTextSize, 0.0)                                                          \
-    X(double, priorSize, setPriorSize, 0.2)                                                        \
-    X(double, xScale, setXScale, 1.0)                                                              \
-    X(double, obliquingAngle, setObliquingAngle, 0.0)                                              \
-    X(std::uint8_t, flagBits, setFlagBits, 0)
+    X(bool, isShapeFile, setIsShapeFile, false, (true))                                            \
+    X(bool, isVertical, setIsVertical, false, (true))                                              \
+    X(double, textSize, setTextSize, 0.0, (v >= 0.0))                                              \
+    X(double, priorSize, setPriorSize, 0.2, (v >= 0.0))                                            \
+    X(double, xScale, setXScale, 1.0, (true))                                                      \
+    X(double, obliquingAngle, setObliquingAngle, 0.0, (true))                                      \
+    X(std::uint8_t, flagBits, setFlagBits, 0, (true))
 
 class PxDbTextStyleTableRecord : public PxDbSymbolTableRecord {
     PXRX_DECLARE_MEMBERS(PxDbTextStyleTableRecord)

@@ -8,9 +8,9 @@ class PxDbDxfFiler;
 #include "PxGeVector3d.h"
 
 #define PXDB_UCS_FIELDS(X)                                                                         \
-    X(PxGePoint3d, origin, setOrigin, PxGePoint3d::kOrigin)                                        \
-    X(PxGeVector3d, xAxis, setXAxis, PxGeVector3d(1.0, 0.0, 0.0))                                  \
-    X(PxGeVector3d, yAxis, setYAxis, PxGeVector3d(0.0, 1.0, 0.0))
+    X(PxGePoint3d, origin, setOrigin, PxGePoint3d::kOrigin, (true))                                \
+    X(PxGeVector3d, xAxis, setXAxis, PxGeVector3d(1.0, 0.0, 0.0), (!v.isZeroLength()))             \
+    X(PxGeVector3d, yAxis, setYAxis, PxGeVector3d(0.0, 1.0, 0.0), (!v.isZeroLength()))
 
 class PxDbUCSTableRecord : public PxDbSymbolTableRecord {
     PXRX_DECLARE_MEMBERS(PxDbUCSTableRecord)

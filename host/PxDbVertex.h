@@ -31,13 +31,14 @@ enum Vertex3dType {
 
 // Position in the coordinate system of the owning 2D polyline (its z is the elevation).
 #define PXDB_2DVERTEX_FIELDS(X)                                                                    \
-    X(PxGePoint3d, position, setPosition, PxGePoint3d::kOrigin, 10)                                \
-    X(double, startWidth, setStartWidth, 0.0, 40)                                                  \
-    X(double, endWidth, setEndWidth, 0.0, 41)                                                      \
-    X(double, bulge, setBulge, 0.0, 42)                                                            \
-    X(bool, isTangentUsed, setTangentUsed, false, 290)                                             \
-    X(double, tangent, setTangent, 0.0, 50)                                                        \
-    X(PxDb::Vertex2dType, vertexType, setVertexType, PxDb::k2dVertex, 70)
+    X(PxGePoint3d, position, setPosition, PxGePoint3d::kOrigin, 10, (true))                        \
+    X(double, startWidth, setStartWidth, 0.0, 40, (v >= 0.0))                                      \
+    X(double, endWidth, setEndWidth, 0.0, 41, (v >= 0.0))                                          \
+    X(double, bulge, setBulge, 0.0, 42, (true))                                                    \
+    X(bool, isTangentUsed, setTangentUsed, false, 290, (true))                                     \
+    X(double, tangent, setTangent, 0.0, 50, (true))                                                \
+    X(PxDb::Vertex2dType, vertexType, setVertexType, PxDb::k2dVertex, 70,                          \
+      (v >= PxDb::k2dVertex && v <= PxDb::k2dCurveFitVertex))
 
 class PxDb2dVertex : public PxDbVertex {
     PXRX_DECLARE_MEMBERS(PxDb2dVertex)
@@ -65,8 +66,9 @@ private:
 
 // Position in world coordinates.
 #define PXDB_3DPOLYLINEVERTEX_FIELDS(X)                                                            \
-    X(PxGePoint3d, position, setPosition, PxGePoint3d::kOrigin, 10)                                \
-    X(PxDb::Vertex3dType, vertexType, setVertexType, PxDb::k3dSimpleVertex, 70)
+    X(PxGePoint3d, position, setPosition, PxGePoint3d::kOrigin, 10, (true))                        \
+    X(PxDb::Vertex3dType, vertexType, setVertexType, PxDb::k3dSimpleVertex, 70,                    \
+      (v >= PxDb::k3dSimpleVertex && v <= PxDb::k3dFitVertex))
 
 class PxDb3dPolylineVertex : public PxDbVertex {
     PXRX_DECLARE_MEMBERS(PxDb3dPolylineVertex)

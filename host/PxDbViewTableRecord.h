@@ -6,8 +6,8 @@ class PxDbDxfFiler;
 #include "PxDbAbstractViewTableRecord.h"
 
 #define PXDB_VIEW_FIELDS(X)                                                                        \
-    X(bool, isPaperspaceView, setIsPaperspaceView, false)                                          \
-    X(bool, isUcsAssociatedToView, setIsUcsAssociatedToView, false)
+    X(bool, isPaperspaceView, setIsPaperspaceView, false, (true))                                  \
+    X(bool, isUcsAssociatedToView, setIsUcsAssociatedToView, false, (true))
 
 class PxDbViewTableRecord : public PxDbAbstractViewTableRecord {
     PXRX_DECLARE_MEMBERS(PxDbViewTableRecord)

@@ -12,44 +12,45 @@
 
 // The viewport's settings (group codes of their DXF items).
 #define PXDB_VIEWPORT_FIELDS(X)                                                                    \
-    X(PxGePoint3d, centerPoint, setCenterPoint, PxGePoint3d::kOrigin, 10)                          \
-    X(PxGePoint3d, viewTarget, setViewTarget, PxGePoint3d::kOrigin, 17)                            \
-    X(PxGeVector3d, viewDirection, setViewDirection, PxGeVector3d::kZAxis, 16)                     \
-    X(double, viewHeight, setViewHeight, 1.0, 45)                                                  \
-    X(PxGePoint2d, viewCenter, setViewCenter, PxGePoint2d::kOrigin, 12)                            \
-    X(double, twistAngle, setTwistAngle, 0.0, 51)                                                  \
-    X(double, lensLength, setLensLength, 50.0, 42)                                                 \
-    X(double, frontClipDistance, setFrontClipDistance, 0.0, 43)                                    \
-    X(double, backClipDistance, setBackClipDistance, 0.0, 44)                                      \
-    X(std::uint16_t, circleSides, setCircleSides, 1000, 72)                                        \
-    X(double, snapAngle, setSnapAngle, 0.0, 50)                                                    \
-    X(PxGePoint2d, snapBasePoint, setSnapBasePoint, PxGePoint2d::kOrigin, 13)                      \
-    X(PxGeVector2d, snapIncrement, setSnapIncrement, PxGeVector2d(0.5, 0.5), 14)                   \
-    X(std::uint16_t, snapIsoPair, setSnapIsoPair, 0, 73)                                           \
-    X(PxGeVector2d, gridIncrement, setGridIncrement, PxGeVector2d(0.5, 0.5), 15)                   \
-    X(double, customScale, setCustomScale, 1.0, 147)                                               \
+    X(PxGePoint3d, centerPoint, setCenterPoint, PxGePoint3d::kOrigin, 10, (true))                  \
+    X(PxGePoint3d, viewTarget, setViewTarget, PxGePoint3d::kOrigin, 17, (true))                    \
+    X(PxGeVector3d, viewDirection, setViewDirection, PxGeVector3d::kZAxis, 16,                     \
+      (!v.isZeroLength()))                                                                         \
+    X(double, viewHeight, setViewHeight, 1.0, 45, (v > 0.0))                                       \
+    X(PxGePoint2d, viewCenter, setViewCenter, PxGePoint2d::kOrigin, 12, (true))                    \
+    X(double, twistAngle, setTwistAngle, 0.0, 51, (true))                                          \
+    X(double, lensLength, setLensLength, 50.0, 42, (v > 0.0))                                      \
+    X(double, frontClipDistance, setFrontClipDistance, 0.0, 43, (true))                            \
+    X(double, backClipDistance, setBackClipDistance, 0.0, 44, (true))                              \
+    X(std::uint16_t, circleSides, setCircleSides, 1000, 72, (v >= 1 && v <= 20000))                \
+    X(double, snapAngle, setSnapAngle, 0.0, 50, (true))                                            \
+    X(PxGePoint2d, snapBasePoint, setSnapBasePoint, PxGePoint2d::kOrigin, 13, (true))              \
+    X(PxGeVector2d, snapIncrement, setSnapIncrement, PxGeVector2d(0.5, 0.5), 14, (true))           \
+    X(std::uint16_t, snapIsoPair, setSnapIsoPair, 0, 73, (true))                                   \
+    X(PxGeVector2d, gridIncrement, setGridIncrement, PxGeVector2d(0.5, 0.5), 15, (true))           \
+    X(double, customScale, setCustomScale, 1.0, 147, (v > 0.0))                                    \
     X(PxDbViewport::StandardScaleType, standardScale, setStandardScale, PxDbViewport::kScaleToFit, \
-      170)                                                                                         \
-    X(PxDbObjectId, nonRectClipEntityId, setNonRectClipEntityId, PxDbObjectId::kNull, 340)         \
-    X(PxDbObjectId, ucsName, setUcsName, PxDbObjectId::kNull, 345)                                 \
-    X(double, elevation, setElevation, 0.0, 146)
+      170, (v >= PxDbViewport::kScaleToFit && v <= PxDbViewport::k100_1 && v != 5))                \
+    X(PxDbObjectId, nonRectClipEntityId, setNonRectClipEntityId, PxDbObjectId::kNull, 340, (true)) \
+    X(PxDbObjectId, ucsName, setUcsName, PxDbObjectId::kNull, 345, (true))                         \
+    X(double, elevation, setElevation, 0.0, 146, (true))
 // The on/off settings: isX and setX(bool).
 #define PXDB_VIEWPORT_SWITCHES(X)                                                                  \
-    X(bool, isFrontClipOn, setFrontClip, false, 291)                                               \
-    X(bool, isBackClipOn, setBackClip, false, 292)                                                 \
-    X(bool, isFrontClipAtEyeOn, setFrontClipAtEye, false, 293)                                     \
-    X(bool, isPerspectiveOn, setPerspective, false, 294)                                           \
-    X(bool, isUcsFollowModeOn, setUcsFollowMode, false, 295)                                       \
-    X(bool, isUcsIconVisible, setUcsIconVisible, true, 296)                                        \
-    X(bool, isUcsIconAtOrigin, setUcsIconAtOrigin, false, 297)                                     \
-    X(bool, isSnapOn, setSnap, false, 298)                                                         \
-    X(bool, isSnapIsometric, setSnapIsometric, false, 299)                                         \
-    X(bool, isGridOn, setGrid, false, 280)                                                         \
-    X(bool, hiddenLinesRemoved, setHiddenLinesRemoved, false, 281)                                 \
-    X(bool, isLocked, setLocked, false, 282)                                                       \
-    X(bool, isTransparent, setTransparent, false, 283)                                             \
-    X(bool, isNonRectClipOn, setNonRectClip, false, 284)                                           \
-    X(bool, isUcsSavedWithViewport, setUcsPerViewport, false, 285)
+    X(bool, isFrontClipOn, setFrontClip, false, 291, (true))                                       \
+    X(bool, isBackClipOn, setBackClip, false, 292, (true))                                         \
+    X(bool, isFrontClipAtEyeOn, setFrontClipAtEye, false, 293, (true))                             \
+    X(bool, isPerspectiveOn, setPerspective, false, 294, (true))                                   \
+    X(bool, isUcsFollowModeOn, setUcsFollowMode, false, 295, (true))                               \
+    X(bool, isUcsIconVisible, setUcsIconVisible, true, 296, (true))                                \
+    X(bool, isUcsIconAtOrigin, setUcsIconAtOrigin, false, 297, (true))                             \
+    X(bool, isSnapOn, setSnap, false, 298, (true))                                                 \
+    X(bool, isSnapIsometric, setSnapIsometric, false, 299, (true))                                 \
+    X(bool, isGridOn, setGrid, false, 280, (true))                                                 \
+    X(bool, hiddenLinesRemoved, setHiddenLinesRemoved, false, 281, (true))                         \
+    X(bool, isLocked, setLocked, false, 282, (true))                                               \
+    X(bool, isTransparent, setTransparent, false, 283, (true))                                     \
+    X(bool, isNonRectClipOn, setNonRectClip, false, 284, (true))                                   \
+    X(bool, isUcsSavedWithViewport, setUcsPerViewport, false, 285, (true))
 
 class PxDbViewport : public PxDbEntity {
     PXRX_DECLARE_MEMBERS(PxDbViewport)

@@ -136,6 +136,11 @@ int main(int argc, char** argv) {
         return 2;
     }
     fs::path folder = pattern;
+    // The files a script works on (damaged drawings, say) lie in NAME.files beside it.
+    const fs::path files = fs::path(arguments.script).replace_extension(".files");
+    std::error_code error;
+    if (fs::is_directory(files, error))
+        fs::copy(files, folder, fs::copy_options::recursive, error);
     int status = runHost(arguments, folder);
     std::string transcript = readFile(folder / "stdout.txt");
     std::string errors = readFile(folder / "stderr.txt");

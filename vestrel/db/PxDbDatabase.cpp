@@ -1,5 +1,7 @@
 #include "PxDbDatabase.h"
 
+#include "db/VstlDbFields.h"
+
 #include "PxDbDatabaseReactor.h"
 #include "PxDbDictionary.h"
 #include "PxDbHostApplicationServices.h"
@@ -269,6 +271,28 @@ Vstl::ErrorStatus PxDbDatabase::setHeaderVariable(const char* name, T& variable,
     }
 PXDB_HEADER_VARIABLES(PXDB_DEFINE_HEADER_SETTER)
 #undef PXDB_DEFINE_HEADER_SETTER
+
+namespace {
+
+template <typename T, typename Check>
+void readHeaderValue(PxDbDwgFiler* filer, const char* name, T& variable, Check check) {
+    vstlFileInField(filer, name, variable, check);
+}
+// The records an id names are read after the header.
+template <typename Check>
+void readHeaderValue(PxDbDwgFiler* filer, const char*, PxDbObjectId& variable, Check) {
+    vstlFileIn(filer, variable);
+}
+
+} // namespace
+
+void PxDbDatabase::readHeaderVariables(PxDbDwgFiler* filer) {
+#define VSTL_READ_HEADER_VARIABLE(TYPE, GET, SET, NAME, DEFAULT, CHECK)                            \
+    readHeaderValue(filer, NAME, GET##_,                                                           \
+                    [this]([[maybe_unused]] const auto& v) { return static_cast<bool>(CHECK); });
+    PXDB_HEADER_VARIABLES(VSTL_READ_HEADER_VARIABLE)
+#undef VSTL_READ_HEADER_VARIABLE
+}
 
 Vstl::ErrorStatus PxDbDatabase::setHandseed(const PxDbHandle& handle) {
     PxDbHandle highest;

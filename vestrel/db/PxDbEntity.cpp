@@ -14,8 +14,8 @@
 #include "db/VstlDbFields.h"
 #include "db/VstlDbObjectState.h"
 
-#include <strings.h>
 #include "io/VstlDxfOwnFields.h"
+#include <strings.h>
 
 PXRX_NO_CONS_DEFINE_MEMBERS(PxDbEntity, PxDbObject)
 
@@ -269,9 +269,12 @@ Vstl::ErrorStatus PxDbEntity::dwgInFields(PxDbDwgFiler* filer) {
     filer->readHardPointerId(&plotStyle_);
     vstlFileIn(filer, color_);
     filer->readDouble(&linetypeScale_);
-    vstlFileIn(filer, lineWeight_);
-    vstlFileIn(filer, plotStyleType_);
-    vstlFileIn(filer, visibility_);
+    vstlFileInField(filer, "lineWeight", lineWeight_, VSTL_FIELD_CHECK(PxDb::isValidLineWeight(v)));
+    vstlFileInField(
+        filer, "plotStyleType", plotStyleType_,
+        VSTL_FIELD_CHECK(v >= PxDb::kPlotStyleNameByLayer && v <= PxDb::kPlotStyleNameById));
+    vstlFileInField(filer, "visibility", visibility_,
+                    VSTL_FIELD_CHECK(v == PxDb::kVisible || v == PxDb::kInvisible));
     return filer->filerStatus();
 }
 

@@ -5,6 +5,7 @@
 #include "PxDbCmColor.h"
 #include "PxDbDate.h"
 #include "PxDbDwgFiler.h"
+#include "db/VstlFieldCheck.h"
 
 #include <type_traits>
 
@@ -112,17 +113,37 @@ inline void vstlFileIn(PxDbDwgFiler* f, PxDbDate& v) {
     if (f->readInt64(&milliseconds) == Vstl::eOk)
         v.setFromMilliseconds(milliseconds);
 }
-template <typename E>
-requires std::is_enum_v<E>
-void vstlFileIn(PxDbDwgFiler* f, E& v) {
-    std::int32_t value = 0;
-    if (f->readInt32(&value) == Vstl::eOk)
-        v = static_cast<E>(value);
+
+// Reads a field and takes the value when it lies in the field's domain (finite, and
+// check(value); an enum's number is checked before it becomes an enum value). A value outside
+// is reported to the field check in force and, unless that repairs, fails the filer with
+// eDwgNeedsRecovery; the field then keeps its value.
+template <typename T, typename Check>
+void vstlFileInField(PxDbDwgFiler* f, const char* name, T& field, Check check) {
+    if constexpr (std::is_enum_v<T>) {
+        std::int32_t number = 0;
+        if (f->readInt32(&number) != Vstl::eOk)
+            return;
+        if (!vstlTakeEnumNumber(name, field, number, check))
+            f->setFilerStatus(Vstl::eDwgNeedsRecovery);
+    } else {
+        T value = field;
+        vstlFileIn(f, value);
+        if (f->filerStatus() != Vstl::eOk)
+            return;
+        if (!vstlTakeFieldValue(name, field, value, check))
+            f->setFilerStatus(Vstl::eDwgNeedsRecovery);
+    }
 }
 
-// Expansions of a field table: X(TYPE, GET, SET, DEFAULT).
-#define VSTL_FILE_OUT_FIELD(TYPE, GET, SET, DEFAULT) vstlFileOut(filer, GET##_);
-#define VSTL_FILE_IN_FIELD(TYPE, GET, SET, DEFAULT) vstlFileIn(filer, GET##_);
+// A field table's CHECK as a test of a value (or of an enum's number).
+#define VSTL_FIELD_CHECK(CHECK)                                                                    \
+    []([[maybe_unused]] const auto& v) { return static_cast<bool>(CHECK); }
+
+// Expansions of a field table: X(TYPE, GET, SET, DEFAULT, CHECK).
+#define VSTL_FILE_OUT_FIELD(TYPE, GET, SET, DEFAULT, CHECK) vstlFileOut(filer, GET##_);
+#define VSTL_FILE_IN_FIELD(TYPE, GET, SET, DEFAULT, CHECK)                                         \
+    vstlFileInField(filer, #GET, GET##_, VSTL_FIELD_CHECK(CHECK));
 
 // A chain as a count and, per node, its type code and value.
 void vstlFileOutRbChain(PxDbDwgFiler* filer, const PxResBuf* chain);

@@ -1,5 +1,7 @@
 #include "db/VstlDbMemoryFiler.h"
 
+#include "db/VstlFieldCheck.h"
+
 #include "PxResBuf.h"
 
 #include <cstdlib>
@@ -129,5 +131,20 @@ Vstl::ErrorStatus VstlDbMemoryFiler::seek(std::int64_t offset, int method) {
     if (target < 0 || target > static_cast<std::int64_t>(contentSize()))
         return Vstl::eInvalidInput;
     position_ = static_cast<std::size_t>(target);
+    return Vstl::eOk;
+}
+
+Vstl::ErrorStatus VstlDbMemoryFiler::readBool(bool* value) {
+    std::uint8_t byte = 0;
+    if (Vstl::ErrorStatus es = get(&byte); es != Vstl::eOk)
+        return es;
+    if (byte > 1) {
+        // Repaired, a damaged flag reads as set.
+        if (!vstlFieldOutOfDomain("a true/false value", vstlFieldValueText(byte))) {
+            setFilerStatus(Vstl::eDwgNeedsRecovery);
+            return filerStatus();
+        }
+    }
+    *value = byte != 0;
     return Vstl::eOk;
 }

@@ -60,7 +60,8 @@ public:
     Vstl::ErrorStatus writeUInt8(std::uint8_t value) override { return put(value); }
     Vstl::ErrorStatus readBoolean(BOOL* value) override { return get(value); }
     Vstl::ErrorStatus writeBoolean(BOOL value) override { return put(value); }
-    Vstl::ErrorStatus readBool(bool* value) override { return get(value); }
+    // A byte other than 0 and 1 holds no bool.
+    Vstl::ErrorStatus readBool(bool* value) override;
     Vstl::ErrorStatus writeBool(bool value) override { return put(value); }
     Vstl::ErrorStatus readDouble(double* value) override { return get(value); }
     Vstl::ErrorStatus writeDouble(double value) override { return put(value); }

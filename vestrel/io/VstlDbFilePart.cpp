@@ -83,10 +83,7 @@ void VstlDbFilePart::read(PxDbDatabase& db, PxDbDwgFiler& filer) {
     for (PxDbObjectId* id : {&db.namedObjects_, &db.modelSpace_, &db.paperSpace_, &db.layerZero_,
                              &db.byLayer_, &db.byBlock_, &db.continuous_})
         filer.readHardPointerId(id);
-    PxDbDwgFiler* in = &filer;
-#define VSTL_READ_HEADER_VARIABLE(TYPE, GET, SET, NAME, DEFAULT, CHECK) vstlFileIn(in, db.GET##_);
-    PXDB_HEADER_VARIABLES(VSTL_READ_HEADER_VARIABLE)
-#undef VSTL_READ_HEADER_VARIABLE
+    db.readHeaderVariables(&filer);
 }
 
 void VstlDbFilePart::adopt(PxDbDatabase& database, PxDbObject* object, PxDbStub* stub,

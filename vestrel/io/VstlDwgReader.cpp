@@ -4,6 +4,7 @@
 #include "PxDbProxyObject.h"
 #include "PxRxClass.h"
 #include "PxRxDictionary.h"
+#include "db/VstlFieldCheck.h"
 #include "io/VstlDbFilePart.h"
 #include "io/VstlDwgFileFiler.h"
 #include "io/VstlDwgFormat.h"
@@ -64,8 +65,9 @@ Vstl::ErrorStatus VstlDwgReader::read(PxDbDatabase& database, const std::uint8_t
     filer.setDwgVersion(version);
     VstlDwgReader reader(database, filer);
     reader.inlineIds_ = formatVersion <= VstlDwgFormat::kInlineIdsVersion;
-    const Vstl::ErrorStatus es =
-        VstlDbFilePart::withoutUndo(database, [&reader] { return reader.readAll(); });
+    const Vstl::ErrorStatus es = vstlReadChecked([&] {
+        return VstlDbFilePart::withoutUndo(database, [&reader] { return reader.readAll(); });
+    });
     if (es != Vstl::eOk) {
         VstlDbFilePart::clear(database);
         return es;
@@ -99,6 +101,7 @@ Vstl::ErrorStatus VstlDwgReader::checkPreamble(const std::uint8_t* bytes, std::s
 }
 
 Vstl::ErrorStatus VstlDwgReader::readAll() {
+    VstlFieldCheck::current()->setObject("Header");
     VstlDbFilePart::read(database_, filer_);
     if (filer_.filerStatus() != Vstl::eOk)
         return Vstl::eBadFileHeader;
@@ -182,12 +185,17 @@ Vstl::ErrorStatus VstlDwgReader::readObject() {
     std::unique_ptr<PxDbObject> object = newObject(entry);
     if (object == nullptr)
         return Vstl::eDwgNotRecoverable;
+    VstlFieldCheck::current()->setObject(vstlObjectDescription(handle, entry.name));
     Record record{filer_.content() + at, size, {}};
     filer_.seek(size, PxDb::kSeekFromCurrent);
     if (!inlineIds_ && filer_.readReferences(record.references) != Vstl::eOk)
         return Vstl::eDwgNotRecoverable;
     if (Vstl::ErrorStatus es = readFields(object.get(), entry, std::move(record)); es != Vstl::eOk)
         return es;
+    bool leaveOut = false;
+    if (Vstl::ErrorStatus es = vstlCheckReadObject(object.get(), leaveOut); es != Vstl::eOk)
+        return es;
+    erased = erased || leaveOut;
     if (stub == nullptr) {
         PxDbObjectId id;
         database_.getPxDbObjectId(id, true, PxDbHandle(handle));

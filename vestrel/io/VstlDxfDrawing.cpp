@@ -1,5 +1,7 @@
 #include "io/VstlDxfDrawing.h"
 
+#include "db/VstlFieldCheck.h"
+
 #include "PxDbEntity.h"
 #include "PxDbProxyObject.h"
 #include "PxDbStub.h"
@@ -121,8 +123,9 @@ Vstl::ErrorStatus VstlDxfDrawing::write(const PxDbDatabase& database, VstlDxfIte
 
 Vstl::ErrorStatus VstlDxfDrawing::read(PxDbDatabase& database, VstlDxfItemFiler& filer) {
     VstlDxfDrawing reader(database, filer);
-    const Vstl::ErrorStatus es =
-        VstlDbFilePart::withoutUndo(database, [&reader] { return reader.readAll(); });
+    const Vstl::ErrorStatus es = vstlReadChecked([&] {
+        return VstlDbFilePart::withoutUndo(database, [&reader] { return reader.readAll(); });
+    });
     if (es != Vstl::eOk)
         VstlDbFilePart::clear(database);
     return es;
@@ -153,6 +156,7 @@ Vstl::ErrorStatus VstlDxfDrawing::readHeader() {
     if (!readSectionStart("HEADER"))
         return Vstl::eBadDxfFile;
     VstlDxfDwgAdapter header(&filer_, std::vector<std::uint8_t>());
+    VstlFieldCheck::current()->setObject("Header");
     VstlDbFilePart::read(database_, header);
     if (header.filerStatus() != Vstl::eOk || !filer_.atEndOfObject() || !readObjectStart("ENDSEC"))
         return Vstl::eBadDxfFile;
@@ -210,11 +214,15 @@ Vstl::ErrorStatus VstlDxfDrawing::readObject(const std::string& className) {
     PxDbObjectId id;
     if (database_.getPxDbObjectId(id, true, handle) != Vstl::eOk || id.stub()->object != nullptr)
         return Vstl::eBadDxfFile;
+    VstlFieldCheck::current()->setObject(vstlObjectDescription(handle.value(), className.c_str()));
     Vstl::ErrorStatus es = Vstl::eOk;
     std::unique_ptr<PxDbObject> object = readObjectOf(className, es);
     if (object == nullptr)
         return es;
-    VstlDbFilePart::adopt(database_, object.release(), id.stub(), erased);
+    bool leaveOut = false;
+    if (es = vstlCheckReadObject(object.get(), leaveOut); es != Vstl::eOk)
+        return es;
+    VstlDbFilePart::adopt(database_, object.release(), id.stub(), erased || leaveOut);
     return Vstl::eOk;
 }
 

@@ -125,10 +125,10 @@ TEST_F(EntitySections, VertexRowsNameTheTypeAndTheTangentWhenUsed) {
     vertex2d.useTangent();
     EXPECT_EQ(valueIn(ownRows(&vertex2d), "Tangent"), "0.5000");
 
-    // 3 is a value the 3D type can hold but names no type.
+    // 3 is a value the 3D type can hold but names no type: the vertex refuses it.
     PxDb3dPolylineVertex vertex3d;
-    vertex3d.setVertexType(static_cast<PxDb::Vertex3dType>(3));
-    EXPECT_EQ(valueIn(ownRows(&vertex3d), "Vertex Type"), "*Unknown*");
+    EXPECT_EQ(vertex3d.setVertexType(static_cast<PxDb::Vertex3dType>(3)), Vstl::eInvalidInput);
+    EXPECT_EQ(valueIn(ownRows(&vertex3d), "Vertex Type"), "3D Vertex");
 }
 
 TEST_F(EntitySections, FacesAndSolidsListTheirCorners) {

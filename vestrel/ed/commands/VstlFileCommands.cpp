@@ -1,4 +1,4 @@
-// The commands on drawing files: OPEN, SAVE, SAVEAS and EXPORTSVG.
+// The commands on drawing files: OPEN, RECOVER, SAVE, SAVEAS, DXFIN, DXFOUT and EXPORTSVG.
 #include "ed/commands/VstlEditorCommands.h"
 
 #include "PxApDocManager.h"
@@ -12,6 +12,8 @@
 #include "PxResBuf.h"
 #include "PxUtPrintf.h"
 #include "ap/VstlDocManager.h"
+#include "base/VstlText.h"
+#include "db/VstlFieldCheck.h"
 #include "ed/VstlCommandProcessor.h"
 #include "ed/VstlCurrentSpace.h"
 #include "ed/VstlPicker.h"
@@ -70,6 +72,71 @@ bool isWritable(const std::string& path) {
     return access(path.c_str(), W_OK) == 0 && (perms & writable) != fs::perms::none;
 }
 
+bool askYes(const char* prompt) {
+    pxedInitGet(0, "Yes No");
+    char answer[16] = "";
+    const int reply = pxedGetKword(prompt, answer, sizeof answer);
+    return reply == PxEd::kNone || (reply == PxEd::kNormal && std::string(answer) == "Yes");
+}
+
+bool isDxfFile(const std::string& path) {
+    const std::size_t dot = path.rfind('.');
+    return dot != std::string::npos && vstlToUpper(path.substr(dot)) == ".DXF";
+}
+
+// Opens the drawing as a new document, under the field check in force.
+Vstl::ErrorStatus openDrawing(const std::string& path) {
+    PxEditor* editor = pxedEditor();
+    editor->notify([&](PxEditorReactor& reactor) { reactor.beginDwgOpen(path.c_str()); });
+    Vstl::ErrorStatus es = pxDocManagerPtr()->appContextOpenDocument(path.c_str());
+    if (es != Vstl::eOk)
+        return es;
+    PxDbDatabase* database = vstlCurrentDatabase();
+    if (!isWritable(path)) {
+        if (VstlDocument* own = vstlDocManager().find(pxDocManagerPtr()->curDocument()))
+            own->setReadOnly(true);
+        pxutPrintf("\nThe drawing \"%s\" is read-only.", path.c_str());
+    }
+    // Reading the file has sent "file opened"; the open ends here.
+    editor->notify([&](PxEditorReactor& reactor) { reactor.endDwgOpen(path.c_str(), database); });
+    return Vstl::eOk;
+}
+
+// Reads a DXF file into a drawing of its own, under the field check in force.
+Vstl::ErrorStatus readDxfDrawing(const std::string& path) {
+    auto database = std::make_unique<PxDbDatabase>(false, false);
+    if (Vstl::ErrorStatus es = database->dxfIn(path.c_str()); es != Vstl::eOk)
+        return es;
+    vstlDocManager().addDocument(std::move(database), "");
+    return Vstl::eOk;
+}
+
+// Reads a drawing or DXF file repairing every value out of range and leaving out the objects
+// that cannot be repaired, and reports each. The recovered drawing counts as changed.
+void recoverDrawing(const std::string& path) {
+    VstlFieldCheck check(true);
+    const Vstl::ErrorStatus es = isDxfFile(path) ? readDxfDrawing(path) : openDrawing(path);
+    pxutPrintf("%s", check.report().c_str());
+    if (es != Vstl::eOk) {
+        pxutPrintf("\nThe drawing \"%s\" cannot be recovered: %s.", path.c_str(),
+                   vstlErrorStatusText(es));
+        vstlCommandProcessor().noteFailed();
+        return;
+    }
+    const std::size_t count = check.problems().size();
+    pxutPrintf("\nRecovered \"%s\": %zu problem%s found and mended.", path.c_str(), count,
+               count == 1 ? "" : "s");
+    if (VstlDocument* own = vstlDocManager().find(pxDocManagerPtr()->curDocument()))
+        own->setModified(count > 0);
+}
+
+// A drawing refused for values out of range: says which, and offers to recover it.
+void offerRecovery(const std::string& path, const VstlFieldCheck& check) {
+    pxutPrintf("%s", check.report().c_str());
+    if (askYes("\nRecover the drawing? [Yes/No] <Yes>: "))
+        recoverDrawing(path);
+}
+
 void open() {
     std::optional<std::string> path = askFile("Enter name of drawing to open", nullptr, "dwg", 0);
     if (!path)
@@ -79,23 +146,21 @@ void open() {
         pxDocManagerPtr()->setCurDocument(already, PxAp::kNone, true);
         return;
     }
-    PxEditor* editor = pxedEditor();
-    editor->notify([&](PxEditorReactor& reactor) { reactor.beginDwgOpen(path->c_str()); });
-    Vstl::ErrorStatus es = pxDocManagerPtr()->appContextOpenDocument(path->c_str());
-    if (es != Vstl::eOk) {
+    VstlFieldCheck check(false);
+    if (Vstl::ErrorStatus es = openDrawing(*path); es != Vstl::eOk) {
         pxutPrintf("\nThe drawing \"%s\" cannot be opened: %s.", path->c_str(),
                    vstlErrorStatusText(es));
         vstlCommandProcessor().noteFailed();
-        return;
+        if (es == Vstl::eDwgNeedsRecovery)
+            offerRecovery(*path, check);
     }
-    PxDbDatabase* database = vstlCurrentDatabase();
-    if (!isWritable(*path)) {
-        if (VstlDocument* own = vstlDocManager().find(pxDocManagerPtr()->curDocument()))
-            own->setReadOnly(true);
-        pxutPrintf("\nThe drawing \"%s\" is read-only.", path->c_str());
-    }
-    // Reading the file has sent "file opened"; the open ends here.
-    editor->notify([&](PxEditorReactor& reactor) { reactor.endDwgOpen(path->c_str(), database); });
+}
+
+void recover() {
+    std::optional<std::string> path =
+        askFile("Enter name of drawing to recover", nullptr, "dwg", 0);
+    if (path)
+        recoverDrawing(*path);
 }
 
 // A drawing with a checked-out block holds the work set as loose copies: written to a file
@@ -184,13 +249,14 @@ void dxfIn() {
     std::optional<std::string> path = askFile("Enter DXF file name", nullptr, "dxf", 0);
     if (!path)
         return;
-    auto database = std::make_unique<PxDbDatabase>(false, false);
-    if (Vstl::ErrorStatus es = database->dxfIn(path->c_str()); es != Vstl::eOk) {
+    VstlFieldCheck check(false);
+    if (Vstl::ErrorStatus es = readDxfDrawing(*path); es != Vstl::eOk) {
         pxutPrintf("\nThe DXF file \"%s\" cannot be read: %s.", path->c_str(),
                    vstlErrorStatusText(es));
-        return;
+        vstlCommandProcessor().noteFailed();
+        if (es == Vstl::eDwgNeedsRecovery)
+            offerRecovery(*path, check);
     }
-    vstlDocManager().addDocument(std::move(database), "");
 }
 
 // The colour a by-layer primitive takes: its layer's.
@@ -237,6 +303,7 @@ void exportSvg() {
 
 const VstlHostCommandEntry kFileCommands[] = {
     {"OPEN", PxRx::kCmdModal | PxRx::kCmdSession, open},
+    {"RECOVER", PxRx::kCmdModal | PxRx::kCmdSession, recover},
     {"SAVE", PxRx::kCmdModal | PxRx::kCmdNoUndoMarker | PxRx::kCmdDocReadLock, save},
     {"SAVEAS", PxRx::kCmdModal | PxRx::kCmdNoUndoMarker | PxRx::kCmdDocReadLock, saveAs},
     {"DXFOUT", PxRx::kCmdModal | PxRx::kCmdNoUndoMarker | PxRx::kCmdDocReadLock, dxfOut},

@@ -402,7 +402,8 @@ Vstl::ErrorStatus PxDb2dPolyline::dwgOutFields(PxDbDwgFiler* filer) const {
 Vstl::ErrorStatus PxDb2dPolyline::dwgInFields(PxDbDwgFiler* filer) {
     if (Vstl::ErrorStatus es = PxDbCurve::dwgInFields(filer); es != Vstl::eOk)
         return es;
-    vstlFileIn(filer, polyType_);
+    vstlFileInField(filer, "polyType", polyType_,
+                    VSTL_FIELD_CHECK(v >= PxDb::k2dSimplePoly && v <= PxDb::k2dCubicSplinePoly));
     filer->readBool(&closed_);
     filer->readBool(&linetypeGeneration_);
     filer->readDouble(&defaultStartWidth_);

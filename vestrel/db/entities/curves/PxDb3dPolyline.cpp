@@ -175,7 +175,8 @@ Vstl::ErrorStatus PxDb3dPolyline::dwgOutFields(PxDbDwgFiler* filer) const {
 Vstl::ErrorStatus PxDb3dPolyline::dwgInFields(PxDbDwgFiler* filer) {
     if (Vstl::ErrorStatus es = PxDbCurve::dwgInFields(filer); es != Vstl::eOk)
         return es;
-    vstlFileIn(filer, polyType_);
+    vstlFileInField(filer, "polyType", polyType_,
+                    VSTL_FIELD_CHECK(v >= PxDb::k3dSimplePoly && v <= PxDb::k3dCubicSplinePoly));
     filer->readBool(&closed_);
     return vertices_->dwgIn(filer);
 }

@@ -408,7 +408,8 @@ Vstl::ErrorStatus PxDbLeader::dwgInFields(PxDbDwgFiler* filer) {
     filer->readVector3d(&annoOffset_);
     filer->readDouble(&annoWidth_);
     filer->readDouble(&annoHeight_);
-    vstlFileIn(filer, annoType_);
+    vstlFileInField(filer, "annoType", annoType_,
+                    VSTL_FIELD_CHECK(v >= PxDbLeader::kMText && v <= PxDbLeader::kNoAnno));
     filer->readBool(&arrowHead_);
     filer->readBool(&hookLine_);
     filer->readBool(&splined_);

@@ -477,7 +477,8 @@ Vstl::ErrorStatus PxDbMline::dwgInFields(PxDbDwgFiler* filer) {
     if (Vstl::ErrorStatus es = PxDbEntity::dwgInFields(filer); es != Vstl::eOk)
         return es;
     vstlFileIn(filer, style_);
-    vstlFileIn(filer, justification_);
+    vstlFileInField(filer, "justification", justification_,
+                    VSTL_FIELD_CHECK(v >= Mline::kTop && v <= Mline::kBottom));
     filer->readDouble(&scale_);
     filer->readVector3d(&normal_);
     filer->readBool(&closed_);

@@ -426,7 +426,10 @@ Vstl::ErrorStatus PxDbPolygonMesh::dwgOutFields(PxDbDwgFiler* filer) const {
 Vstl::ErrorStatus PxDbPolygonMesh::dwgInFields(PxDbDwgFiler* filer) {
     if (Vstl::ErrorStatus es = PxDbEntity::dwgInFields(filer); es != Vstl::eOk)
         return es;
-    vstlFileIn(filer, polyMeshType_);
+    vstlFileInField(filer, "polyMeshType", polyMeshType_,
+                    VSTL_FIELD_CHECK(v == PxDb::kSimpleMesh || v == PxDb::kQuadSurfaceMesh ||
+                                     v == PxDb::kCubicSurfaceMesh ||
+                                     v == PxDb::kBezierSurfaceMesh));
     for (std::int16_t* value : {&mSize_, &nSize_, &mDensity_, &nDensity_, &fitRows_, &fitColumns_})
         filer->readInt16(value);
     filer->readBool(&mClosed_);

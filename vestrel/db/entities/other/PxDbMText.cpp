@@ -70,7 +70,7 @@ void wrap(const std::string& paragraph, std::size_t maxCharacters,
 
 } // namespace
 
-#define VSTL_MTEXT_GETTER(TYPE, GET, SET, DEFAULT, CODE)                                           \
+#define VSTL_MTEXT_GETTER(TYPE, GET, SET, DEFAULT, CODE, CHECK)                                    \
     TYPE PxDbMText::GET() const {                                                                  \
         assertReadEnabled();                                                                       \
         return GET##_;                                                                             \
@@ -78,32 +78,9 @@ void wrap(const std::string& paragraph, std::size_t maxCharacters,
 PXDB_MTEXT_CHECKED_FIELDS(VSTL_MTEXT_GETTER)
 #undef VSTL_MTEXT_GETTER
 
-namespace {
-
-template <typename T> bool isValid(const T&) {
-    return true;
-}
-bool isValid(const PxGeVector3d& v) {
-    return !v.isZeroLength();
-}
-bool isValid(double v) {
-    return v >= 0.0;
-}
-bool isValid(PxDbMText::AttachmentPoint v) {
-    return v >= PxDbMText::kTopLeft && v <= PxDbMText::kBottomRight;
-}
-bool isValid(PxDbMText::FlowDirection v) {
-    return v >= PxDbMText::kLtoR && v <= PxDbMText::kByStyle;
-}
-bool isValid(PxDb::LineSpacingStyle v) {
-    return v == PxDb::kAtLeast || v == PxDb::kExactly;
-}
-
-} // namespace
-
-#define VSTL_MTEXT_SETTER(TYPE, GET, SET, DEFAULT, CODE)                                           \
+#define VSTL_MTEXT_SETTER(TYPE, GET, SET, DEFAULT, CODE, CHECK)                                    \
     Vstl::ErrorStatus PxDbMText::SET(const TYPE& value) {                                          \
-        if (!isValid(value))                                                                       \
+        if (!PXDB_FIELD_IN_DOMAIN(value, TYPE, CHECK))                                             \
             return Vstl::eInvalidInput;                                                            \
         if (Vstl::ErrorStatus es = assertWriteEnabled(); es != Vstl::eOk)                          \
             return es;                                                                             \
@@ -287,9 +264,6 @@ Vstl::ErrorStatus PxDbMText::dwgInFields(PxDbDwgFiler* filer) {
     PxDbEntity::dwgInFields(filer);
     PXDB_MTEXT_FIELDS(VSTL_ENTITY_DWG_IN)
     PXDB_MTEXT_CHECKED_FIELDS(VSTL_ENTITY_DWG_IN)
-    if (filer->filerStatus() == Vstl::eOk &&
-        (!isValid(attachment_) || !isValid(flowDirection_) || !isValid(textHeight_)))
-        filer->setFilerStatus(Vstl::eInvalidInput);
     return filer->filerStatus();
 }
 
@@ -304,16 +278,11 @@ Vstl::ErrorStatus PxDbMText::dxfOutFields(PxDbDxfFiler* filer) const {
 Vstl::ErrorStatus PxDbMText::dxfInFields(PxDbDxfFiler* filer) {
     if (Vstl::ErrorStatus es = PxDbEntity::dxfInFields(filer); es != Vstl::eOk)
         return es;
-    Vstl::ErrorStatus status =
-        vstlDxfReadSubclass(filer, "PxDbMText", [this](const PxResBuf& item) {
-            PXDB_MTEXT_FIELDS(VSTL_ENTITY_DXF_IN)
-            PXDB_MTEXT_CHECKED_FIELDS(VSTL_ENTITY_DXF_IN)
-            return false;
-        });
-    if (status == Vstl::eOk &&
-        (!isValid(attachment_) || !isValid(flowDirection_) || !isValid(textHeight_)))
-        return Vstl::eInvalidInput;
-    return status;
+    return vstlDxfReadSubclass(filer, "PxDbMText", [this](const PxResBuf& item) {
+        PXDB_MTEXT_FIELDS(VSTL_ENTITY_DXF_IN)
+        PXDB_MTEXT_CHECKED_FIELDS(VSTL_ENTITY_DXF_IN)
+        return false;
+    });
 }
 
 VSTL_DEFINE_EDGE_INTERSECTIONS(PxDbMText)

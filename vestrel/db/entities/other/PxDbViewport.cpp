@@ -21,16 +21,18 @@ PXRX_DXF_DEFINE_MEMBERS(PxDbViewport, PxDbEntity, PxDb::kDwgCurrent, 0, 0, "VIEW
 
 // The fields without table accessors, in filing order.
 #define VSTL_VIEWPORT_OWN_FIELDS(X)                                                                \
-    X(double, height, , , 41)                                                                      \
-    X(double, width, , , 40)                                                                       \
-    X(std::int16_t, number, , , 69)                                                                \
-    X(bool, on, , , 290)                                                                           \
-    X(PxGePoint3d, ucsOrigin, , , 110)                                                             \
-    X(PxGeVector3d, ucsXAxis, , , 111)                                                             \
-    X(PxGeVector3d, ucsYAxis, , , 112)                                                             \
-    X(PxDb::OrthographicView, ucsOrthoView, , , 79)                                                \
-    X(PxDb::OrthographicView, viewOrthoView, , , 74)                                               \
-    X(CString, plotStyleSheet, , , 1)
+    X(double, height, , , 41, (v >= 0.0))                                                          \
+    X(double, width, , , 40, (v >= 0.0))                                                           \
+    X(std::int16_t, number, , , 69, (true))                                                        \
+    X(bool, on, , , 290, (true))                                                                   \
+    X(PxGePoint3d, ucsOrigin, , , 110, (true))                                                     \
+    X(PxGeVector3d, ucsXAxis, , , 111, (!v.isZeroLength()))                                        \
+    X(PxGeVector3d, ucsYAxis, , , 112, (!v.isZeroLength()))                                        \
+    X(PxDb::OrthographicView, ucsOrthoView, , , 79,                                                \
+      (v >= PxDb::kNonOrthoView && v <= PxDb::kRightView))                                         \
+    X(PxDb::OrthographicView, viewOrthoView, , , 74,                                               \
+      (v >= PxDb::kNonOrthoView && v <= PxDb::kRightView))                                         \
+    X(CString, plotStyleSheet, , , 1, (true))
 
 double PxDbViewport::height() const {
     assertReadEnabled();

@@ -44,15 +44,6 @@ bool vstlDxfIn(const PxResBuf& item, PxGePoint3d& value);
 bool vstlDxfIn(const PxResBuf& item, PxGeVector2d& value);
 bool vstlDxfIn(const PxResBuf& item, PxGeVector3d& value);
 bool vstlDxfIn(const PxResBuf& item, PxDbObjectId& value);
-template <typename E>
-requires std::is_enum_v<E>
-bool vstlDxfIn(const PxResBuf& item, E& value) {
-    std::int32_t number = 0;
-    if (!vstlDxfIn(item, number))
-        return false;
-    value = static_cast<E>(number);
-    return true;
-}
 
 // Takes the subclass marker, then hands every item of the subclass to take until the next
 // subclass marker (left for the derived class) or the end of the object. An item take does not
@@ -60,10 +51,24 @@ bool vstlDxfIn(const PxResBuf& item, E& value) {
 Vstl::ErrorStatus vstlDxfReadSubclass(PxDbDxfFiler* filer, const char* subclassName,
                                       const std::function<bool(const PxResBuf&)>& take);
 
-// Expansions of an entity field table: X(TYPE, GET, SET, DEFAULT, CODE).
-#define VSTL_ENTITY_DWG_OUT(TYPE, GET, SET, DEFAULT, CODE) vstlFileOut(filer, GET##_);
-#define VSTL_ENTITY_DWG_IN(TYPE, GET, SET, DEFAULT, CODE) vstlFileIn(filer, GET##_);
-#define VSTL_ENTITY_DXF_OUT(TYPE, GET, SET, DEFAULT, CODE) vstlDxfOut(filer, CODE, GET##_);
-#define VSTL_ENTITY_DXF_IN(TYPE, GET, SET, DEFAULT, CODE)                                          \
+// Reads one item into a field and takes the value when it lies in the field's domain (see
+// vstlFileInField); false when the item is not of the field's kind or its value is refused.
+template <typename T, typename Check>
+bool vstlDxfInField(const PxResBuf& item, const char* name, T& field, Check check) {
+    if constexpr (std::is_enum_v<T>) {
+        std::int32_t number = 0;
+        return vstlDxfIn(item, number) && vstlTakeEnumNumber(name, field, number, check);
+    } else {
+        T value = field;
+        return vstlDxfIn(item, value) && vstlTakeFieldValue(name, field, value, check);
+    }
+}
+
+// Expansions of an entity field table: X(TYPE, GET, SET, DEFAULT, CODE, CHECK).
+#define VSTL_ENTITY_DWG_OUT(TYPE, GET, SET, DEFAULT, CODE, CHECK) vstlFileOut(filer, GET##_);
+#define VSTL_ENTITY_DWG_IN(TYPE, GET, SET, DEFAULT, CODE, CHECK)                                   \
+    vstlFileInField(filer, #GET, GET##_, VSTL_FIELD_CHECK(CHECK));
+#define VSTL_ENTITY_DXF_OUT(TYPE, GET, SET, DEFAULT, CODE, CHECK) vstlDxfOut(filer, CODE, GET##_);
+#define VSTL_ENTITY_DXF_IN(TYPE, GET, SET, DEFAULT, CODE, CHECK)                                   \
     if (item.restype == CODE)                                                                      \
-        return vstlDxfIn(item, GET##_);
+        return vstlDxfInField(item, #GET, GET##_, VSTL_FIELD_CHECK(CHECK));

@@ -1,0 +1,211 @@
+// Values a file holds that their fields cannot: both readers refuse the drawing and name the
+// object and the field; under a repairing check (RECOVER) each such field keeps its default,
+// objects that cannot be repaired are left out, and every problem is reported.
+#include "IoTestSupport.h"
+
+#include "PxDbCircle.h"
+#include "PxDbEllipse.h"
+#include "PxDbPolyline.h"
+#include "PxDbText.h"
+#include "db/VstlDbMemoryFiler.h"
+#include "db/VstlFieldCheck.h"
+#include "io/VstlDwgFormat.h"
+
+#include <cmath>
+#include <cstring>
+#include <fstream>
+#include <iterator>
+
+namespace {
+
+std::string fileText(const std::string& file) {
+    std::ifstream in(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+void writeText(const std::string& file, const std::string& text) {
+    std::ofstream(file, std::ios::binary | std::ios::trunc) << text;
+}
+
+// The DXF text with the value after the first "\nCODE\nVALUE\n" that follows marker changed.
+std::string withValue(std::string text, const std::string& marker, const std::string& code,
+                      const std::string& value, const std::string& replacement) {
+    const std::string item = "\n" + code + "\n" + value + "\n";
+    const std::size_t at = text.find(item, text.find(marker));
+    EXPECT_NE(at, std::string::npos) << marker << " " << code;
+    if (at != std::string::npos)
+        text.replace(at, item.size(), "\n" + code + "\n" + replacement + "\n");
+    return text;
+}
+
+// A drawing file with the first double of the given value replaced, its checksum made good
+// again so that the reader gets to the value.
+std::string withDouble(std::string bytes, double value, double replacement) {
+    char pattern[sizeof value];
+    std::memcpy(pattern, &value, sizeof value);
+    const std::size_t at = bytes.find(std::string(pattern, sizeof pattern));
+    EXPECT_NE(at, std::string::npos);
+    if (at == std::string::npos)
+        return bytes;
+    std::memcpy(bytes.data() + at, &replacement, sizeof replacement);
+    const std::size_t crcAt = bytes.size() - VstlDwgFormat::kChecksumSize;
+    const std::uint32_t crc =
+        VstlDwgFormat::crc32(reinterpret_cast<const std::uint8_t*>(bytes.data()), crcAt);
+    std::memcpy(bytes.data() + crcAt, &crc, sizeof crc);
+    return bytes;
+}
+
+class DamagedValue : public IoTest {
+protected:
+    PxDbObjectId append(PxDbEntity* entity) {
+        PxDbBlockTableRecord* space = nullptr;
+        EXPECT_EQ(pxdbOpenObject(space, db->modelSpaceId(), PxDb::kForWrite), Vstl::eOk);
+        PxDbObjectId id;
+        EXPECT_EQ(space->appendPxDbEntity(id, entity), Vstl::eOk);
+        entity->close();
+        space->close();
+        return id;
+    }
+    std::string handleOf(PxDbObjectId id) {
+        char text[32];
+        id.handle().getIntoAsciiBuffer(text, sizeof text);
+        return text;
+    }
+    // Reads the file with a check that refuses (or repairs); the database read, the status and
+    // the report.
+    std::unique_ptr<PxDbDatabase> read(const std::string& file, bool repair, Vstl::ErrorStatus& es,
+                                       std::string& report) {
+        VstlFieldCheck check(repair);
+        auto database = std::make_unique<PxDbDatabase>(false, true);
+        const bool dxf = file.ends_with(".dxf");
+        es = dxf ? database->dxfIn(file.c_str()) : database->readDwgFile(file.c_str());
+        report = check.report();
+        return database;
+    }
+    template <typename T> T* openIn(PxDbDatabase& database, PxDbObjectId id) {
+        PxDbObjectId read;
+        EXPECT_EQ(database.getPxDbObjectId(read, false, id.handle()), Vstl::eOk);
+        T* object = nullptr;
+        EXPECT_EQ(pxdbOpenObject(object, read, PxDb::kForRead, true), Vstl::eOk);
+        return object;
+    }
+};
+
+TEST_F(DamagedValue, ANegativeRadiusIsRefusedByBothReadersAndRepairedByRecovery) {
+    const PxDbObjectId circle =
+        append(new PxDbCircle(PxGePoint3d(1, 2, 0), PxGeVector3d::kZAxis, 2.125));
+    ASSERT_EQ(db->saveAs(path("sound.dwg").c_str()), Vstl::eOk);
+    ASSERT_EQ(db->dxfOut(path("sound.dxf").c_str()), Vstl::eOk);
+    writeText(path("damaged.dwg"), withDouble(fileText(path("sound.dwg")), 2.125, -5.0));
+    writeText(path("damaged.dxf"),
+              withValue(fileText(path("sound.dxf")), "PxDbCircle\n5\n", "40", "2.125", "-5"));
+    const std::string object = "\nObject " + handleOf(circle) + " (PxDbCircle): radius -5";
+    for (const char* file : {"damaged.dwg", "damaged.dxf"}) {
+        SCOPED_TRACE(file);
+        Vstl::ErrorStatus es = Vstl::eOk;
+        std::string report;
+        std::unique_ptr<PxDbDatabase> refused = read(path(file), false, es, report);
+        EXPECT_EQ(es, Vstl::eDwgNeedsRecovery);
+        EXPECT_EQ(report, object + " is out of range.");
+        EXPECT_EQ(refused->approxNumObjects(), 0);
+
+        std::unique_ptr<PxDbDatabase> recovered = read(path(file), true, es, report);
+        ASSERT_EQ(es, Vstl::eOk);
+        EXPECT_EQ(report, object + " is out of range; the default is kept.");
+        PxDbCircle* read = openIn<PxDbCircle>(*recovered, circle);
+        ASSERT_NE(read, nullptr);
+        EXPECT_EQ(read->radius(), 0.0);
+        EXPECT_EQ(read->center(), PxGePoint3d(1, 2, 0)) << "the other fields are read";
+        read->close();
+    }
+}
+
+// One "nan" in a DXF file once froze every later zoom and pick.
+TEST_F(DamagedValue, NumbersThatAreNotFiniteAndEnumsOutOfRangeAreRefused) {
+    const PxDbObjectId ellipse = append(new PxDbEllipse(
+        PxGePoint3d::kOrigin, PxGeVector3d::kZAxis, PxGeVector3d(4, 0, 0), 0.375, 0.0, 2 * M_PI));
+    auto* text = new PxDbText(PxGePoint3d(1, 1, 0), "label");
+    const PxDbObjectId label = append(text);
+    ASSERT_EQ(db->dxfOut(path("sound.dxf").c_str()), Vstl::eOk);
+    const std::string sound = fileText(path("sound.dxf"));
+    const struct {
+        const char* what;
+        std::string damaged;
+        std::string report;
+    } cases[] = {
+        {"radius ratio nan", withValue(sound, "PxDbEllipse\n5\n", "40", "0.375", "nan"),
+         "\nObject " + handleOf(ellipse) + " (PxDbEllipse): radiusRatio nan is out of range."},
+        {"radius ratio above 1", withValue(sound, "PxDbEllipse\n5\n", "40", "0.375", "1.5"),
+         "\nObject " + handleOf(ellipse) + " (PxDbEllipse): radiusRatio 1.5 is out of range."},
+        {"centre at infinity", withValue(sound, "PxDbEllipse\n5\n", "20", "0", "inf"),
+         "\nObject " + handleOf(ellipse) + " (PxDbEllipse): center (0,inf,0) is out of range."},
+        {"vertical mode 9", withValue(sound, "PxDbText\n5\n", "73", "0", "9"),
+         "\nObject " + handleOf(label) + " (PxDbText): verticalMode 9 is out of range."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        writeText(path("damaged.dxf"), c.damaged);
+        Vstl::ErrorStatus es = Vstl::eOk;
+        std::string report;
+        read(path("damaged.dxf"), false, es, report);
+        EXPECT_EQ(es, Vstl::eDwgNeedsRecovery);
+        EXPECT_EQ(report, c.report);
+        read(path("damaged.dxf"), true, es, report);
+        EXPECT_EQ(es, Vstl::eOk);
+    }
+}
+
+TEST_F(DamagedValue, AHeaderVariableOutOfRangeIsRefusedAndRepaired) {
+    ASSERT_EQ(db->setLtscale(3.375), Vstl::eOk);
+    ASSERT_EQ(db->saveAs(path("sound.dwg").c_str()), Vstl::eOk);
+    writeText(path("damaged.dwg"), withDouble(fileText(path("sound.dwg")), 3.375, -1.0));
+    Vstl::ErrorStatus es = Vstl::eOk;
+    std::string report;
+    read(path("damaged.dwg"), false, es, report);
+    EXPECT_EQ(es, Vstl::eDwgNeedsRecovery);
+    EXPECT_EQ(report, "\nHeader: LTSCALE -1 is out of range.");
+    std::unique_ptr<PxDbDatabase> recovered = read(path("damaged.dwg"), true, es, report);
+    ASSERT_EQ(es, Vstl::eOk);
+    EXPECT_EQ(recovered->ltscale(), 1.0) << "the default";
+}
+
+TEST_F(DamagedValue, AnObjectWhoseOwnNumbersAreNotFiniteIsLeftOutByRecovery) {
+    auto* polyline = new PxDbPolyline;
+    polyline->addVertexAt(0, PxGePoint2d(0, 0));
+    polyline->addVertexAt(1, PxGePoint2d(7.625, 3));
+    const PxDbObjectId id = append(polyline);
+    ASSERT_EQ(db->saveAs(path("sound.dwg").c_str()), Vstl::eOk);
+    writeText(path("damaged.dwg"), withDouble(fileText(path("sound.dwg")), 7.625, NAN));
+    const std::string object = "\nObject " + handleOf(id) + " (PxDbPolyline): ";
+    Vstl::ErrorStatus es = Vstl::eOk;
+    std::string report;
+    read(path("damaged.dwg"), false, es, report);
+    EXPECT_EQ(es, Vstl::eDwgNeedsRecovery);
+    EXPECT_EQ(report, object + "holds a number that is not finite.");
+    std::unique_ptr<PxDbDatabase> recovered = read(path("damaged.dwg"), true, es, report);
+    ASSERT_EQ(es, Vstl::eOk);
+    EXPECT_EQ(report, object + "holds a number that is not finite; left out.");
+    PxDbObject* left = openIn<PxDbObject>(*recovered, id);
+    ASSERT_NE(left, nullptr);
+    EXPECT_TRUE(left->isErased());
+    left->close();
+}
+
+TEST(DamagedBoolean, AByteOtherThanZeroOrOneIsNoBool) {
+    for (std::uint8_t byte : {0, 1, 2, 255}) {
+        VstlDbMemoryFiler filer(PxDb::kFileFiler, {byte});
+        bool value = false;
+        const bool sound = byte <= 1;
+        EXPECT_EQ(filer.readBool(&value), sound ? Vstl::eOk : Vstl::eDwgNeedsRecovery) << int(byte);
+        EXPECT_EQ(value, byte == 1);
+    }
+    VstlFieldCheck repair(true);
+    VstlDbMemoryFiler filer(PxDb::kFileFiler, {7});
+    bool value = false;
+    EXPECT_EQ(filer.readBool(&value), Vstl::eOk);
+    EXPECT_TRUE(value);
+    ASSERT_EQ(repair.problems().size(), 1u);
+    EXPECT_EQ(repair.problems()[0].value, "7");
+}
+
+} // namespace
