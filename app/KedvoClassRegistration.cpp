@@ -2,6 +2,8 @@
 
 #include "app/KedvoAppEditorReactor.h"
 #include "dbclasses/KedvoDbDictRecord.h"
+#include "dbclasses/KedvoDbEntity.h"
+#include "dbclasses/KedvoDbVemtaLogo.h"
 #include "dbclasses/KedvoDbVemtaLogoStyle.h"
 #include "instruments/KedvoDwgFiler.h"
 #include "instruments/KedvoGiContext.h"
@@ -39,6 +41,8 @@ const ClassFunction kRegistrationOrder[] = {
     KedvoGiWorldGeometry::rxInit,
     KedvoGiWorldDraw::rxInit,
     KedvoDbDictRecord::rxInit,
+    KedvoDbEntity::rxInit,
+    KedvoDbVemtaLogo::rxInit,
     KedvoDbVemtaLogoStyle::rxInit,
     KedvoDatabaseReactor::rxInit,
     KedvoDLinkerReactor::rxInit,
@@ -62,8 +66,10 @@ const ClassFunction kUnregistrationOrder[] = {
     KedvoGiWorldGeometry::rxUninit,
     KedvoGiSubEntityTraits::rxUninit,
     KedvoGiContext::rxUninit,
+    KedvoDbVemtaLogo::rxUninit,
     KedvoDbVemtaLogoStyle::rxUninit,
     KedvoDbDictRecord::rxUninit,
+    KedvoDbEntity::rxUninit,
     KedvoDatabaseReactor::rxUninit,
     KedvoDLinkerReactor::rxUninit,
     KedvoDocumentReactor::rxUninit,

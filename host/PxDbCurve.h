@@ -14,11 +14,6 @@
 
 #include <memory>
 
-namespace PxDb {
-// How a curve lies in space.
-enum Planarity { kNonPlanar = 0, kPlanar = 1, kLinear = 2 };
-} // namespace PxDb
-
 // The accessors of a curve field table row: a change of the field is a change of geometry.
 #define PXDB_CURVE_FIELD_ACCESSORS(TYPE, GET, SET, DEFAULT, CODE, CHECK)                           \
     TYPE GET() const {                                                                             \
@@ -47,8 +42,7 @@ class PxDbCurve : public PxDbEntity {
 
     virtual bool isClosed() const;
     virtual bool isPeriodic() const;
-    virtual bool isPlanar() const;
-    virtual Vstl::ErrorStatus getPlane(PxGePlane& plane, PxDb::Planarity& planarity) const;
+    Vstl::ErrorStatus getPlane(PxGePlane& plane, PxDb::Planarity& planarity) const override;
 
     virtual Vstl::ErrorStatus getStartParam(double& param) const;
     virtual Vstl::ErrorStatus getEndParam(double& param) const;

@@ -13,6 +13,11 @@ class PxDbDxfFiler;
 
 class PxGiDrawableTraits;
 
+namespace PxDb {
+// How an entity lies in space.
+enum Planarity { kNonPlanar = 0, kPlanar = 1, kLinear = 2 };
+} // namespace PxDb
+
 class PxDbEntity : public PxDbObject {
     PXRX_DECLARE_MEMBERS(PxDbEntity)
 
@@ -57,6 +62,8 @@ class PxDbEntity : public PxDbObject {
     // The current layer, colour, linetype, linetype scale, line weight and plot style of the
     // database (the entity's own database when database is null).
     void setDatabaseDefaults(PxDbDatabase* database = nullptr);
+    // What a class adds to setDatabaseDefaults, called at its end with the database used.
+    virtual void subSetDatabaseDefaults(PxDbDatabase* database);
     Vstl::ErrorStatus setPropertiesFrom(const PxDbObject* source) override;
 
     Vstl::ErrorStatus dwgOutFields(PxDbDwgFiler* filer) const override;
@@ -108,6 +115,15 @@ class PxDbEntity : public PxDbObject {
                                             std::intptr_t otherGsMarker = 0) const;
     // The simpler entities this one stands for (new objects the caller owns).
     virtual Vstl::ErrorStatus explode(PxArray<PxDbEntity*>& entities) const;
+    // True when the entity lies in one plane (getPlane answers it as planar or linear).
+    virtual bool isPlanar() const;
+    // The plane the entity lies in: kPlanar, or kLinear for an entity along a line (the plane
+    // is then one of those holding the line). An entity without a plane of its own answers
+    // eNotApplicable and kNonPlanar; a curve that leaves every plane answers eNotPlanar.
+    virtual Vstl::ErrorStatus getPlane(PxGePlane& plane, PxDb::Planarity& planarity) const;
+    // The entity's own coordinate system as a matrix to the world; the identity for an entity
+    // without one.
+    virtual void getEcs(PxGeMatrix3d& ecs) const;
     // Prints the entity's description on the command line.
     virtual void list() const;
     // A copy to drag while the user moves the entity; null to drag the entity itself.

@@ -216,7 +216,10 @@ void PxDbEntity::setDatabaseDefaults(PxDbDatabase* database) {
     lineWeight_ = database->celweight();
     plotStyleType_ = PxDb::kPlotStyleNameByLayer;
     plotStyle_ = PxDbObjectId::kNull;
+    subSetDatabaseDefaults(database);
 }
+
+void PxDbEntity::subSetDatabaseDefaults(PxDbDatabase*) {}
 
 Vstl::ErrorStatus PxDbEntity::setPropertiesFrom(const PxDbObject* source) {
     const auto* entity = PxDbEntity::cast(source);

@@ -87,6 +87,21 @@ Vstl::ErrorStatus PxDbEntity::explode(PxArray<PxDbEntity*>&) const {
     return Vstl::eCannotExplodeEntity;
 }
 
+bool PxDbEntity::isPlanar() const {
+    PxGePlane plane;
+    PxDb::Planarity planarity = PxDb::kNonPlanar;
+    return getPlane(plane, planarity) == Vstl::eOk && planarity != PxDb::kNonPlanar;
+}
+
+Vstl::ErrorStatus PxDbEntity::getPlane(PxGePlane&, PxDb::Planarity& planarity) const {
+    planarity = PxDb::kNonPlanar;
+    return Vstl::eNotApplicable;
+}
+
+void PxDbEntity::getEcs(PxGeMatrix3d& ecs) const {
+    ecs.setToIdentity();
+}
+
 void PxDbEntity::list() const {
     PxRxClass* aClass = isA();
     PxDbHandle handle;

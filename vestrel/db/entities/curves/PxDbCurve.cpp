@@ -97,12 +97,6 @@ bool PxDbCurve::isPeriodic() const {
     return geCurve().isPeriodic(period);
 }
 
-bool PxDbCurve::isPlanar() const {
-    PxGePlane plane;
-    PxDb::Planarity planarity = PxDb::kNonPlanar;
-    return getPlane(plane, planarity) == Vstl::eOk && planarity != PxDb::kNonPlanar;
-}
-
 Vstl::ErrorStatus PxDbCurve::getPlane(PxGePlane& plane, PxDb::Planarity& planarity) const {
     const PxGeCurve3d& curve = geCurve();
     PxGeLine3d line;
