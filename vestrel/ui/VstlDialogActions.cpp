@@ -143,8 +143,32 @@ bool isLabel(const VstlWindowHandle& control) {
     return control.kind == VstlWindowKind::kButton && control.buttonType() == BS_GROUPBOX;
 }
 
+std::vector<HWND> matchControls(const std::vector<HWND>& controls, const Argument& name);
+
+// "Group/Text": the controls named Text that lie inside a group box named Group (of the same
+// window), for texts that several groups repeat ("Editor Reactor/On").
+std::vector<HWND> matchInGroup(const std::vector<HWND>& controls, const std::string& name) {
+    const size_t slash = name.rfind('/');
+    if (slash == std::string::npos || slash == 0 || slash + 1 == name.size())
+        return {};
+    std::vector<HWND> groups;
+    for (HWND group : matchControls(controls, Argument{name.substr(0, slash), true})) {
+        if (group->kind == VstlWindowKind::kButton && group->buttonType() == BS_GROUPBOX)
+            groups.push_back(group);
+    }
+    std::vector<HWND> found;
+    for (HWND control : matchControls(controls, Argument{name.substr(slash + 1), true})) {
+        const CPoint middle = control->rect.CenterPoint();
+        for (HWND group : groups) {
+            if (group->parent == control->parent && group->rect.PtInRect(middle))
+                found.push_back(control);
+        }
+    }
+    return found;
+}
+
 // The controls a name fits: by id, else by text without case (those written exactly so
-// when that leaves one).
+// when that leaves one), else as "Group/Text".
 std::vector<HWND> matchControls(const std::vector<HWND>& controls, const Argument& name) {
     std::optional<int> id = indexOf(name);
     std::vector<HWND> loose;
@@ -155,6 +179,8 @@ std::vector<HWND> matchControls(const std::vector<HWND>& controls, const Argumen
         if (!id && textNames(*control, name.text, true))
             exact.push_back(control);
     }
+    if (loose.empty() && !id)
+        return matchInGroup(controls, name.text);
     std::vector<HWND>& found = loose.size() > 1 && exact.size() == 1 ? exact : loose;
     // A label that repeats its control's text names that control.
     if (found.size() > 1) {
@@ -189,7 +215,7 @@ HWND findControl(HWND dialog, const Argument& name, bool mustBeEnabled = true) {
     std::vector<HWND> candidates = matchControls(controls, name);
     if (candidates.size() > 1) {
         fail("Control " + controlName(name) + " is ambiguous: " + candidateList(candidates) +
-             ". Name it by its id.");
+             ". Name it by its id or as \"GROUP/TEXT\".");
         return nullptr;
     }
     if (HWND control = candidates.empty() ? nullptr : candidates.front()) {
@@ -666,8 +692,8 @@ bool helpAction(HWND dialog, const Arguments&) {
     std::string text = "\n** Dialog actions:";
     for (const Action& action : kActions)
         text += "\n  " + std::string(action.usage);
-    text += "\n** A control is named by its id or its text (without case); an item by its text, "
-            "#N (counted from 0), =HANDLE or a tree path A/B (#0/#2).";
+    text += "\n** A control is named by its id, its text (without case) or GROUP/TEXT; an item "
+            "by its text, #N (counted from 0), =HANDLE or a tree path A/B (#0/#2).";
     text += "\n** Controls of \"" + dialog->text + "\":";
     std::vector<HWND> controls;
     collectControls(dialog, true, controls);
