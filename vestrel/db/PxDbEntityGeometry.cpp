@@ -7,6 +7,7 @@
 #include "PxUtPrintf.h"
 #include "db/VstlDbMemoryFiler.h"
 
+#include <cstring>
 #include <memory>
 
 std::uint32_t PxDbEntity::setAttributes(PxGiDrawableTraits* traits) {
@@ -102,6 +103,31 @@ void PxDbEntity::getEcs(PxGeMatrix3d& ecs) const {
     ecs.setToIdentity();
 }
 
+namespace {
+
+// The properties an entity has of its own rather than by its layer.
+void listOwnProperties(const PxDbEntity& entity) {
+    const PxCmColor color = entity.color();
+    if (color.isByBlock())
+        pxutPrintf("\n  Color: BYBLOCK");
+    else if (!color.isByLayer())
+        pxutPrintf("\n  Color: %u", static_cast<unsigned>(color.colorIndex()));
+    char* linetypeName = entity.linetype();
+    if (linetypeName != nullptr && *linetypeName != '\0' &&
+        std::strcmp(linetypeName, "ByLayer") != 0 && std::strcmp(linetypeName, "BYLAYER") != 0)
+        pxutPrintf("\n  Linetype: \"%s\"", linetypeName);
+    pxutDelBuffer(linetypeName);
+    const PxDb::LineWeight weight = entity.lineWeight();
+    if (weight == PxDb::kLnWtByBlock)
+        pxutPrintf("\n  Lineweight: BYBLOCK");
+    else if (weight == PxDb::kLnWtByLwDefault)
+        pxutPrintf("\n  Lineweight: DEFAULT");
+    else if (weight >= 0)
+        pxutPrintf("\n  Lineweight: %.2f mm", static_cast<int>(weight) / 100.0);
+}
+
+} // namespace
+
 void PxDbEntity::list() const {
     PxRxClass* aClass = isA();
     PxDbHandle handle;
@@ -112,6 +138,7 @@ void PxDbEntity::list() const {
     pxutPrintf("\n%s  Layer: \"%s\"  Handle = %s", aClass == nullptr ? "*Unknown*" : aClass->name(),
                layerName == nullptr ? "" : layerName, handleText);
     pxutDelBuffer(layerName);
+    listOwnProperties(*this);
 }
 
 PxDbEntity* PxDbEntity::cloneMeForDragging() {
