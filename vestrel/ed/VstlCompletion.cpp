@@ -6,6 +6,7 @@
 #include "PxDbSymbolTableRecord.h"
 #include "base/VstlText.h"
 #include "ed/VstlCommandHelp.h"
+#include "ed/VstlSystemVariables.h"
 #include "ed/commands/VstlCommandSupport.h"
 
 #include <algorithm>
@@ -88,6 +89,8 @@ std::vector<std::string> candidates(std::string_view prompt, std::string_view ty
         return vstlTypeableCommandNames();
     if (mentions(prompt, "file") || mentions(prompt, "drawing") || mentions(prompt, "module"))
         return fileNames(typed);
+    if (mentions(prompt, "variable"))
+        return vstlSystemVariableNames();
     if (mentions(prompt, "layer"))
         return recordNames<PxDbLayerTable>();
     if (mentions(prompt, "block"))

@@ -1,5 +1,6 @@
 // What Tab completes at the command line: command names at "Command: ", and at other prompts
-// the names the prompt asks for (layers, blocks, text styles, files) or its keywords.
+// the names the prompt asks for (system variables, layers, blocks, text styles, files) or its
+// keywords.
 // Internal to the host; the console front end asks it.
 #pragma once
 

@@ -103,8 +103,9 @@ TEST(Terminal, TabCompletesCommandNamesAndTheNamesAPromptAsksFor) {
     ASSERT_TRUE(host.waitFor("Enter an option")) << host.output();
     host.type("\r");
     ASSERT_TRUE(host.waitFor("Command: "));
-    host.type("SETVAR\rCLAYER\r\r");
-    EXPECT_TRUE(host.waitFor("<WALLS_NORTH>")) << host.output();
+    host.type("SETVAR\rclay\t\r");
+    EXPECT_TRUE(host.waitFor("Enter new value for CLAYER <WALLS_NORTH>")) << host.output();
+    host.type("\r");
 }
 
 TEST(Terminal, AfterADialogActionOnlyWhatChangedIsShown) {
