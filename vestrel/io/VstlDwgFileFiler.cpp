@@ -1,5 +1,7 @@
 #include "io/VstlDwgFileFiler.h"
 
+#include "db/VstlFieldCheck.h"
+
 #include "PxDbDatabase.h"
 
 namespace {
@@ -88,4 +90,19 @@ Vstl::ErrorStatus VstlDwgFileFiler::readReferences(std::vector<VstlFiledReferenc
         references.push_back(reference);
     }
     return filerStatus();
+}
+
+Vstl::ErrorStatus VstlDwgFileFiler::readString(CString& value) {
+    if (Vstl::ErrorStatus es = VstlDbMemoryFiler::readString(value); es != Vstl::eOk)
+        return es;
+    const std::string_view text(value.GetString(), static_cast<std::size_t>(value.GetLength()));
+    const std::size_t nul = text.find('\0');
+    if (nul == std::string_view::npos)
+        return Vstl::eOk;
+    if (!vstlFieldOutOfDomain("a text", "\"" + std::string(text.substr(0, nul)) + "\\0...\"")) {
+        setFilerStatus(Vstl::eDwgNeedsRecovery);
+        return filerStatus();
+    }
+    value = value.Left(static_cast<int>(nul));
+    return Vstl::eOk;
 }

@@ -56,6 +56,11 @@ public:
     // Reads such a list into the database being read.
     Vstl::ErrorStatus readReferences(std::vector<VstlFiledReference>& references);
 
+    // A text with a NUL byte in it cannot be written back as it is: it is refused, or cut at
+    // the NUL under a repairing field check.
+    Vstl::ErrorStatus readString(CString& value) override;
+    using VstlDbMemoryFiler::readString;
+
     Vstl::ErrorStatus readHardOwnershipId(PxDbObjectId* id) override {
         return readId(id, PxDb::ObjectIdKind::kHardOwnership);
     }

@@ -123,6 +123,7 @@ const PxRxClass* VstlDwgReader::registeredClass(const char* name, bool entity) {
 }
 
 Vstl::ErrorStatus VstlDwgReader::readClasses() {
+    VstlFieldCheck::current()->setObject("Class table");
     std::uint32_t count = 0;
     filer_.readUInt32(&count);
     if (count > VstlDwgFormat::kMaxClasses)

@@ -191,6 +191,53 @@ TEST_F(DamagedValue, AnObjectWhoseOwnNumbersAreNotFiniteIsLeftOutByRecovery) {
     left->close();
 }
 
+// The file with the first occurrence of from replaced by to (of the same length), its checksum
+// made good again.
+std::string withBytes(std::string bytes, const std::string& from, const std::string& to) {
+    const std::size_t at = bytes.find(from);
+    EXPECT_NE(at, std::string::npos);
+    if (at == std::string::npos)
+        return bytes;
+    bytes.replace(at, from.size(), to);
+    const std::size_t crcAt = bytes.size() - VstlDwgFormat::kChecksumSize;
+    const std::uint32_t crc =
+        VstlDwgFormat::crc32(reinterpret_cast<const std::uint8_t*>(bytes.data()), crcAt);
+    std::memcpy(bytes.data() + crcAt, &crc, sizeof crc);
+    return bytes;
+}
+
+// A text with a NUL byte cannot be written back as it was read: a class name beginning with
+// one once made SAVEAS write a file the host refused.
+TEST_F(DamagedValue, TextsWithANulByteAreRefused) {
+    const PxDbObjectId label = append(new PxDbText(PxGePoint3d(1, 1, 0), "label"));
+    ASSERT_EQ(db->saveAs(path("sound.dwg").c_str()), Vstl::eOk);
+    const std::string sound = fileText(path("sound.dwg"));
+    const std::string nul(1, '\0');
+    const struct {
+        const char* what;
+        std::string damaged;
+        std::string report;
+        Vstl::ErrorStatus recovered;
+    } cases[] = {
+        {"class name", withBytes(sound, "PxDbText", nul + "xDbText"),
+         "\nClass table: a text \"\\0...\" is out of range.", Vstl::eDwgNotRecoverable},
+        {"text string", withBytes(sound, "label", "la" + nul + "el"),
+         "\nObject " + handleOf(label) + " (PxDbText): a text \"la\\0...\" is out of range.",
+         Vstl::eOk},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        writeText(path("damaged.dwg"), c.damaged);
+        Vstl::ErrorStatus es = Vstl::eOk;
+        std::string report;
+        read(path("damaged.dwg"), false, es, report);
+        EXPECT_EQ(es, Vstl::eDwgNeedsRecovery);
+        EXPECT_EQ(report, c.report);
+        read(path("damaged.dwg"), true, es, report);
+        EXPECT_EQ(es, c.recovered);
+    }
+}
+
 TEST(DamagedBoolean, AByteOtherThanZeroOrOneIsNoBool) {
     for (std::uint8_t byte : {0, 1, 2, 255}) {
         VstlDbMemoryFiler filer(PxDb::kFileFiler, {byte});
