@@ -36,8 +36,11 @@ PxUnitSettings currentUnits() {
 // Rounded half away from zero, as a drawing's numbers are read.
 std::string fixed(double value, int precision) {
     double scale = std::pow(10.0, precision);
-    double rounded = std::round(value * scale) / scale;
-    char text[64];
+    // A value that large has no digits after the point to round (and scaled it would overflow).
+    const bool whole = std::fabs(value) * scale >= 0x1p53;
+    double rounded = whole ? value : std::round(value * scale) / scale;
+    // The largest doubles have 309 digits before the point.
+    char text[400];
     auto [end, error] =
         std::to_chars(text, text + sizeof text - 1, rounded, std::chars_format::fixed, precision);
     if (error != std::errc())

@@ -5,14 +5,19 @@
 #include "PxDbBlockTableRecord.h"
 #include "PxDbDatabase.h"
 #include "PxDbEntity.h"
+#include "PxDbExtents.h"
 #include "PxDbLayerTableRecord.h"
 #include "PxDbMain.h"
 #include "PxEdInput.h"
 #include "PxEdSelectionSet.h"
+#include "PxRxClass.h"
 #include "PxUtPrintf.h"
+#include "db/VstlDbMemoryFiler.h"
+#include "db/VstlFieldCheck.h"
 #include "ed/VstlCurrentSpace.h"
 #include "ed/VstlUcs.h"
 
+#include <cmath>
 #include <filesystem>
 #include <memory>
 
@@ -56,6 +61,11 @@ PxDbObjectId vstlAddToCurrentSpace(PxDbEntity* entity) {
         pxutPrintf("\nThe object cannot be placed in the current UCS.");
         return {};
     }
+    if (vstlFilesNonFiniteNumber(entity)) {
+        space->close();
+        pxutPrintf("\nThe object cannot be made: its geometry lies beyond the range of numbers.");
+        return {};
+    }
     PxDbObjectId id;
     Vstl::ErrorStatus es = space->appendPxDbEntity(id, entity);
     space->close();
@@ -65,6 +75,38 @@ PxDbObjectId vstlAddToCurrentSpace(PxDbEntity* entity) {
     }
     owner.release()->close();
     return id;
+}
+
+bool vstlTransformStaysFinite(const PxDbEntity* entity, const PxGeMatrix3d& transform) {
+    // Far inside the range of doubles, what the extents say holds for every point.
+    constexpr double kSafe = 1e300;
+    PxDbExtents extents;
+    if (entity->getGeomExtents(extents) == Vstl::eOk) {
+        const PxGePoint3d& low = extents.minPoint();
+        const PxGePoint3d& high = extents.maxPoint();
+        bool safe = true;
+        for (int corner = 0; corner < 8 && safe; ++corner) {
+            PxGePoint3d point((corner & 1) ? high.x : low.x, (corner & 2) ? high.y : low.y,
+                              (corner & 4) ? high.z : low.z);
+            point.transformBy(transform);
+            safe = std::fabs(point.x) < kSafe && std::fabs(point.y) < kSafe &&
+                   std::fabs(point.z) < kSafe;
+        }
+        if (safe)
+            return true;
+    }
+    // A copy outside the database, made through the copy filer.
+    PxRxObject* made = entity->isA()->create();
+    std::unique_ptr<PxDbEntity> copy(PxDbEntity::cast(made));
+    if (copy == nullptr) {
+        delete made;
+        return false;
+    }
+    VstlDbMemoryFiler filer(PxDb::kCopyFiler);
+    entity->dwgOutFields(&filer);
+    filer.rewind();
+    return copy->dwgInFields(&filer) == Vstl::eOk && copy->transformBy(transform) == Vstl::eOk &&
+           !vstlFilesNonFiniteNumber(copy.get());
 }
 
 std::optional<PxGePoint3d> vstlAskPoint(const char* prompt, const PxGePoint3d* base) {

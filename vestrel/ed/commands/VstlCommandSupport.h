@@ -27,6 +27,10 @@ VstlIdList vstlSelectObjectsToChange();
 // world coordinates with the drawing's current layer and settings; the entity is closed (or
 // deleted when it could not be added). The null id on failure.
 PxDbObjectId vstlAddToCurrentSpace(PxDbEntity* entity);
+
+// Whether the entity transformed by transform still holds finite numbers only (checked on its
+// extents and, where they do not settle it, on a transformed copy); the entity is unchanged.
+bool vstlTransformStaysFinite(const PxDbEntity* entity, const PxGeMatrix3d& transform);
 // A point request; nullopt unless a point was given. Both points are in the current UCS.
 std::optional<PxGePoint3d> vstlAskPoint(const char* prompt, const PxGePoint3d* base = nullptr);
 // A point of the current UCS in world coordinates.

@@ -32,6 +32,7 @@ int transformAll(const VstlIdList& ids, const PxGeMatrix3d& transform) {
     for (PxDbObjectId id : ids) {
         PxDbEntity* entity = nullptr;
         if (transaction.getObject(entity, id, PxDb::kForWrite) != Vstl::eOk ||
+            !vstlTransformStaysFinite(entity, transform) ||
             entity->transformBy(transform) != Vstl::eOk)
             ++refused;
     }
@@ -56,7 +57,8 @@ int copyInto(VstlCommandTransaction& transaction, PxDbDatabase* database, PxDbOb
             continue;
         }
         // A copy that cannot take the transformation is not left at the original's place.
-        if (copy->transformBy(transform) != Vstl::eOk) {
+        if (!vstlTransformStaysFinite(copy, transform) ||
+            copy->transformBy(transform) != Vstl::eOk) {
             ++refused;
             copy->erase();
         }
