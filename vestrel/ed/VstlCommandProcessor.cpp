@@ -14,6 +14,7 @@
 #include "ed/VstlCommandLine.h"
 #include "rx/VstlDynamicLinker.h"
 
+#include <new>
 #include <sstream>
 #include <vector>
 
@@ -188,7 +189,14 @@ bool VstlCommandProcessor::execute(const std::string& typedName) {
         CommandScope scope(*command, name);
         VstlDynamicLinker& linker = vstlDynamicLinker();
         linker.enterModule(command->commandApp());
-        command->functionAddr()();
+        // Memory running out fails the command, not the session: the drawing stays as the
+        // command left it when the allocation failed.
+        try {
+            command->functionAddr()();
+        } catch (const std::bad_alloc&) {
+            pxutPrintf("\n** Out of memory: %s failed.", name.c_str());
+            failed_ = true;
+        }
         linker.leaveModule();
     }
     --depth_;

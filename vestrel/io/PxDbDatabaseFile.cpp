@@ -6,6 +6,7 @@
 #include "PxRxEventReactor.h"
 
 #include "io/VstlDbFilePart.h"
+#include "io/VstlDwgFormat.h"
 #include "io/VstlDwgReader.h"
 #include "io/VstlDwgWriter.h"
 #include "io/VstlDxfDrawing.h"
@@ -15,6 +16,7 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <new>
 #include <random>
 #include <system_error>
 
@@ -37,7 +39,8 @@ Vstl::ErrorStatus openForReading(const char* fileName, std::ifstream& in) {
     return in ? Vstl::eOk : Vstl::eFileAccessErr;
 }
 
-// The whole file, in a buffer the read fills without clearing it first.
+// The whole of a drawing file, once its header says that it can be one, in a buffer the read
+// fills without clearing it first.
 Vstl::ErrorStatus readWholeFile(const char* fileName, std::unique_ptr<std::uint8_t[]>& bytes,
                                 std::size_t& count) {
     std::ifstream in;
@@ -48,8 +51,22 @@ Vstl::ErrorStatus readWholeFile(const char* fileName, std::unique_ptr<std::uint8
     if (size < 0)
         return Vstl::eFileReadError;
     in.seekg(0, std::ios::beg);
+    // The header says whether the file can be a drawing before memory is taken for all of it.
+    std::uint8_t header[VstlDwgFormat::kPreambleSize] = {};
+    in.read(reinterpret_cast<char*>(header), sizeof header);
+    const auto available = static_cast<std::size_t>(in.gcount());
+    if (Vstl::ErrorStatus es =
+            VstlDwgReader::checkHeader(header, available, static_cast<std::uint64_t>(size));
+        es != Vstl::eOk)
+        return es;
+    in.clear();
+    in.seekg(0, std::ios::beg);
     count = static_cast<std::size_t>(size);
-    bytes = std::make_unique_for_overwrite<std::uint8_t[]>(count);
+    try {
+        bytes = std::make_unique_for_overwrite<std::uint8_t[]>(count);
+    } catch (const std::bad_alloc&) {
+        return Vstl::eOutOfMemory;
+    }
     if (!in.read(reinterpret_cast<char*>(bytes.get()), size))
         return Vstl::eFileReadError;
     return Vstl::eOk;

@@ -76,20 +76,29 @@ Vstl::ErrorStatus VstlDwgReader::read(PxDbDatabase& database, const std::uint8_t
     return Vstl::eOk;
 }
 
-Vstl::ErrorStatus VstlDwgReader::checkPreamble(const std::uint8_t* bytes, std::size_t count,
-                                               PxDb::DwgVersion& version) {
+Vstl::ErrorStatus VstlDwgReader::checkHeader(const std::uint8_t* bytes, std::size_t available,
+                                             std::uint64_t fileSize) {
     constexpr std::size_t kMagicSize = sizeof VstlDwgFormat::kMagic;
-    if (count < kMagicSize || std::memcmp(bytes, VstlDwgFormat::kMagic, kMagicSize) != 0)
+    if (available < kMagicSize || std::memcmp(bytes, VstlDwgFormat::kMagic, kMagicSize) != 0)
         return Vstl::eNotThatKindOfFile;
-    if (count < VstlDwgFormat::kPreambleSize + VstlDwgFormat::kChecksumSize)
+    if (available < VstlDwgFormat::kPreambleSize ||
+        fileSize < VstlDwgFormat::kPreambleSize + VstlDwgFormat::kChecksumSize)
         return Vstl::eEndOfFile;
     if (readRaw<std::uint32_t>(bytes, kMagicSize) > VstlDwgFormat::kFormatVersion)
         return Vstl::eInvalidFileVersion;
     const auto length = readRaw<std::uint64_t>(bytes, kMagicSize + 4);
-    if (length > count)
+    if (length > fileSize)
         return Vstl::eEndOfFile;
-    if (length < count)
+    if (length < fileSize)
         return Vstl::eBadFileHeader;
+    return Vstl::eOk;
+}
+
+Vstl::ErrorStatus VstlDwgReader::checkPreamble(const std::uint8_t* bytes, std::size_t count,
+                                               PxDb::DwgVersion& version) {
+    constexpr std::size_t kMagicSize = sizeof VstlDwgFormat::kMagic;
+    if (Vstl::ErrorStatus es = checkHeader(bytes, count, count); es != Vstl::eOk)
+        return es;
     const std::size_t crcAt = count - VstlDwgFormat::kChecksumSize;
     if (VstlDwgFormat::crc32(bytes, crcAt) != readRaw<std::uint32_t>(bytes, crcAt))
         return Vstl::eDwgCRCError;

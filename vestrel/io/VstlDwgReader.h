@@ -20,6 +20,10 @@ public:
     // The same for the count bytes at data.
     static Vstl::ErrorStatus read(PxDbDatabase& database, const std::uint8_t* data,
                                   std::size_t count);
+    // Whether a file of fileSize bytes starting with the available bytes can be a drawing
+    // file (magic, format version and recorded length), before the rest of it is read.
+    static Vstl::ErrorStatus checkHeader(const std::uint8_t* bytes, std::size_t available,
+                                         std::uint64_t fileSize);
 
 private:
     struct ClassEntry {

@@ -238,6 +238,33 @@ TEST_F(DamagedValue, TextsWithANulByteAreRefused) {
     }
 }
 
+// A large file is judged by its header before memory is taken for all of it.
+TEST_F(DamagedValue, AHugeFileIsRefusedByItsHeader) {
+    const std::uint64_t huge = 3ull << 30;
+    const struct {
+        const char* what;
+        std::string start;
+        Vstl::ErrorStatus expected;
+    } cases[] = {
+        {"no drawing", "PK\x03\x04", Vstl::eNotThatKindOfFile},
+        {"a drawing's magic with another length", std::string(VstlDwgFormat::kMagic, 8),
+         Vstl::eEndOfFile},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::string start = c.start;
+        start.resize(VstlDwgFormat::kPreambleSize, '\0');
+        if (start.starts_with(std::string(VstlDwgFormat::kMagic, 8))) {
+            const std::uint64_t length = huge + 1;
+            std::memcpy(start.data() + 12, &length, sizeof length);
+        }
+        writeText(path("huge.dwg"), start);
+        std::filesystem::resize_file(path("huge.dwg"), huge);
+        PxDbDatabase read(false, true);
+        EXPECT_EQ(read.readDwgFile(path("huge.dwg").c_str()), c.expected);
+    }
+}
+
 TEST(DamagedBoolean, AByteOtherThanZeroOrOneIsNoBool) {
     for (std::uint8_t byte : {0, 1, 2, 255}) {
         VstlDbMemoryFiler filer(PxDb::kFileFiler, {byte});
