@@ -123,6 +123,9 @@ PxDbObjectId KedvoDbVemtaLogo::arbitraryReferenceId() const {
 Vstl::ErrorStatus KedvoDbVemtaLogo::setArbitraryReferenceId(PxDbObjectId referenceId) {
     if (referenceId.isNull())
         return Vstl::eNullObjectId;
+    // A logo pointing at itself would draw its reference line nowhere and copy itself.
+    if (isPersistent() && referenceId == objectId())
+        return Vstl::eSelfReference;
     if (referenceId != m_arbitraryReferenceId) {
         assertWriteEnabled();
         m_arbitraryReferenceId = referenceId;

@@ -23,7 +23,7 @@ class KedvoDbVemtaLogo : public KedvoDbEntity {
     // A null id is refused with eNullObjectId.
     Vstl::ErrorStatus setStyleId(PxDbObjectId styleId);
     PxDbObjectId arbitraryReferenceId() const;
-    // A null id is refused with eNullObjectId.
+    // A null id is refused with eNullObjectId, the logo's own id with eSelfReference.
     Vstl::ErrorStatus setArbitraryReferenceId(PxDbObjectId referenceId);
 
     // The drawing steps, all given the world or viewport draw.

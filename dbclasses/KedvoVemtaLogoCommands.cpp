@@ -231,7 +231,10 @@ void modifyLogo() {
     }
     logo->setStyleId(styleId);
     logo->setScale(scale);
-    logo->setArbitraryReferenceId(referenceId);
+    if (!referenceId.isNull()) {
+        if (es = logo->setArbitraryReferenceId(referenceId); es != Vstl::eOk)
+            KedvoTools::printErrorStatus(es);
+    }
     logo->close();
 }
 

@@ -63,6 +63,7 @@ class PxDbDimension : public PxDbEntity {
     bool worldDraw(PxGiWorldDraw* worldDraw) override;
     Vstl::ErrorStatus getGeomExtents(PxDbExtents& extents) const override;
     Vstl::ErrorStatus transformBy(const PxGeMatrix3d& transform) override;
+    Vstl::ErrorStatus getPlane(PxGePlane& plane, PxDb::Planarity& planarity) const override;
     // The defining points, then the text position.
     Vstl::ErrorStatus getGripPoints(PxGePoint3dArray& gripPoints, PxIntArray& osnapModes,
                                     PxIntArray& geomIds) const override;

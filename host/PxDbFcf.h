@@ -48,6 +48,7 @@ class PxDbFcf : public PxDbEntity {
     Vstl::ErrorStatus getGeomExtents(PxDbExtents& extents) const override;
     // Uniform scales only: the frame grows with the scale.
     Vstl::ErrorStatus transformBy(const PxGeMatrix3d& transform) override;
+    Vstl::ErrorStatus getPlane(PxGePlane& plane, PxDb::Planarity& planarity) const override;
     // The location.
     Vstl::ErrorStatus getGripPoints(PxGePoint3dArray& gripPoints, PxIntArray& osnapModes,
                                     PxIntArray& geomIds) const override;

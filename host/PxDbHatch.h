@@ -152,6 +152,7 @@ class PxDbHatch : public PxDbEntity {
     // An associative hatch then takes its loops from its sources again (so it stays on a
     // boundary moved with it), or lets go of them when they no longer lie in its plane.
     Vstl::ErrorStatus transformBy(const PxGeMatrix3d& transform) override;
+    Vstl::ErrorStatus getPlane(PxGePlane& plane, PxDb::Planarity& planarity) const override;
     Vstl::ErrorStatus getGripPoints(PxGePoint3dArray& gripPoints, PxIntArray& osnapModes,
                                     PxIntArray& geomIds) const override;
     Vstl::ErrorStatus moveGripPointsAt(const PxIntArray& indices,

@@ -73,6 +73,7 @@ class PxDbMText : public PxDbEntity {
     bool worldDraw(PxGiWorldDraw* worldDraw) override;
     Vstl::ErrorStatus getGeomExtents(PxDbExtents& extents) const override;
     Vstl::ErrorStatus transformBy(const PxGeMatrix3d& transform) override;
+    Vstl::ErrorStatus getPlane(PxGePlane& plane, PxDb::Planarity& planarity) const override;
     Vstl::ErrorStatus getGripPoints(PxGePoint3dArray& gripPoints, PxIntArray& osnapModes,
                                     PxIntArray& geomIds) const override;
     Vstl::ErrorStatus moveGripPointsAt(const PxIntArray& indices,

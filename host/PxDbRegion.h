@@ -39,6 +39,7 @@ class PxDbRegion : public PxDbEntity {
     Vstl::ErrorStatus getPerimeter(double& perimeter) const;
     // The region's plane: origin and in-plane axes of its coordinate system.
     Vstl::ErrorStatus getPlane(PxGePlane& plane) const;
+    Vstl::ErrorStatus getPlane(PxGePlane& plane, PxDb::Planarity& planarity) const override;
     PxGeVector3d normal() const;
     // Area properties in the coordinate system of origin, xAxis and yAxis (unit, in the
     // region's plane): the centroid, the moments of inertia about the system's X and Y axes

@@ -50,13 +50,6 @@ const char* planarityText(int planarity) {
     }
 }
 
-// Entities answer the planarity question through their curve interface; other entities
-// have no plane of their own.
-bool isPlanarEntity(const PxDbEntity* entity) {
-    const PxDbCurve* curve = kedvoKindOf<const PxDbCurve>(entity);
-    return curve != nullptr && curve->isPlanar();
-}
-
 // True when the entity hands out its own clone for dragging (the clone is not kept).
 bool clonesForDragging(PxDbEntity* entity) {
     PxDbEntity* clone = entity->cloneMeForDragging();
@@ -81,7 +74,7 @@ void KedvoUiTdcDbObjectBase::addClassSection(PxDbEntity* entity) {
     pxutDelBuffer(plotStyle);
     addBoolRow("Visible", entity->visibility() == PxDb::kVisible);
     addSymbolNameRow("Block", entity->blockId());
-    addBoolRow("Is Planar", isPlanarEntity(entity));
+    addBoolRow("Is Planar", entity->isPlanar());
     addBoolRow("Clone For Dragging", clonesForDragging(entity));
     addEntityChain(entity);
 }

@@ -9,6 +9,8 @@
 #include "PxDbMain.h"
 #include "ap/VstlDocManager.h"
 #include "dbclasses/KedvoDbDictRecord.h"
+#include "dbclasses/KedvoDbEntity.h"
+#include "dbclasses/KedvoDbVemtaLogo.h"
 #include "dbclasses/KedvoDbVemtaLogoStyle.h"
 #include "util/KedvoTools.h"
 
@@ -17,6 +19,8 @@
 inline void registerCustomClasses() {
     KedvoDbDictRecord::rxInit();
     KedvoDbVemtaLogoStyle::rxInit();
+    KedvoDbEntity::rxInit();
+    KedvoDbVemtaLogo::rxInit();
 }
 
 class CustomClassTest : public ::testing::Test {

@@ -11,6 +11,7 @@
 #include "db/entities/other/VstlEntityFiling.h"
 #include "db/entities/other/VstlEntityPoints.h"
 
+#include "db/entities/VstlEntityPlane.h"
 #include <cstring>
 #include <string>
 #include <vector>
@@ -346,4 +347,8 @@ Vstl::ErrorStatus PxDbFcf::dxfInFields(PxDbDxfFiler* filer) {
         PXDB_FCF_ORIENTATION_FIELDS(VSTL_ENTITY_DXF_IN)
         return false;
     });
+}
+
+Vstl::ErrorStatus PxDbFcf::getPlane(PxGePlane& plane, PxDb::Planarity& planarity) const {
+    return vstlPlaneOfNormal(location(), normal(), plane, planarity);
 }

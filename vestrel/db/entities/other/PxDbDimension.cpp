@@ -7,6 +7,7 @@
 #include "db/entities/other/VstlEntityFiling.h"
 #include "db/entities/other/VstlEntityPoints.h"
 
+#include "db/entities/VstlEntityPlane.h"
 #include <cmath>
 #include <string>
 
@@ -204,3 +205,7 @@ Vstl::ErrorStatus PxDbDimension::dxfInFields(PxDbDxfFiler* filer) {
 }
 
 VSTL_DEFINE_EDGE_INTERSECTIONS(PxDbDimension)
+
+Vstl::ErrorStatus PxDbDimension::getPlane(PxGePlane& plane, PxDb::Planarity& planarity) const {
+    return vstlPlaneOfNormal(textPosition(), normal(), plane, planarity);
+}

@@ -165,3 +165,27 @@ Vstl::ErrorStatus PxDbFace::dxfInFields(PxDbDxfFiler* filer) {
 }
 
 VSTL_DEFINE_EDGE_INTERSECTIONS(PxDbFace)
+
+Vstl::ErrorStatus PxDbFace::getPlane(PxGePlane& plane, PxDb::Planarity& planarity) const {
+    planarity = PxDb::kNonPlanar;
+    // The plane of the first three corners that span one; the fourth must lie in it.
+    const PxGePoint3d* v = vertices_.data();
+    const int corners[4][3] = {{0, 1, 2}, {0, 1, 3}, {0, 2, 3}, {1, 2, 3}};
+    for (const auto& c : corners) {
+        const PxGeVector3d n = (v[c[1]] - v[c[0]]).crossProduct(v[c[2]] - v[c[0]]);
+        if (n.isZeroLength())
+            continue;
+        plane.set(v[c[0]], PxGeVector3d(n).normalize());
+        for (int i = 0; i < 4; ++i) {
+            if (!plane.isOn(v[i]))
+                return Vstl::eNotPlanar;
+        }
+        planarity = PxDb::kPlanar;
+        return Vstl::eOk;
+    }
+    // All four corners on one line (or one point): every plane through it holds the face.
+    const PxGeVector3d along = v[1] - v[0];
+    plane.set(v[0], (along.isZeroLength() ? PxGeVector3d::kXAxis : along).perpVector().normalize());
+    planarity = PxDb::kLinear;
+    return Vstl::eOk;
+}

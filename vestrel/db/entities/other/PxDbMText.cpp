@@ -10,6 +10,7 @@
 #include "db/entities/other/VstlEntityFiling.h"
 #include "db/entities/other/VstlEntityPoints.h"
 
+#include "db/entities/VstlEntityPlane.h"
 #include <algorithm>
 #include <cstring>
 #include <sstream>
@@ -286,3 +287,7 @@ Vstl::ErrorStatus PxDbMText::dxfInFields(PxDbDxfFiler* filer) {
 }
 
 VSTL_DEFINE_EDGE_INTERSECTIONS(PxDbMText)
+
+Vstl::ErrorStatus PxDbMText::getPlane(PxGePlane& plane, PxDb::Planarity& planarity) const {
+    return vstlPlaneOfNormal(location(), normal(), plane, planarity);
+}

@@ -11,6 +11,7 @@
 #include "db/entities/other/VstlEntityFiling.h"
 #include "db/entities/other/VstlEntityPoints.h"
 
+#include "db/entities/VstlEntityPlane.h"
 #include <cmath>
 
 PXRX_DXF_DEFINE_MEMBERS(PxDbShape, PxDbEntity, PxDb::kDwgCurrent, 0, 0, "SHAPE", nullptr)
@@ -138,3 +139,7 @@ Vstl::ErrorStatus PxDbShape::dxfInFields(PxDbDxfFiler* filer) {
 }
 
 VSTL_DEFINE_EDGE_INTERSECTIONS(PxDbShape)
+
+Vstl::ErrorStatus PxDbShape::getPlane(PxGePlane& plane, PxDb::Planarity& planarity) const {
+    return vstlPlaneOfNormal(position(), normal(), plane, planarity);
+}

@@ -12,6 +12,7 @@
 #include "db/entities/other/VstlEntityFiling.h"
 #include "db/entities/other/VstlEntityPoints.h"
 
+#include "db/entities/VstlEntityPlane.h"
 #include <cmath>
 
 PXRX_DXF_DEFINE_MEMBERS(PxDbText, PxDbEntity, PxDb::kDwgCurrent, 0, 0, "TEXT", nullptr)
@@ -346,3 +347,7 @@ Vstl::ErrorStatus PxDbText::dxfInFields(PxDbDxfFiler* filer) {
 }
 
 VSTL_DEFINE_EDGE_INTERSECTIONS(PxDbText)
+
+Vstl::ErrorStatus PxDbText::getPlane(PxGePlane& plane, PxDb::Planarity& planarity) const {
+    return vstlPlaneOfNormal(position(), normal(), plane, planarity);
+}

@@ -18,6 +18,7 @@
 #include "db/entities/surfaces/VstlPlaneCurves.h"
 #include "db/entities/surfaces/VstlRegionBuilder.h"
 
+#include "db/entities/VstlEntityPlane.h"
 #include <algorithm>
 #include <cctype>
 #include <cmath>
@@ -813,4 +814,9 @@ PxGePoint2d PxDbHatch::worldToPlane(const PxGePoint3d& point) const {
     assertReadEnabled();
     const PxGePoint3d local = planeMatrix().inverse() * point;
     return {local.x, local.y};
+}
+
+Vstl::ErrorStatus PxDbHatch::getPlane(PxGePlane& plane, PxDb::Planarity& planarity) const {
+    const PxGeVector3d n = normal();
+    return vstlPlaneOfNormal(PxGePoint3d::kOrigin + n * elevation(), n, plane, planarity);
 }

@@ -430,3 +430,12 @@ Vstl::ErrorStatus PxDbRegion::dxfInFields(PxDbDxfFiler* filer) {
     recordGraphicsModified();
     return Vstl::eOk;
 }
+
+Vstl::ErrorStatus PxDbRegion::getPlane(PxGePlane& plane, PxDb::Planarity& planarity) const {
+    if (Vstl::ErrorStatus es = getPlane(plane); es != Vstl::eOk) {
+        planarity = PxDb::kNonPlanar;
+        return es;
+    }
+    planarity = PxDb::kPlanar;
+    return Vstl::eOk;
+}
