@@ -1,6 +1,7 @@
 // The editor's selections on a drawing of N lines laid out on a grid: SELECT ALL, ERASE ALL
 // and LIST ALL through the commands as a user types them, and a pick at a point, a small
-// window and a small crossing through pxedSSGet. Each must grow no faster than the drawing.
+// window and a small crossing through pxedSSGet. The commands must grow no faster than the
+// drawing; the small selections must not grow with it once the first has built the index.
 #include "PxApDocManager.h"
 #include "PxApDocument.h"
 #include "PxDbBlockTableRecord.h"
@@ -20,6 +21,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <cstdint>
 #include <initializer_list>
 
@@ -93,6 +95,22 @@ void command(benchmark::State& state, std::initializer_list<const char*> words,
     vstlCommandLine().setFrontEnd(nullptr);
 }
 
+// ZOOM Extents after a first one (which builds the index, reported as first_ms).
+void zoomExtents(benchmark::State& state) {
+    QuietFrontEnd frontEnd;
+    vstlCommandLine().setFrontEnd(&frontEnd);
+    freshDrawing(state.range(0));
+    const auto start = std::chrono::steady_clock::now();
+    runCommand({"_ZOOM", "E"});
+    const std::chrono::duration<double, std::milli> firstTime =
+        std::chrono::steady_clock::now() - start;
+    for (auto _ : state)
+        runCommand({"_ZOOM", "E"});
+    state.counters["first_ms"] = firstTime.count();
+    vstlDocManager().closeAll();
+    vstlCommandLine().setFrontEnd(nullptr);
+}
+
 void selectAll(benchmark::State& state) {
     command(state, {"_SELECT", "ALL", ""}, false);
 }
@@ -104,21 +122,31 @@ void listAll(benchmark::State& state) {
 }
 
 // A selection by pxedSSGet with two points; the size of the set it made.
+long selectOnce(const char* mode, const VstlPoint& first, const VstlPoint& second) {
+    long found = 0;
+    VstlName set = {0, 0};
+    if (pxedSSGet(mode, first, mode == nullptr ? nullptr : second, nullptr, set) == PxEd::kNormal) {
+        pxedSSLength(set, &found);
+        pxedSSFree(set);
+    }
+    return found;
+}
+
+// The first selection in a drawing builds its spatial index (reported as first_ms); the
+// benchmark times the ones after it.
 void selectBetween(benchmark::State& state, const char* mode, const VstlPoint& first,
                    const VstlPoint& second) {
     QuietFrontEnd frontEnd;
     vstlCommandLine().setFrontEnd(&frontEnd);
     PxDbDatabase* db = freshDrawing(state.range(0));
-    long found = 0;
-    for (auto _ : state) {
-        VstlName set = {0, 0};
-        if (pxedSSGet(mode, first, mode == nullptr ? nullptr : second, nullptr, set) ==
-            PxEd::kNormal) {
-            pxedSSLength(set, &found);
-            pxedSSFree(set);
-        }
-    }
+    const auto start = std::chrono::steady_clock::now();
+    long found = selectOnce(mode, first, second);
+    const std::chrono::duration<double, std::milli> firstTime =
+        std::chrono::steady_clock::now() - start;
+    for (auto _ : state)
+        found = selectOnce(mode, first, second);
     state.counters["found"] = static_cast<double>(found);
+    state.counters["first_ms"] = firstTime.count();
     vstlSelectionSets().forget(db);
     vstlDocManager().closeAll();
     vstlCommandLine().setFrontEnd(nullptr);
@@ -142,4 +170,5 @@ BENCHMARK(eraseAll)->Apply(overDrawingSizes)->UseRealTime()->Unit(benchmark::kMi
 BENCHMARK(listAll)->Apply(overDrawingSizes)->UseRealTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(pickAtPoint)->Apply(overDrawingSizes)->UseRealTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(smallWindow)->Apply(overDrawingSizes)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(zoomExtents)->Apply(overDrawingSizes)->UseRealTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(smallCrossing)->Apply(overDrawingSizes)->UseRealTime()->Unit(benchmark::kMillisecond);

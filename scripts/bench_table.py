@@ -50,7 +50,9 @@ def medians(folder):
         for entry in json.loads(path.read_text()).get("benchmarks", []):
             if entry.get("aggregate_name", "median") != "median":
                 continue
-            parts = entry["run_name"].split("/")
+            # Options such as real_time or iterations:1 are not part of the benchmark's name.
+            parts = [part for part in entry["run_name"].split("/")
+                     if part != "real_time" and ":" not in part]
             argument = int(parts[1]) if len(parts) > 1 and parts[1].isdigit() else None
             found[(path.stem, parts[0], argument, "/".join(parts[1:]))] = entry
     return found

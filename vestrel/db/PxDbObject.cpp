@@ -392,7 +392,10 @@ void VstlDbObjectState::attach(PxDbObject* object, PxDbStub* stub) {
 std::vector<std::uint8_t> VstlDbObjectState::snapshot(const PxDbObject* object) {
     VstlDbMemoryFiler filer(PxDb::kUndoFiler);
     object->dwgOutFields(&filer);
-    return filer.takeBytes();
+    std::vector<std::uint8_t> bytes = filer.takeBytes();
+    // Snapshots are kept (by undo) in great numbers: no spare room.
+    bytes.shrink_to_fit();
+    return bytes;
 }
 
 void VstlDbObjectState::restore(PxDbObject* object, const std::vector<std::uint8_t>& bytes) {

@@ -7,6 +7,12 @@
 #include <cstdlib>
 #include <cstring>
 
+namespace {
+
+constexpr std::size_t kFirstRoom = 256;
+
+} // namespace
+
 PxRxClass* VstlDbMemoryFiler::isA() const {
     return PxDbDwgFiler::desc();
 }
@@ -17,6 +23,9 @@ Vstl::ErrorStatus VstlDbMemoryFiler::writeBytes(const void* buffer, std::uint32_
     if (view_ != nullptr)
         return status_ = Vstl::eInvalidInput; // a filer over bytes it does not own only reads
     const auto* bytes = static_cast<const std::uint8_t*>(buffer);
+    // Room at once for a typical object's fields, instead of growing from a few bytes.
+    if (bytes_.capacity() == 0)
+        bytes_.reserve(kFirstRoom);
     if (position_ == bytes_.size()) {
         bytes_.insert(bytes_.end(), bytes, bytes + count);
     } else {

@@ -186,7 +186,7 @@ const std::vector<PxDbObjectId>& VstlPicker::shown() const {
 
 std::vector<PxDbObjectId> VstlPicker::shownNear(const std::vector<PxGePoint2d>& outline) const {
     std::vector<PxDbObjectId> near = vstlEntitiesNear(blockId_, VstlPlanBox::around(outline));
-    std::erase_if(near, [](PxDbObjectId id) { return !presenceOf(id).shown; });
+    std::erase_if(near, [](PxDbObjectId id) { return !isShown(id); });
     return near;
 }
 
@@ -212,6 +212,10 @@ void VstlPicker::listEntities() const {
         }
     }
     block->close();
+}
+
+bool VstlPicker::isShown(PxDbObjectId id) {
+    return presenceOf(id).shown;
 }
 
 bool VstlPicker::draw(PxDbObjectId id, VstlDisplayList& list) {

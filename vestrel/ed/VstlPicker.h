@@ -41,6 +41,8 @@ public:
     static std::vector<PxGePoint2d> rectangle(const PxGePoint2d& a, const PxGePoint2d& b);
     // The display list of one entity; false when it cannot be opened.
     static bool draw(PxDbObjectId id, VstlDisplayList& list);
+    // Whether the drawing window shows the entity (visible, its layer on and thawed).
+    static bool isShown(PxDbObjectId id);
 
 private:
     // The shown entities whose drawing may reach into the box, in drawing order.

@@ -14,6 +14,7 @@
 #include <limits>
 #include <map>
 #include <memory>
+#include <optional>
 #include <unordered_map>
 #include <unordered_set>
 
@@ -33,11 +34,16 @@ struct Entry {
     Reach reach = Reach::kNothing;
     VstlPlanBox box;
     bool large = false;
+    // Whether the drawing window shows it, and the extents of its display list.
+    bool shown = false;
+    PxGeBoundBlock3d extents;
 };
 
 // What an entity draws, as its reach in the plan view.
 void measure(Entry& entry) {
     entry.reach = Reach::kNothing;
+    entry.extents = PxGeBoundBlock3d();
+    entry.shown = VstlPicker::isShown(entry.id);
     VstlDisplayList list;
     if (!VstlPicker::draw(entry.id, list))
         return;
@@ -61,6 +67,7 @@ void measure(Entry& entry) {
             extend(point.x, point.y);
     }
     const PxGeBoundBlock3d exact = list.extents();
+    entry.extents = exact;
     if (!exact.isEmpty()) {
         extend(exact.minPoint().x, exact.minPoint().y);
         extend(exact.maxPoint().x, exact.maxPoint().y);
@@ -89,6 +96,7 @@ public:
             entries_.push_back(entry);
         }
         dirty_.insert(id);
+        shownExtents_.reset();
     }
 
     std::vector<PxDbObjectId> near(const VstlPlanBox& box) {
@@ -124,6 +132,18 @@ public:
         for (std::size_t index : found)
             ids.push_back(entries_[index].id);
         return ids;
+    }
+
+    PxGeBoundBlock3d shownExtents() {
+        update();
+        if (!shownExtents_) {
+            PxGeBoundBlock3d box;
+            for (const Entry& entry : entries_)
+                if (entry.shown && !entry.extents.isEmpty())
+                    box.extend(entry.extents);
+            shownExtents_ = box;
+        }
+        return *shownExtents_;
     }
 
 private:
@@ -246,6 +266,8 @@ private:
     std::unordered_set<PxDbObjectId> dirty_;
     std::uint64_t nextPosition_ = 0;
     double originX_ = 0, originY_ = 0, cellSize_ = 1;
+    // The box of the shown entities, once asked for and until the next change.
+    std::optional<PxGeBoundBlock3d> shownExtents_;
 };
 
 // The indexes of one database's blocks and the reactor that keeps them current.
@@ -330,10 +352,13 @@ VstlPlanBox VstlPlanBox::around(const std::vector<PxGePoint2d>& points) {
     return box;
 }
 
-std::vector<PxDbObjectId> vstlEntitiesNear(PxDbObjectId blockId, const VstlPlanBox& box) {
+namespace {
+
+// The index of a block; null for an id of no database.
+BlockIndex* indexOf(PxDbObjectId blockId) {
     PxDbDatabase* database = blockId.database();
     if (database == nullptr)
-        return {};
+        return nullptr;
     auto& indexes = allIndexes();
     // Drawings that have gone since the last question.
     for (auto it = indexes.begin(); it != indexes.end();)
@@ -341,5 +366,17 @@ std::vector<PxDbObjectId> vstlEntitiesNear(PxDbObjectId blockId, const VstlPlanB
     std::unique_ptr<DatabaseIndexes>& ofDatabase = indexes[database];
     if (ofDatabase == nullptr)
         ofDatabase = std::make_unique<DatabaseIndexes>(database);
-    return ofDatabase->of(blockId).near(box);
+    return &ofDatabase->of(blockId);
+}
+
+} // namespace
+
+std::vector<PxDbObjectId> vstlEntitiesNear(PxDbObjectId blockId, const VstlPlanBox& box) {
+    BlockIndex* index = indexOf(blockId);
+    return index != nullptr ? index->near(box) : std::vector<PxDbObjectId>{};
+}
+
+PxGeBoundBlock3d vstlShownExtents(PxDbObjectId blockId) {
+    BlockIndex* index = indexOf(blockId);
+    return index != nullptr ? index->shownExtents() : PxGeBoundBlock3d();
 }

@@ -7,6 +7,7 @@
 #pragma once
 
 #include "PxDbObjectId.h"
+#include "PxGeBoundBlock3d.h"
 #include "PxGePoint2d.h"
 
 #include <vector>
@@ -27,3 +28,7 @@ struct VstlPlanBox {
 // block's drawing order. They are only candidates: whether one is selected is for the caller
 // to test on what it draws.
 std::vector<PxDbObjectId> vstlEntitiesNear(PxDbObjectId blockId, const VstlPlanBox& box);
+
+// The box of what the block's shown entities draw (as the extents of their display lists),
+// from the index without drawing them again.
+PxGeBoundBlock3d vstlShownExtents(PxDbObjectId blockId);

@@ -7,6 +7,9 @@
 #include "PxDbSymbolTable.h"
 #include "PxEdInput.h"
 #include "PxGeMatrix3d.h"
+#include "ed/VstlPicker.h"
+#include "ed/VstlSpatialIndex.h"
+#include "gi/VstlDisplayList.h"
 
 #include <memory>
 
@@ -120,6 +123,54 @@ TEST_F(SpatialIndex, LayersThatAreOffHideTheirEntities) {
     EXPECT_EQ(pick(2, 0), Ids{});
     EXPECT_EQ(window(-1, -1, 500, 500), Ids{});
     EXPECT_EQ(select("_A", 0, 0).size(), 30u) << "ALL still holds them";
+}
+
+// ZOOM Extents takes the box of the shown entities from the index: it must be the box a
+// drawing of every shown entity gives.
+class ShownExtents : public SpatialIndex {
+protected:
+    void expectCurrent(const char* after) {
+        SCOPED_TRACE(after);
+        std::vector<VstlDisplayList> lists;
+        VstlPicker picker(db->modelSpaceId());
+        for (PxDbObjectId id : picker.shown()) {
+            lists.emplace_back();
+            VstlPicker::draw(id, lists.back());
+        }
+        const PxGeBoundBlock3d drawn = vstlExtentsOf(lists);
+        const PxGeBoundBlock3d indexed = vstlShownExtents(db->modelSpaceId());
+        ASSERT_EQ(indexed.isEmpty(), drawn.isEmpty());
+        if (!drawn.isEmpty()) {
+            EXPECT_EQ(indexed.minPoint(), drawn.minPoint());
+            EXPECT_EQ(indexed.maxPoint(), drawn.maxPoint());
+        }
+    }
+};
+
+TEST_F(ShownExtents, FollowEveryChange) {
+    Ids lines = grid(60);
+    PxDbObjectId arc = circle(-50, -50, 7);
+    expectCurrent("built");
+    move(lines[59], 3000, 0);
+    expectCurrent("a move");
+    change(lines[59], [](PxDbEntity* e) { e->erase(); });
+    expectCurrent("an erase");
+    change(arc, [](PxDbEntity* e) { e->setVisibility(PxDb::kInvisible); });
+    expectCurrent("hidden");
+    PxDbLayerTableRecord* layer = nullptr;
+    PxDbEntity* entity = nullptr;
+    ASSERT_EQ(pxdbOpenObject(entity, lines[0], PxDb::kForRead), Vstl::eOk);
+    const PxDbObjectId layerId = entity->layerId();
+    entity->close();
+    ASSERT_EQ(pxdbOpenObject(layer, layerId, PxDb::kForWrite), Vstl::eOk);
+    layer->setIsOff(true);
+    layer->close();
+    expectCurrent("their layer off");
+    ASSERT_EQ(pxdbOpenObject(layer, layerId, PxDb::kForWrite), Vstl::eOk);
+    layer->setIsOff(false);
+    layer->close();
+    line(-400, 10, -390, 10);
+    expectCurrent("on again, and one more line");
 }
 
 } // namespace

@@ -16,6 +16,7 @@
 #include "ap/VstlDocManager.h"
 #include "ed/VstlCurrentSpace.h"
 #include "ed/VstlPicker.h"
+#include "ed/VstlSpatialIndex.h"
 #include "ed/VstlUcs.h"
 #include "ed/VstlView.h"
 #include "ed/commands/VstlCommandSupport.h"
@@ -39,13 +40,7 @@ std::vector<VstlView>& previousViews(const PxDbDatabase* database) {
 }
 
 PxGeBoundBlock3d drawingExtents(PxDbDatabase* database) {
-    std::vector<VstlDisplayList> lists;
-    VstlPicker picker(vstlCurrentSpaceId(database));
-    for (PxDbObjectId id : picker.shown()) {
-        lists.emplace_back();
-        VstlPicker::draw(id, lists.back());
-    }
-    return vstlExtentsOf(lists);
+    return vstlShownExtents(vstlCurrentSpaceId(database));
 }
 
 // The document's graphics view follows the drawing window (its reactors hear of it).
