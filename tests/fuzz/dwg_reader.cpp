@@ -1,9 +1,10 @@
 // Feeds arbitrary bytes to the drawing file reader. The length field and the checksum are set
 // to match the input, so that the fuzzer reaches the contents instead of stopping at the
 // checksum. Every input must give a status, never a crash, and leave no object behind on
-// failure.
+// failure; whatever it accepts must survive a round trip through both formats.
 #include "PxDbDatabase.h"
 #include "PxDbMain.h"
+#include "RoundTrip.h"
 #include "io/VstlDwgFormat.h"
 #include "io/VstlDwgReader.h"
 
@@ -23,7 +24,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         bytes.insert(bytes.end(), crcBytes, crcBytes + sizeof crc);
     }
     PxDbDatabase database(false, true);
-    if (VstlDwgReader::read(database, bytes) != Vstl::eOk && database.approxNumObjects() != 0)
-        std::abort();
+    if (VstlDwgReader::read(database, bytes) != Vstl::eOk) {
+        if (database.approxNumObjects() != 0)
+            std::abort();
+        return 0;
+    }
+    fuzzCheckRoundTrip(database);
     return 0;
 }
