@@ -289,7 +289,7 @@ void readHeaderValue(PxDbDwgFiler* filer, const char*, PxDbObjectId& variable, C
 void PxDbDatabase::readHeaderVariables(PxDbDwgFiler* filer) {
 #define VSTL_READ_HEADER_VARIABLE(TYPE, GET, SET, NAME, DEFAULT, CHECK)                            \
     readHeaderValue(filer, NAME, GET##_,                                                           \
-                    [this]([[maybe_unused]] const auto& v) { return static_cast<bool>(CHECK); });
+                    [&]([[maybe_unused]] const auto& v) { return static_cast<bool>(CHECK); });
     PXDB_HEADER_VARIABLES(VSTL_READ_HEADER_VARIABLE)
 #undef VSTL_READ_HEADER_VARIABLE
 }
