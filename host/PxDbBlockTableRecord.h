@@ -52,7 +52,8 @@ class PxDbBlockTableRecord : public PxDbSymbolTableRecord {
     // The layout object; the null id for a block that is not a layout.
     PxDbObjectId getLayoutId() const { return layout_; }
     Vstl::ErrorStatus setLayoutId(PxDbObjectId layoutId);
-    // No external reference database is loaded by this host.
+    // The drawing an external reference shows, loaded once however many blocks name it; null
+    // unless resolved (with includeUnresolved also while it is loaded but not resolved).
     PxDbDatabase* xrefDatabase(bool includeUnresolved = false) const;
     PxDb::XrefStatus xrefStatus() const;
 

@@ -1,4 +1,5 @@
 #include "ap/VstlDocManager.h"
+#include "xref/VstlXrefManager.h"
 
 #include "PxDbDatabase.h"
 #include "PxDbHostApplicationServices.h"
@@ -266,6 +267,9 @@ Vstl::ErrorStatus VstlDocManager::appContextOpenDocument(const char* fileName) {
         return es;
     PxDbDatabase* opened = database.get();
     VstlDocument* document = addDocument(std::move(database), dxf ? "" : fileName);
+    // The drawing's external references are found and loaded; one that cannot be says so and
+    // the drawing opens all the same.
+    vstlResolveXrefsOf(opened);
     if (dxf)
         document->setTitle(std::filesystem::path(fileName).filename().string());
     if (PxRxEvent* event = pxrxEvent())

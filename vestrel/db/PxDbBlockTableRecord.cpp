@@ -1,5 +1,7 @@
 #include "PxDbBlockTableRecord.h"
 
+#include "db/VstlXrefLinks.h"
+
 #include "PxDbDatabase.h"
 #include "PxDbEntity.h"
 #include "PxDbMain.h"
@@ -113,14 +115,27 @@ Vstl::ErrorStatus PxDbBlockTableRecord::setLayoutId(PxDbObjectId layoutId) {
     return Vstl::eOk;
 }
 
-PxDbDatabase* PxDbBlockTableRecord::xrefDatabase(bool) const {
-    return nullptr;
+PxDbDatabase* PxDbBlockTableRecord::xrefDatabase(bool includeUnresolved) const {
+    const VstlXrefLink* link = isFromExternalReference_ ? vstlXrefLink(objectId()) : nullptr;
+    if (link == nullptr || link->database == nullptr)
+        return nullptr;
+    return link->status == PxDb::kXrfResolved || includeUnresolved ? link->database.get()
+                                                                    : nullptr;
 }
 
 PxDb::XrefStatus PxDbBlockTableRecord::xrefStatus() const {
     if (!isFromExternalReference_)
         return PxDb::kXrfNotAnXref;
-    return isUnloaded_ ? PxDb::kXrfUnloaded : PxDb::kXrfUnresolved;
+    if (isUnloaded_)
+        return PxDb::kXrfUnloaded;
+    const VstlXrefLink* link = vstlXrefLink(objectId());
+    if (link == nullptr)
+        return PxDb::kXrfUnresolved;
+    if (link->status != PxDb::kXrfResolved)
+        return link->status;
+    PxArray<PxDbObjectId> references;
+    getBlockReferenceIds(references);
+    return references.length() == 0 ? PxDb::kXrfUnreferenced : PxDb::kXrfResolved;
 }
 
 Vstl::ErrorStatus PxDbBlockTableRecord::dwgOutFields(PxDbDwgFiler* filer) const {

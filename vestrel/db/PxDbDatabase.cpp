@@ -1,6 +1,7 @@
 #include "PxDbDatabase.h"
 
 #include "db/VstlDbFields.h"
+#include "db/VstlXrefLinks.h"
 
 #include "PxDbDatabaseReactor.h"
 #include "PxDbDictionary.h"
@@ -46,6 +47,9 @@ PxDbDatabase::PxDbDatabase(bool buildDefaultDrawing, bool noDocument)
 }
 
 PxDbDatabase::~PxDbDatabase() {
+    // The drawings its external references showed go with it unless another drawing shows
+    // them too.
+    vstlForgetXrefLinksOf(this);
     notifyEventReactors([this](PxRxEventReactor& r) { r.databaseToBeDestroyed(this); });
     reactors_.notify([this](PxDbDatabaseReactor& r) { r.goodbye(this); });
     vstlActiveDatabases().remove(this);

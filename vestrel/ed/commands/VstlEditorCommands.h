@@ -25,6 +25,7 @@ void vstlRegisterLayoutCommands();
 void vstlRegisterLongTransactionCommands();
 void vstlRegisterPurgeCommand();
 void vstlRegisterWblockCommand();
+void vstlRegisterXrefCommand();
 void vstlRegisterInquiryCommands();
 void vstlRegisterArrayCommand();
 void vstlRegisterPropertyCommands();

@@ -408,4 +408,5 @@ void vstlRegisterEditorCommands() {
     vstlRegisterInquiryCommands();
     vstlRegisterArrayCommand();
     vstlRegisterPropertyCommands();
+    vstlRegisterXrefCommand();
 }

@@ -1,5 +1,7 @@
 #include "db/entities/other/VstlBlockWalk.h"
 
+#include "db/VstlXrefLinks.h"
+
 #include <algorithm>
 #include <vector>
 
@@ -23,6 +25,7 @@ bool vstlIsBlockBeingWalked(PxDbObjectId blockId) {
 }
 
 bool vstlBlockHasEntities(PxDbObjectId blockId) {
+    blockId = vstlContentBlockOf(blockId);
     PxDbBlockTableRecord* block = nullptr;
     if (pxdbOpenObject(block, blockId, PxDb::kForRead) != Vstl::eOk)
         return false;
@@ -35,6 +38,8 @@ bool vstlBlockHasEntities(PxDbObjectId blockId) {
 
 bool vstlForEachBlockEntity(PxDbObjectId blockId,
                             const std::function<bool(PxDbEntity* entity)>& visit) {
+    // An external reference shows the model space of the drawing it names.
+    blockId = vstlContentBlockOf(blockId);
     if (blockId.isNull() || vstlIsBlockBeingWalked(blockId))
         return false;
     PxDbBlockTableRecord* block = nullptr;

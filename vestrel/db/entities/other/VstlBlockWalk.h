@@ -10,6 +10,8 @@
 
 #include <functional>
 
+// An external reference's block is walked as the model space of the drawing it shows, and as
+// empty while that drawing is not loaded.
 // Calls visit with each entity of the block that is not erased, opened for read and closed
 // afterwards; stops when visit answers true. False when the block was not walked (it could
 // not be opened, or it is being walked already).

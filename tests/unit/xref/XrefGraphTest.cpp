@@ -1,0 +1,202 @@
+// External references resolved from drawing files in a temporary folder: sharing one loaded
+// drawing, nesting (overlays not followed), circular references, and the names binding gives.
+#include "PxDbBlockReference.h"
+#include "PxDbBlockTableRecord.h"
+#include "PxDbCircle.h"
+#include "PxDbDatabase.h"
+#include "PxDbLayerTableRecord.h"
+#include "PxDbMain.h"
+#include "PxDbSymbolTable.h"
+#include "PxDbXrefGraph.h"
+#include "xref/VstlXrefManager.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+class XrefTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::string pattern = (fs::temp_directory_path() / "vestrel-xref-XXXXXX").string();
+        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+        folder_ = pattern;
+    }
+    void TearDown() override {
+        std::error_code ignored;
+        fs::remove_all(folder_, ignored);
+    }
+
+    std::string file(const std::string& name) const { return (folder_ / name).string(); }
+
+    // A drawing with a circle on a layer of its own and xref blocks to the files (with their
+    // references), saved under name.
+    void saveDrawing(const std::string& name, const std::string& layer,
+                     const std::vector<std::pair<std::string, bool>>& xrefs) {
+        PxDbDatabase database;
+        addLayerAndCircle(database, layer);
+        for (const auto& [target, overlay] : xrefs)
+            attach(database, fs::path(target).stem().string(), target, overlay);
+        ASSERT_EQ(database.saveAs(file(name).c_str()), Vstl::eOk);
+    }
+
+    static void addLayerAndCircle(PxDbDatabase& database, const std::string& layerName) {
+        PxDbLayerTable* layers = nullptr;
+        ASSERT_EQ(database.getLayerTable(layers, PxDb::kForWrite), Vstl::eOk);
+        auto* layer = new PxDbLayerTableRecord();
+        layer->setName(layerName.c_str());
+        PxDbObjectId layerId;
+        ASSERT_EQ(layers->add(layerId, layer), Vstl::eOk);
+        layer->close();
+        layers->close();
+        auto* circle = new PxDbCircle(PxGePoint3d(0, 0, 0), PxGeVector3d::kZAxis, 1.0);
+        circle->setLayer(layerId);
+        append(database, circle);
+    }
+
+    static void append(PxDbDatabase& database, PxDbEntity* entity) {
+        PxDbBlockTableRecord* space = nullptr;
+        ASSERT_EQ(pxdbOpenObject(space, database.modelSpaceId(), PxDb::kForWrite), Vstl::eOk);
+        ASSERT_EQ(space->appendPxDbEntity(entity), Vstl::eOk);
+        entity->close();
+        space->close();
+    }
+
+    // An xref block of the name naming the file, and a reference to it.
+    static PxDbObjectId attach(PxDbDatabase& database, const std::string& name,
+                               const std::string& path, bool overlay = false) {
+        PxDbBlockTable* blocks = nullptr;
+        EXPECT_EQ(database.getBlockTable(blocks, PxDb::kForWrite), Vstl::eOk);
+        auto* block = new PxDbBlockTableRecord();
+        block->setName(name.c_str());
+        block->setIsFromExternalReference(true);
+        block->setIsFromOverlayReference(overlay);
+        block->setPathName(path.c_str());
+        PxDbObjectId id;
+        EXPECT_EQ(blocks->add(id, block), Vstl::eOk);
+        block->close();
+        blocks->close();
+        append(database, new PxDbBlockReference(PxGePoint3d::kOrigin, id));
+        return id;
+    }
+
+    static PxDbDatabase* shownBy(PxDbObjectId block) {
+        PxDbBlockTableRecord* record = nullptr;
+        EXPECT_EQ(pxdbOpenObject(record, block, PxDb::kForRead), Vstl::eOk);
+        PxDbDatabase* shown = record->xrefDatabase();
+        record->close();
+        return shown;
+    }
+
+    static bool hasLayer(PxDbDatabase& database, const char* name) {
+        PxDbLayerTable* layers = nullptr;
+        EXPECT_EQ(database.getLayerTable(layers, PxDb::kForRead), Vstl::eOk);
+        const bool found = layers->has(name);
+        layers->close();
+        return found;
+    }
+
+    fs::path folder_;
+};
+
+TEST_F(XrefTest, TwoBlocksNamingOneFileShareOneLoadedDrawing) {
+    saveDrawing("rooms.dwg", "Walls", {});
+    PxDbDatabase site;
+    PxDbObjectId first = attach(site, "ROOMS", file("rooms.dwg"));
+    PxDbObjectId second = attach(site, "ROOMS2", file("rooms.dwg"));
+    std::string message;
+    ASSERT_TRUE(vstlResolveXref(first, message)) << message;
+    ASSERT_TRUE(vstlResolveXref(second, message)) << message;
+    ASSERT_NE(shownBy(first), nullptr);
+    EXPECT_EQ(shownBy(first), shownBy(second));
+    EXPECT_TRUE(hasLayer(site, "ROOMS|Walls"));
+    EXPECT_TRUE(hasLayer(site, "ROOMS2|Walls"));
+}
+
+TEST_F(XrefTest, AttachmentsNestAndOverlaysOfAReferencedDrawingDoNot) {
+    saveDrawing("inner.dwg", "Inner", {});
+    saveDrawing("over.dwg", "Over", {});
+    saveDrawing("middle.dwg", "Middle", {{"inner.dwg", false}, {"over.dwg", true}});
+    PxDbDatabase site;
+    attach(site, "middle", file("middle.dwg"));
+    attach(site, "over", file("over.dwg"), true);
+    vstlResolveXrefsOf(&site);
+    PxDbXrefGraph graph;
+    ASSERT_EQ(pxdbGetHostDwgXrefGraph(&site, graph), Vstl::eOk);
+    // The site, its attachment and its own overlay, and the attachment's attachment.
+    ASSERT_EQ(graph.numNodes(), 4);
+    EXPECT_FALSE(graph.hasCycles());
+    PxDbXrefGraphNode* middle = graph.xrefNode("middle");
+    PxDbXrefGraphNode* inner = graph.xrefNode("inner");
+    ASSERT_NE(middle, nullptr);
+    ASSERT_NE(inner, nullptr);
+    EXPECT_EQ(graph.hostDwg()->numOut(), 2);
+    EXPECT_EQ(middle->numOut(), 1);
+    EXPECT_EQ(middle->out(0), inner);
+    EXPECT_EQ(inner->in(0), middle);
+    EXPECT_TRUE(inner->isNested());
+    EXPECT_FALSE(middle->isNested());
+    EXPECT_EQ(inner->xrefStatus(), PxDb::kXrfResolved);
+    EXPECT_NE(inner->database(), nullptr);
+    EXPECT_FALSE(graph.xrefNode("over")->isNested());
+}
+
+TEST_F(XrefTest, ACircularReferenceIsRefusedAndTheRestResolves) {
+    saveDrawing("b.dwg", "B", {{"a.dwg", false}});
+    saveDrawing("a.dwg", "A", {{"b.dwg", false}});
+    PxDbDatabase a(false, true);
+    ASSERT_EQ(a.readDwgFile(file("a.dwg").c_str()), Vstl::eOk);
+    vstlResolveXrefsOf(&a);
+    PxDbXrefGraph graph;
+    ASSERT_EQ(pxdbGetHostDwgXrefGraph(&a, graph), Vstl::eOk);
+    EXPECT_TRUE(graph.hasCycles());
+    ASSERT_NE(graph.xrefNode("b"), nullptr);
+    EXPECT_EQ(graph.xrefNode("b")->xrefStatus(), PxDb::kXrfResolved);
+    // b's reference back to a is a node that is not loaded.
+    PxDbXrefGraphNode* back = graph.xrefNode("b")->out(0);
+    ASSERT_NE(back, nullptr);
+    EXPECT_EQ(back->xrefStatus(), PxDb::kXrfUnresolved);
+    EXPECT_EQ(back->database(), nullptr);
+}
+
+TEST_F(XrefTest, AMissingFileLeavesTheBlockNotFound) {
+    PxDbDatabase site;
+    PxDbObjectId block = attach(site, "gone", file("gone.dwg"));
+    std::string message;
+    EXPECT_FALSE(vstlResolveXref(block, message));
+    EXPECT_NE(message.find("not found"), std::string::npos) << message;
+    PxDbBlockTableRecord* record = nullptr;
+    ASSERT_EQ(pxdbOpenObject(record, block, PxDb::kForRead), Vstl::eOk);
+    EXPECT_EQ(record->xrefStatus(), PxDb::kXrfFileNotFound);
+    record->close();
+}
+
+TEST_F(XrefTest, BindingNamesTheSymbolsByFlavour) {
+    saveDrawing("rooms.dwg", "Walls", {});
+    struct Case {
+        bool insert;
+        const char* layer;
+    };
+    for (const Case& test : {Case{false, "rooms$0$Walls"}, Case{true, "Walls"}}) {
+        PxDbDatabase site;
+        PxDbObjectId block = attach(site, "rooms", file("rooms.dwg"));
+        std::string message;
+        ASSERT_TRUE(vstlResolveXref(block, message)) << message;
+        ASSERT_EQ(vstlBindXref(block, test.insert), Vstl::eOk);
+        EXPECT_TRUE(hasLayer(site, test.layer)) << test.layer;
+        EXPECT_FALSE(hasLayer(site, "rooms|Walls"));
+        PxDbBlockTableRecord* record = nullptr;
+        ASSERT_EQ(pxdbOpenObject(record, block, PxDb::kForRead), Vstl::eOk);
+        EXPECT_EQ(record->xrefStatus(), PxDb::kXrfNotAnXref);
+        EXPECT_EQ(record->numEntities(), 1);
+        record->close();
+    }
+}
+
+} // namespace

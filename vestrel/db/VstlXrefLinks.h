@@ -1,0 +1,33 @@
+// What the host knows at run time of each external-reference block: the loaded drawing it
+// shows (one database per file, shared by every block that names that file) and how it was
+// resolved. The xref manager (xref/) makes and drops the links; the block record's queries
+// and the walks of a block's entities read them, so a reference to an xref block draws, lists,
+// picks and snaps to the model space of the loaded drawing. Internal to the host.
+#pragma once
+
+#include "PxDb.h"
+#include "PxDbObjectId.h"
+
+#include <memory>
+#include <string>
+
+class PxDbDatabase;
+
+struct VstlXrefLink {
+    std::shared_ptr<PxDbDatabase> database; // null unless resolved
+    PxDb::XrefStatus status = PxDb::kXrfUnresolved;
+    std::string foundPath; // where the file was found; empty when it was not
+};
+
+void vstlSetXrefLink(PxDbObjectId block, VstlXrefLink link);
+void vstlForgetXrefLink(PxDbObjectId block);
+// Forgets the links of every block of the database (it is going away).
+void vstlForgetXrefLinksOf(const PxDbDatabase* database);
+// The link of the block; null when it has none.
+const VstlXrefLink* vstlXrefLink(PxDbObjectId block);
+// Every block linked to the loaded database, and the blocks of a database that have links.
+std::vector<PxDbObjectId> vstlBlocksShowing(const PxDbDatabase* loaded);
+std::vector<PxDbObjectId> vstlLinkedBlocksOf(const PxDbDatabase* database);
+// The block whose entities a block shows: for a resolved xref the model space of its loaded
+// drawing, for an xref that is not resolved nothing (the null id), for any other block itself.
+PxDbObjectId vstlContentBlockOf(PxDbObjectId block);

@@ -1,0 +1,45 @@
+#include "xref/VstlXrefFiles.h"
+
+#include "PxDbDatabase.h"
+
+#include <map>
+
+namespace {
+
+std::map<std::string, std::weak_ptr<PxDbDatabase>>& loadedFiles() {
+    static std::map<std::string, std::weak_ptr<PxDbDatabase>> files;
+    return files;
+}
+
+std::shared_ptr<PxDbDatabase> readFile(const std::string& path, Vstl::ErrorStatus& es) {
+    auto database = std::make_shared<PxDbDatabase>(false, true);
+    es = database->readDwgFile(path.c_str());
+    if (es != Vstl::eOk)
+        return nullptr;
+    loadedFiles()[path] = database;
+    return database;
+}
+
+} // namespace
+
+std::shared_ptr<PxDbDatabase> vstlLoadXrefFile(const std::string& path, Vstl::ErrorStatus& es) {
+    if (auto found = loadedFiles().find(path); found != loadedFiles().end()) {
+        if (std::shared_ptr<PxDbDatabase> loaded = found->second.lock()) {
+            es = Vstl::eOk;
+            return loaded;
+        }
+    }
+    return readFile(path, es);
+}
+
+std::shared_ptr<PxDbDatabase> vstlReloadXrefFile(const std::string& path, Vstl::ErrorStatus& es) {
+    return readFile(path, es);
+}
+
+std::string vstlXrefFileOf(const PxDbDatabase* database) {
+    for (const auto& [path, loaded] : loadedFiles()) {
+        if (loaded.lock().get() == database)
+            return path;
+    }
+    return std::string();
+}

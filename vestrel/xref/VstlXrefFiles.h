@@ -1,0 +1,18 @@
+// Each drawing file an external reference names is loaded once: a database of its own, shared
+// by every block of every drawing that names the file, and dropped when none does any more.
+// Internal to the host.
+#pragma once
+
+#include "PxStatus.h"
+
+#include <memory>
+#include <string>
+
+class PxDbDatabase;
+
+// The drawing of the file (a canonical path), loaded now or already; null with the reason.
+std::shared_ptr<PxDbDatabase> vstlLoadXrefFile(const std::string& path, Vstl::ErrorStatus& es);
+// The file read again from disk; the loaded drawing it replaces stays with whoever holds it.
+std::shared_ptr<PxDbDatabase> vstlReloadXrefFile(const std::string& path, Vstl::ErrorStatus& es);
+// The file of a loaded drawing; empty for a drawing that was not loaded as a reference.
+std::string vstlXrefFileOf(const PxDbDatabase* database);

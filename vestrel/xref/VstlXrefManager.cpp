@@ -1,0 +1,420 @@
+#include "xref/VstlXrefManager.h"
+
+#include "PxDbBlockReference.h"
+#include "PxDbBlockTableRecord.h"
+#include "PxDbDatabase.h"
+#include "PxDbIdMapping.h"
+#include "PxDbLayerTableRecord.h"
+#include "PxDbMain.h"
+#include "PxDbSymbolTable.h"
+#include "PxEditorReactor.h"
+#include "PxRxClass.h"
+#include "PxRxEventReactor.h"
+#include "PxUtPrintf.h"
+#include "base/VstlText.h"
+#include "db/VstlXrefLinks.h"
+#include "xref/VstlXrefFiles.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// The files being resolved, outermost first: a file met again is a circular reference.
+using Chain = std::vector<std::string>;
+
+template <typename Notification> void notifyEvents(Notification notification) {
+    if (PxRxEvent* event = pxrxEvent())
+        event->notify(notification);
+    if (PxEditor* editor = pxedEditor())
+        editor->notify([&](PxEditorReactor& reactor) { notification(reactor); });
+}
+
+std::string canonicalText(const fs::path& path) {
+    std::error_code error;
+    fs::path found = fs::weakly_canonical(path, error);
+    return error ? path.string() : found.string();
+}
+
+std::string ownFile(const PxDbDatabase* database) {
+    const char* fileName = nullptr;
+    if (database == nullptr || database->getFilename(fileName) != Vstl::eOk ||
+        fileName == nullptr || *fileName == '\0')
+        return std::string();
+    return canonicalText(fileName);
+}
+
+struct XrefBlock {
+    std::string name;
+    std::string path;
+    bool overlay = false;
+    bool unloaded = false;
+};
+
+bool readBlock(PxDbObjectId id, XrefBlock& block) {
+    PxDbBlockTableRecord* record = nullptr;
+    if (pxdbOpenObject(record, id, PxDb::kForRead) != Vstl::eOk)
+        return false;
+    const bool isXref = record->isFromExternalReference();
+    const char* path = nullptr;
+    if (isXref) {
+        block.name = record->name();
+        record->pathName(path);
+        block.path = path != nullptr ? path : "";
+        block.overlay = record->isFromOverlayReference();
+        block.unloaded = record->isUnloaded();
+    }
+    record->close();
+    return isXref;
+}
+
+// The tables whose records an xref shows as "XREFNAME|NAME".
+std::vector<PxDbObjectId> dependentTablesOf(const PxDbDatabase* database) {
+    return {database->layerTableId(), database->linetypeTableId(), database->textStyleTableId()};
+}
+
+// The records every drawing has stand for themselves; an xref brings none of them.
+bool isStandardRecord(const std::string& name) {
+    static const char* const kStandard[] = {"0", "Defpoints", "ByLayer", "ByBlock", "Continuous"};
+    return std::any_of(std::begin(kStandard), std::end(kStandard),
+                       [&](const char* standard) { return vstlEqualsNoCase(name, standard); });
+}
+
+void copyRecordState(const PxDbSymbolTableRecord* source, PxDbSymbolTableRecord* copy) {
+    const auto* layer = PxDbLayerTableRecord::cast(source);
+    auto* copyLayer = PxDbLayerTableRecord::cast(copy);
+    if (layer == nullptr || copyLayer == nullptr)
+        return;
+    copyLayer->setColor(layer->color());
+    copyLayer->setIsOff(layer->isOff());
+    copyLayer->setIsFrozen(layer->isFrozen());
+}
+
+// The loaded drawing's records, seen in the drawing as dependent ones.
+void addDependentSymbols(PxDbDatabase* host, const std::string& xrefName,
+                         const PxDbDatabase* loaded) {
+    const std::vector<PxDbObjectId> hostTables = dependentTablesOf(host);
+    const std::vector<PxDbObjectId> sourceTables = dependentTablesOf(loaded);
+    for (std::size_t t = 0; t < hostTables.size(); ++t) {
+        PxDbSymbolTable* source = nullptr;
+        if (pxdbOpenObject(source, sourceTables[t], PxDb::kForRead) != Vstl::eOk)
+            continue;
+        PxDbSymbolTable* table = nullptr;
+        if (pxdbOpenObject(table, hostTables[t], PxDb::kForWrite) == Vstl::eOk) {
+            for (PxDbObjectId id : source->recordIds()) {
+                PxDbSymbolTableRecord* record = nullptr;
+                if (id.isErased() || pxdbOpenObject(record, id, PxDb::kForRead) != Vstl::eOk)
+                    continue;
+                const std::string name = xrefName + "|" + record->name();
+                if (!isStandardRecord(record->name()) && !record->isDependent() &&
+                    !table->has(name.c_str())) {
+                    auto* copy = PxDbSymbolTableRecord::cast(table->recordClass()->create());
+                    if (copy != nullptr && copy->setName(name.c_str()) == Vstl::eOk) {
+                        copyRecordState(record, copy);
+                        copy->setResolved(true);
+                        if (table->add(copy) == Vstl::eOk)
+                            copy->close();
+                        else
+                            delete copy;
+                    } else {
+                        delete copy;
+                    }
+                }
+                record->close();
+            }
+            table->close();
+        }
+        source->close();
+    }
+}
+
+void removeDependentSymbols(PxDbDatabase* host, const std::string& xrefName) {
+    const std::string prefix = xrefName + "|";
+    for (PxDbObjectId tableId : dependentTablesOf(host)) {
+        PxDbSymbolTable* table = nullptr;
+        if (pxdbOpenObject(table, tableId, PxDb::kForRead) != Vstl::eOk)
+            continue;
+        const std::vector<PxDbObjectId> ids = table->recordIds();
+        table->close();
+        for (PxDbObjectId id : ids) {
+            PxDbSymbolTableRecord* record = nullptr;
+            if (id.isErased() || pxdbOpenObject(record, id, PxDb::kForWrite) != Vstl::eOk)
+                continue;
+            if (vstlEqualsNoCase(std::string(record->name()).substr(0, prefix.size()), prefix))
+                record->erase();
+            record->close();
+        }
+    }
+}
+
+bool resolveBlock(PxDbObjectId id, Chain& chain, std::string& message);
+
+// The drawing's own attachments, resolved inside the loaded drawing; overlays stay out.
+void resolveNested(PxDbDatabase* loaded, Chain& chain) {
+    for (PxDbObjectId nested : vstlXrefBlocksOf(loaded)) {
+        XrefBlock block;
+        if (!readBlock(nested, block) || block.unloaded)
+            continue;
+        if (block.overlay) {
+            vstlForgetXrefLink(nested);
+            continue;
+        }
+        std::string message;
+        if (!resolveBlock(nested, chain, message))
+            pxutPrintf("\n%s", message.c_str());
+    }
+}
+
+bool resolveBlock(PxDbObjectId id, Chain& chain, std::string& message) {
+    XrefBlock block;
+    if (!readBlock(id, block)) {
+        message = "That block is not an external reference.";
+        return false;
+    }
+    PxDbDatabase* host = id.database();
+    const std::string found = vstlFindXrefFile(block.path, host);
+    if (found.empty()) {
+        vstlSetXrefLink(id, {nullptr, PxDb::kXrfFileNotFound, std::string()});
+        message = "Xref \"" + block.name + "\": file \"" + block.path + "\" not found.";
+        return false;
+    }
+    if (std::find(chain.begin(), chain.end(), found) != chain.end()) {
+        vstlSetXrefLink(id, {nullptr, PxDb::kXrfUnresolved, found});
+        message = "Xref \"" + block.name + "\": circular reference to \"" + found +
+                  "\"; it is not loaded.";
+        return false;
+    }
+    Vstl::ErrorStatus es = Vstl::eOk;
+    std::shared_ptr<PxDbDatabase> loaded = vstlLoadXrefFile(found, es);
+    if (loaded == nullptr) {
+        vstlSetXrefLink(id, {nullptr, PxDb::kXrfUnresolved, found});
+        message = "Xref \"" + block.name + "\": \"" + found +
+                  "\" cannot be read: " + vstlErrorStatusText(es) + ".";
+        return false;
+    }
+    notifyEvents([&](PxRxEventReactor& r) { r.beginAttach(host, found.c_str(), loaded.get()); });
+    vstlSetXrefLink(id, {loaded, PxDb::kXrfResolved, found});
+    chain.push_back(found);
+    resolveNested(loaded.get(), chain);
+    chain.pop_back();
+    notifyEvents([&](PxRxEventReactor& r) { r.otherAttach(host, loaded.get()); });
+    addDependentSymbols(host, block.name, loaded.get());
+    notifyEvents([&](PxRxEventReactor& r) { r.endAttach(host); });
+    return true;
+}
+
+Chain chainOf(const PxDbDatabase* host) {
+    Chain chain;
+    std::string own = ownFile(host);
+    if (own.empty())
+        own = vstlXrefFileOf(host);
+    if (!own.empty())
+        chain.push_back(own);
+    return chain;
+}
+
+} // namespace
+
+std::string vstlFindXrefFile(const std::string& path, const PxDbDatabase* host) {
+    if (path.empty())
+        return std::string();
+    std::vector<fs::path> candidates{fs::path(path)};
+    const std::string own = ownFile(host);
+    if (!own.empty()) {
+        const fs::path folder = fs::path(own).parent_path();
+        if (fs::path(path).is_relative())
+            candidates.push_back(folder / path);
+        candidates.push_back(folder / fs::path(path).filename());
+    }
+    for (const fs::path& candidate : candidates) {
+        std::error_code error;
+        if (fs::is_regular_file(candidate, error))
+            return canonicalText(candidate);
+    }
+    return std::string();
+}
+
+std::vector<PxDbObjectId> vstlXrefBlocksOf(const PxDbDatabase* database) {
+    std::vector<PxDbObjectId> blocks;
+    PxDbSymbolTable* table = nullptr;
+    if (database == nullptr ||
+        pxdbOpenObject(table, database->blockTableId(), PxDb::kForRead) != Vstl::eOk)
+        return blocks;
+    const std::vector<PxDbObjectId> ids = table->recordIds();
+    table->close();
+    for (PxDbObjectId id : ids) {
+        XrefBlock block;
+        if (!id.isErased() && readBlock(id, block))
+            blocks.push_back(id);
+    }
+    return blocks;
+}
+
+bool vstlResolveXref(PxDbObjectId block, std::string& message) {
+    Chain chain = chainOf(block.database());
+    return resolveBlock(block, chain, message);
+}
+
+bool vstlReloadXref(PxDbObjectId block, std::string& message) {
+    XrefBlock xref;
+    if (!readBlock(block, xref)) {
+        message = "That block is not an external reference.";
+        return false;
+    }
+    PxDbDatabase* host = block.database();
+    PxDbBlockTableRecord* record = nullptr;
+    if (xref.unloaded && pxdbOpenObject(record, block, PxDb::kForWrite) == Vstl::eOk) {
+        record->setIsUnloaded(false);
+        record->close();
+    }
+    const std::string found = vstlFindXrefFile(xref.path, host);
+    std::shared_ptr<PxDbDatabase> before;
+    if (const VstlXrefLink* link = vstlXrefLink(block))
+        before = link->database;
+    // The file as it is on disk now, for every block that shows it; resolving then finds it
+    // loaded.
+    std::shared_ptr<PxDbDatabase> fresh;
+    if (!found.empty()) {
+        Vstl::ErrorStatus es = Vstl::eOk;
+        fresh = vstlReloadXrefFile(found, es);
+        if (fresh == nullptr) {
+            message = "Xref \"" + xref.name + "\": \"" + found +
+                      "\" cannot be read: " + vstlErrorStatusText(es) + ".";
+            return false;
+        }
+        notifyEvents([&](PxRxEventReactor& r) {
+            r.beginRestore(host, xref.name.c_str(), fresh.get());
+        });
+        const std::vector<PxDbObjectId> sharing =
+            before != nullptr ? vstlBlocksShowing(before.get()) : std::vector<PxDbObjectId>();
+        for (PxDbObjectId other : sharing) {
+            if (other != block)
+                vstlSetXrefLink(other, {fresh, PxDb::kXrfResolved, found});
+        }
+    }
+    Chain chain = chainOf(host);
+    const bool resolved = resolveBlock(block, chain, message);
+    if (!found.empty()) {
+        notifyEvents([&](PxRxEventReactor& r) {
+            if (resolved)
+                r.endRestore(host);
+            else
+                r.abortRestore(host);
+        });
+    }
+    return resolved;
+}
+
+void vstlResolveXrefsOf(PxDbDatabase* database) {
+    for (PxDbObjectId block : vstlXrefBlocksOf(database)) {
+        XrefBlock xref;
+        if (!readBlock(block, xref) || xref.unloaded)
+            continue;
+        std::string message;
+        if (!vstlResolveXref(block, message))
+            pxutPrintf("\n%s", message.c_str());
+    }
+}
+
+Vstl::ErrorStatus vstlUnloadXref(PxDbObjectId block) {
+    PxDbBlockTableRecord* record = nullptr;
+    if (Vstl::ErrorStatus es = pxdbOpenObject(record, block, PxDb::kForWrite); es != Vstl::eOk)
+        return es;
+    record->setIsUnloaded(true);
+    record->close();
+    vstlForgetXrefLink(block);
+    return Vstl::eOk;
+}
+
+Vstl::ErrorStatus vstlDetachXref(PxDbObjectId block) {
+    XrefBlock xref;
+    if (!readBlock(block, xref))
+        return Vstl::eNotApplicable;
+    PxDbBlockTableRecord* record = nullptr;
+    if (Vstl::ErrorStatus es = pxdbOpenObject(record, block, PxDb::kForRead); es != Vstl::eOk)
+        return es;
+    PxArray<PxDbObjectId> references;
+    record->getBlockReferenceIds(references);
+    record->close();
+    for (int i = 0; i < references.length(); ++i) {
+        PxDbEntity* reference = nullptr;
+        if (pxdbOpenObject(reference, references[i], PxDb::kForWrite) == Vstl::eOk) {
+            reference->erase();
+            reference->close();
+        }
+    }
+    if (Vstl::ErrorStatus es = pxdbOpenObject(record, block, PxDb::kForWrite); es != Vstl::eOk)
+        return es;
+    Vstl::ErrorStatus es = record->erase();
+    record->close();
+    if (es != Vstl::eOk)
+        return es;
+    vstlForgetXrefLink(block);
+    removeDependentSymbols(block.database(), xref.name);
+    return Vstl::eOk;
+}
+
+Vstl::ErrorStatus vstlBindXref(PxDbObjectId block, bool insert) {
+    XrefBlock xref;
+    if (!readBlock(block, xref))
+        return Vstl::eNotApplicable;
+    const VstlXrefLink* link = vstlXrefLink(block);
+    if (link == nullptr || link->database == nullptr || link->status != PxDb::kXrfResolved)
+        return Vstl::eInvalidInput;
+    std::shared_ptr<PxDbDatabase> loaded = link->database;
+    PxDbBlockTableRecord* space = nullptr;
+    if (Vstl::ErrorStatus es = pxdbOpenObject(space, loaded->modelSpaceId(), PxDb::kForRead);
+        es != Vstl::eOk)
+        return es;
+    PxDbObjectIdArray ids;
+    for (PxDbObjectId id : space->entityIds()) {
+        if (!id.isErased())
+            ids.append(id);
+    }
+    space->close();
+    // The block stops being a reference first: the clones go into it as into any block.
+    PxDbBlockTableRecord* record = nullptr;
+    if (Vstl::ErrorStatus es = pxdbOpenObject(record, block, PxDb::kForWrite); es != Vstl::eOk)
+        return es;
+    record->setIsFromExternalReference(false);
+    record->setIsFromOverlayReference(false);
+    record->setPathName("");
+    record->close();
+    vstlForgetXrefLink(block);
+    removeDependentSymbols(block.database(), xref.name);
+    PxDbIdMapping map;
+    map.setDeepCloneContext(insert ? PxDb::kDcXrefInsert : PxDb::kDcXrefBind);
+    const PxDb::DuplicateRecordCloning drc = insert ? PxDb::kDrcIgnore : PxDb::kDrcXrefMangleName;
+    Vstl::ErrorStatus es = loaded->wblockCloneObjects(ids, block, map, drc);
+    // The symbols it showed come along too, used or not: bound under mangled names, inserted
+    // under their own.
+    PxDbDatabase* host = block.database();
+    const std::vector<PxDbObjectId> hostTables = dependentTablesOf(host);
+    const std::vector<PxDbObjectId> sourceTables = dependentTablesOf(loaded.get());
+    for (std::size_t t = 0; es == Vstl::eOk && t < sourceTables.size(); ++t) {
+        PxDbObjectIdArray records;
+        PxDbSymbolTable* source = nullptr;
+        if (pxdbOpenObject(source, sourceTables[t], PxDb::kForRead) != Vstl::eOk)
+            continue;
+        for (PxDbObjectId id : source->recordIds()) {
+            PxDbSymbolTableRecord* record = nullptr;
+            if (!id.isErased() && pxdbOpenObject(record, id, PxDb::kForRead) == Vstl::eOk) {
+                if (!isStandardRecord(record->name()) && !record->isDependent())
+                    records.append(id);
+                record->close();
+            }
+        }
+        source->close();
+        if (records.length() > 0) {
+            PxDbIdMapping symbols;
+            symbols.setDeepCloneContext(map.deepCloneContext());
+            es = loaded->wblockCloneObjects(records, hostTables[t], symbols, drc);
+        }
+    }
+    // The bound drawing's own attachments are references of this drawing now.
+    vstlResolveXrefsOf(block.database());
+    return es;
+}
