@@ -80,8 +80,9 @@ class PxDbIdMapping : public PxRxObject {
     int numPairs() const { return static_cast<int>(index_.size()); }
 
     // Host use: the clone operations set these when they start with a mapping. A host
-    // command that deep-clones for a purpose of its own (copy, block, explode) sets the
-    // context before deepCloneObjects, which otherwise clones in the kDcObjects context.
+    // command that clones for a purpose of its own (copy, block, explode, binding an xref)
+    // sets the context before deepCloneObjects or wblockCloneObjects, which otherwise clone in
+    // the kDcObjects and kDcWblkObjects contexts.
     void setOrigDb(PxDbDatabase* database) { origDb_ = database; }
     void setDeepCloneContext(PxDb::DeepCloneType context) {
         context_ = context;

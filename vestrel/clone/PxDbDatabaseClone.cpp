@@ -162,8 +162,9 @@ Vstl::ErrorStatus PxDbDatabase::wblockCloneObjects(PxDbObjectIdArray& ids, PxDbO
     if (Vstl::ErrorStatus es = checkIds(ids, this); es != Vstl::eOk)
         return es;
     VstlCloneOperation operation(idMap, this, destination, Kind::kWblockClone);
-    if (Vstl::ErrorStatus es =
-            operation.start(PxDb::kDcWblkObjects, drc, true, destination->modelSpaceId());
+    const PxDb::DeepCloneType context =
+        idMap.isDeepCloneContextChosen() ? idMap.deepCloneContext() : PxDb::kDcWblkObjects;
+    if (Vstl::ErrorStatus es = operation.start(context, drc, true, destination->modelSpaceId());
         es != Vstl::eOk)
         return es;
     if (Vstl::ErrorStatus es = operation.cloneAll(ids, owner); es != Vstl::eOk)

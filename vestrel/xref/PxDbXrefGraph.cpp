@@ -120,8 +120,8 @@ Vstl::ErrorStatus pxdbGetHostDwgXrefGraph(PxDbDatabase* database, PxDbXrefGraph&
 }
 
 Vstl::ErrorStatus pxedGetCurDwgXrefGraph(PxDbXrefGraph& graph) {
-    PxApDocument* document = pxDocManagerPtr() != nullptr ? pxDocManagerPtr()->curDocument()
-                                                          : nullptr;
+    PxApDocument* document =
+        pxDocManagerPtr() != nullptr ? pxDocManagerPtr()->curDocument() : nullptr;
     if (document == nullptr) {
         graph.reset();
         return Vstl::eNoDocument;

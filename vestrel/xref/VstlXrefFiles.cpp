@@ -3,6 +3,7 @@
 #include "PxDbDatabase.h"
 
 #include <map>
+#include <set>
 
 namespace {
 
@@ -11,18 +12,42 @@ std::map<std::string, std::weak_ptr<PxDbDatabase>>& loadedFiles() {
     return files;
 }
 
+// The reload that runs (scopes nest): the files read again in it.
+struct Reload {
+    int depth = 0;
+    std::set<std::string> files;
+};
+
+Reload& reload() {
+    static Reload running;
+    return running;
+}
+
 std::shared_ptr<PxDbDatabase> readFile(const std::string& path, Vstl::ErrorStatus& es) {
     auto database = std::make_shared<PxDbDatabase>(false, true);
     es = database->readDwgFile(path.c_str());
     if (es != Vstl::eOk)
         return nullptr;
     loadedFiles()[path] = database;
+    if (reload().depth > 0)
+        reload().files.insert(path);
     return database;
 }
 
 } // namespace
 
+VstlXrefReloadScope::VstlXrefReloadScope() {
+    if (reload().depth++ == 0)
+        reload().files.clear();
+}
+
+VstlXrefReloadScope::~VstlXrefReloadScope() {
+    --reload().depth;
+}
+
 std::shared_ptr<PxDbDatabase> vstlLoadXrefFile(const std::string& path, Vstl::ErrorStatus& es) {
+    if (reload().depth > 0 && reload().files.count(path) == 0)
+        return readFile(path, es);
     if (auto found = loadedFiles().find(path); found != loadedFiles().end()) {
         if (std::shared_ptr<PxDbDatabase> loaded = found->second.lock()) {
             es = Vstl::eOk;

@@ -152,6 +152,23 @@ void removeDependentSymbols(PxDbDatabase* host, const std::string& xrefName) {
 
 bool resolveBlock(PxDbObjectId id, Chain& chain, std::string& message);
 
+// The references of the block show something else now: they are drawn anew.
+void redrawReferences(PxDbObjectId block) {
+    PxDbBlockTableRecord* record = nullptr;
+    if (pxdbOpenObject(record, block, PxDb::kForRead) != Vstl::eOk)
+        return;
+    PxArray<PxDbObjectId> references;
+    record->getBlockReferenceIds(references);
+    record->close();
+    for (int i = 0; i < references.length(); ++i) {
+        PxDbEntity* reference = nullptr;
+        if (pxdbOpenObject(reference, references[i], PxDb::kForWrite) == Vstl::eOk) {
+            reference->recordGraphicsModified(true);
+            reference->close();
+        }
+    }
+}
+
 // The drawing's own attachments, resolved inside the loaded drawing; overlays stay out.
 void resolveNested(PxDbDatabase* loaded, Chain& chain) {
     for (PxDbObjectId nested : vstlXrefBlocksOf(loaded)) {
@@ -203,6 +220,7 @@ bool resolveBlock(PxDbObjectId id, Chain& chain, std::string& message) {
     notifyEvents([&](PxRxEventReactor& r) { r.otherAttach(host, loaded.get()); });
     addDependentSymbols(host, block.name, loaded.get());
     notifyEvents([&](PxRxEventReactor& r) { r.endAttach(host); });
+    redrawReferences(id);
     return true;
 }
 
@@ -259,6 +277,8 @@ bool vstlResolveXref(PxDbObjectId block, std::string& message) {
 }
 
 bool vstlReloadXref(PxDbObjectId block, std::string& message) {
+    // The drawing and the drawings it attaches are read from disk again.
+    const VstlXrefReloadScope reloading;
     XrefBlock xref;
     if (!readBlock(block, xref)) {
         message = "That block is not an external reference.";
@@ -285,9 +305,8 @@ bool vstlReloadXref(PxDbObjectId block, std::string& message) {
                       "\" cannot be read: " + vstlErrorStatusText(es) + ".";
             return false;
         }
-        notifyEvents([&](PxRxEventReactor& r) {
-            r.beginRestore(host, xref.name.c_str(), fresh.get());
-        });
+        notifyEvents(
+            [&](PxRxEventReactor& r) { r.beginRestore(host, xref.name.c_str(), fresh.get()); });
         const std::vector<PxDbObjectId> sharing =
             before != nullptr ? vstlBlocksShowing(before.get()) : std::vector<PxDbObjectId>();
         for (PxDbObjectId other : sharing) {
@@ -308,10 +327,11 @@ bool vstlReloadXref(PxDbObjectId block, std::string& message) {
     return resolved;
 }
 
-void vstlResolveXrefsOf(PxDbDatabase* database) {
+void vstlResolveXrefsOf(PxDbDatabase* database, bool onlyUnlinked) {
     for (PxDbObjectId block : vstlXrefBlocksOf(database)) {
         XrefBlock xref;
-        if (!readBlock(block, xref) || xref.unloaded)
+        if (!readBlock(block, xref) || xref.unloaded ||
+            (onlyUnlinked && vstlXrefLink(block) != nullptr))
             continue;
         std::string message;
         if (!vstlResolveXref(block, message))
@@ -326,6 +346,7 @@ Vstl::ErrorStatus vstlUnloadXref(PxDbObjectId block) {
     record->setIsUnloaded(true);
     record->close();
     vstlForgetXrefLink(block);
+    redrawReferences(block);
     return Vstl::eOk;
 }
 
@@ -415,6 +436,6 @@ Vstl::ErrorStatus vstlBindXref(PxDbObjectId block, bool insert) {
         }
     }
     // The bound drawing's own attachments are references of this drawing now.
-    vstlResolveXrefsOf(block.database());
+    vstlResolveXrefsOf(block.database(), true);
     return es;
 }

@@ -19,8 +19,9 @@ class PxDbDatabase;
 bool vstlResolveXref(PxDbObjectId block, std::string& message);
 bool vstlReloadXref(PxDbObjectId block, std::string& message);
 // After a drawing was read: resolves each of its xref blocks that is not unloaded and says
-// which could not be.
-void vstlResolveXrefsOf(PxDbDatabase* database);
+// which could not be. With onlyUnlinked, only those the host has not resolved yet (after an
+// undo gave a bound block its reference back, or a bind brought nested ones).
+void vstlResolveXrefsOf(PxDbDatabase* database, bool onlyUnlinked = false);
 
 // The loaded drawing is let go and the block shows nothing until it is reloaded.
 Vstl::ErrorStatus vstlUnloadXref(PxDbObjectId block);

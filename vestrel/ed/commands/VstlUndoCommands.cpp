@@ -1,5 +1,6 @@
 // UNDO, U and REDO: they walk the drawing's undo groups and record none of their own.
 #include "ed/commands/VstlEditorCommands.h"
+#include "xref/VstlXrefManager.h"
 
 #include "PxApDocManager.h"
 #include "PxDbDatabase.h"
@@ -212,10 +213,17 @@ void redoCommand() {
 
 constexpr int kNoMarker = PxRx::kCmdModal | PxRx::kCmdNoUndoMarker;
 
+// An undo or redo may give back an xref block that the host had let go (the one a bind made
+// ordinary, one that was detached): it is resolved again.
+template <void (*command)()> void thenResolveXrefs() {
+    command();
+    vstlResolveXrefsOf(vstlCurrentDatabase(), true);
+}
+
 const VstlHostCommandEntry kUndoCommands[] = {
-    {"UNDO", kNoMarker, undoCommand},
-    {"U", kNoMarker, uCommand},
-    {"REDO", kNoMarker, redoCommand},
+    {"UNDO", kNoMarker, thenResolveXrefs<undoCommand>},
+    {"U", kNoMarker, thenResolveXrefs<uCommand>},
+    {"REDO", kNoMarker, thenResolveXrefs<redoCommand>},
 };
 
 } // namespace

@@ -198,8 +198,7 @@ void attach(PxDbDatabase* database, bool overlay) {
     }
     item(PxRx::kXrefEndItem);
     item(PxRx::kXrefEnd);
-    pxutPrintf("\n%s Xref \"%s\": %s", overlay ? "Overlay" : "Attach", name->c_str(),
-               path.c_str());
+    pxutPrintf("\n%s Xref \"%s\": %s", overlay ? "Overlay" : "Attach", name->c_str(), path.c_str());
     pxutPrintf("\n\"%s\" loaded.", name->c_str());
     std::optional<PxGePoint3d> position = vstlAskPoint("\nSpecify insertion point: ");
     if (!position)
@@ -285,12 +284,21 @@ void bind(PxDbDatabase* database) {
         },
         [&](PxDbObjectId block) {
             const std::string name = blockName(block);
+            PxDbBlockTableRecord* record = nullptr;
+            PxDbDatabase* loaded = nullptr;
+            if (pxdbOpenObject(record, block, PxDb::kForRead) == Vstl::eOk) {
+                loaded = record->xrefDatabase();
+                record->close();
+            }
+            if (loaded == nullptr) {
+                pxutPrintf("\nXref \"%s\" is not loaded; reload it to bind it.", name.c_str());
+                return false;
+            }
             const Vstl::ErrorStatus es = vstlBindXref(block, insert);
             if (es == Vstl::eOk)
                 pxutPrintf("\nXref \"%s\" bound (%s).", name.c_str(), insert ? "Insert" : "Bind");
             else
-                pxutPrintf("\n\"%s\" cannot be bound: %s.", name.c_str(),
-                           vstlErrorStatusText(es));
+                pxutPrintf("\n\"%s\" cannot be bound: %s.", name.c_str(), vstlErrorStatusText(es));
             return es == Vstl::eOk;
         });
 }
