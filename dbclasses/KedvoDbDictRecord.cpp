@@ -6,6 +6,7 @@
 #include "PxDbDxfFiler.h"
 #include "PxDbIdMapping.h"
 #include "PxDbMain.h"
+#include "PxDbXrefGraph.h"
 #include "PxResBuf.h"
 #include "PxRxClass.h"
 #include "PxUtPrintf.h"
@@ -58,10 +59,17 @@ Vstl::ErrorStatus openTarget(PxRxObject* owner, const CString& dictionaryName,
     return target.dictionary != nullptr ? Vstl::eOk : Vstl::eInvalidOwnerObject;
 }
 
-// The source database as a node of the current drawing's reference graph: the host keeps no
-// external references yet, so there is no node to mangle with.
-bool xrefNodeName(const PxDbDatabase*, CString&) {
-    return false;
+// The name of the source database's node in the current drawing's reference graph; false when
+// the source is no drawing that drawing references.
+bool xrefNodeName(const PxDbDatabase* source, CString& name) {
+    PxDbXrefGraph graph;
+    if (pxedGetCurDwgXrefGraph(graph) != Vstl::eOk)
+        return false;
+    const PxDbXrefGraphNode* node = graph.xrefNode(source);
+    if (node == nullptr || node == graph.hostDwg())
+        return false;
+    name = node->name();
+    return true;
 }
 
 CString xrefMangledName(const CString& name, const PxDbDatabase* source,

@@ -1,5 +1,7 @@
 #include "clone/VstlCloneProcedure.h"
 
+#include "db/VstlXrefLinks.h"
+
 #include "PxDbBlockTableRecord.h"
 #include "PxDbDatabase.h"
 #include "PxDbDeepCloneFiler.h"
@@ -418,6 +420,15 @@ std::string VstlCloneProcedure::unmangled(const std::string& name) {
 }
 
 std::string VstlCloneProcedure::xrefPrefix(const PxDbDatabase* database) {
+    // A drawing shown by an xref block goes by that block's name; any other by its file's.
+    for (PxDbObjectId block : vstlBlocksShowing(database)) {
+        PxDbBlockTableRecord* record = nullptr;
+        if (pxdbOpenObject(record, block, PxDb::kForRead) != Vstl::eOk)
+            continue;
+        const std::string name = record->name();
+        record->close();
+        return name;
+    }
     const char* fileName = nullptr;
     if (database != nullptr && database->getFilename(fileName) == Vstl::eOk &&
         fileName != nullptr) {

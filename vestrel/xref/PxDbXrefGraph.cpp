@@ -31,14 +31,14 @@ std::string fileOf(const PxDbDatabase* database) {
 void addXrefsOf(PxDbXrefGraph& graph, PxDbXrefGraphNode* parent, const PxDbDatabase* database,
                 Chain& chain, bool nested) {
     for (PxDbObjectId blockId : vstlXrefBlocksOf(database)) {
-        PxDbBlockTableRecord* block = nullptr;
-        if (pxdbOpenObject(block, blockId, PxDb::kForRead) != Vstl::eOk)
+        // Read without opening: the block may be open for write (a bind clones into it).
+        const auto* block = PxDbBlockTableRecord::cast(PxDbDatabase::residentObject(blockId));
+        if (block == nullptr)
             continue;
         const std::string name = block->name();
         const bool overlay = block->isFromOverlayReference();
         const PxDb::XrefStatus status = block->xrefStatus();
         PxDbDatabase* shown = block->xrefDatabase();
-        block->close();
         // A referenced drawing's overlays are not part of the drawing that references it.
         if (nested && overlay)
             continue;

@@ -54,21 +54,18 @@ struct XrefBlock {
     bool unloaded = false;
 };
 
+// Read without opening: the block may be open for write (a bind clones into it).
 bool readBlock(PxDbObjectId id, XrefBlock& block) {
-    PxDbBlockTableRecord* record = nullptr;
-    if (pxdbOpenObject(record, id, PxDb::kForRead) != Vstl::eOk)
+    const auto* record = PxDbBlockTableRecord::cast(PxDbDatabase::residentObject(id));
+    if (record == nullptr || !record->isFromExternalReference())
         return false;
-    const bool isXref = record->isFromExternalReference();
+    block.name = record->name();
     const char* path = nullptr;
-    if (isXref) {
-        block.name = record->name();
-        record->pathName(path);
-        block.path = path != nullptr ? path : "";
-        block.overlay = record->isFromOverlayReference();
-        block.unloaded = record->isUnloaded();
-    }
-    record->close();
-    return isXref;
+    record->pathName(path);
+    block.path = path != nullptr ? path : "";
+    block.overlay = record->isFromOverlayReference();
+    block.unloaded = record->isUnloaded();
+    return true;
 }
 
 // The tables whose records an xref shows as "XREFNAME|NAME".
@@ -396,16 +393,8 @@ Vstl::ErrorStatus vstlBindXref(PxDbObjectId block, bool insert) {
             ids.append(id);
     }
     space->close();
-    // The block stops being a reference first: the clones go into it as into any block.
-    PxDbBlockTableRecord* record = nullptr;
-    if (Vstl::ErrorStatus es = pxdbOpenObject(record, block, PxDb::kForWrite); es != Vstl::eOk)
-        return es;
-    record->setIsFromExternalReference(false);
-    record->setIsFromOverlayReference(false);
-    record->setPathName("");
-    record->close();
-    vstlForgetXrefLink(block);
-    removeDependentSymbols(block.database(), xref.name);
+    // The clones go into the block while it still names the drawing, so that names mangled
+    // for the reference take its name.
     PxDbIdMapping map;
     map.setDeepCloneContext(insert ? PxDb::kDcXrefInsert : PxDb::kDcXrefBind);
     const PxDb::DuplicateRecordCloning drc = insert ? PxDb::kDrcIgnore : PxDb::kDrcXrefMangleName;
@@ -435,6 +424,17 @@ Vstl::ErrorStatus vstlBindXref(PxDbObjectId block, bool insert) {
             es = loaded->wblockCloneObjects(records, hostTables[t], symbols, drc);
         }
     }
+    // Then the block stops being a reference.
+    PxDbBlockTableRecord* record = nullptr;
+    if (Vstl::ErrorStatus opened = pxdbOpenObject(record, block, PxDb::kForWrite);
+        opened != Vstl::eOk)
+        return opened;
+    record->setIsFromExternalReference(false);
+    record->setIsFromOverlayReference(false);
+    record->setPathName("");
+    record->close();
+    vstlForgetXrefLink(block);
+    removeDependentSymbols(host, xref.name);
     // The bound drawing's own attachments are references of this drawing now.
     vstlResolveXrefsOf(block.database(), true);
     return es;
