@@ -5,10 +5,13 @@
 //   vestrel-scripttest --host PATH/vestrel --script NAME.scr [--update]
 //                      [--host-option OPTION ...] [--expected FILE.out]
 //
-// --update (or VESTREL_UPDATE_SCRIPTS=1 in the environment) rewrites NAME.out instead.
+// --update (or VESTREL_UPDATE_SCRIPTS=1 in the environment) rewrites NAME.out instead and
+// prints how many of its lines changed; where VESTREL_UPDATE_REPORT names a file, that line is
+// appended to it too, so scripts/test can list every rewritten transcript at the end.
 // --host-option passes an option to the host (--gui); --expected compares with another
 // transcript than NAME.out, so two scripts (gestures in the windows and typed actions) can be
 // held to the same one.
+#include "LineChanges.h"
 #include "ScriptMasking.h"
 
 #include <cerrno>
@@ -115,6 +118,23 @@ void printDifference(const std::string& expected, const std::string& actual) {
         std::cerr << "+ " << actualLines[i] << "\n";
 }
 
+// Rewrites the expected transcript where it differs and says by how much.
+void updateExpected(const fs::path& expectedPath, const std::string& masked) {
+    const bool existed = fs::exists(expectedPath);
+    const std::string previous = existed ? readFile(expectedPath) : std::string();
+    std::string outcome;
+    if (!existed)
+        outcome = "new, " + std::to_string(splitLines(masked).size()) + " lines";
+    else
+        outcome = describeLineChanges(countLineChanges(splitLines(previous), splitLines(masked)));
+    if (!existed || previous != masked)
+        std::ofstream(expectedPath, std::ios::binary) << masked;
+    const std::string line = expectedPath.string() + ": " + outcome + "\n";
+    std::cout << line;
+    if (const char* report = std::getenv("VESTREL_UPDATE_REPORT"); report != nullptr && *report)
+        std::ofstream(report, std::ios::app) << line;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -156,8 +176,7 @@ int main(int argc, char** argv) {
         return 1;
     }
     if (arguments.update) {
-        std::ofstream(expectedPath, std::ios::binary) << masked;
-        std::cout << "Updated " << expectedPath.string() << "\n";
+        updateExpected(expectedPath, masked);
         return 0;
     }
     if (!fs::exists(expectedPath)) {
