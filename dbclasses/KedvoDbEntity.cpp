@@ -82,6 +82,7 @@ Vstl::ErrorStatus KedvoDbEntity::setLocation(const PxGePoint3d& location) {
     if (location != m_location) {
         assertWriteEnabled();
         m_location = location;
+        recordGraphicsModified();
     }
     return Vstl::eOk;
 }
@@ -178,6 +179,7 @@ Vstl::ErrorStatus KedvoDbEntity::transformBy(const PxGeMatrix3d& transform) {
     if (const Vstl::ErrorStatus es = assertWriteEnabled(); es != Vstl::eOk)
         return es;
     transformPlacement(transform);
+    recordGraphicsModified();
     return Vstl::eOk;
 }
 

@@ -96,6 +96,7 @@ Vstl::ErrorStatus KedvoDbVemtaLogo::setScale(const PxGeScale3d& scale) {
     if (scale != m_scale) {
         assertWriteEnabled();
         m_scale = scale;
+        recordGraphicsModified();
     }
     return Vstl::eOk;
 }
@@ -111,6 +112,7 @@ Vstl::ErrorStatus KedvoDbVemtaLogo::setStyleId(PxDbObjectId styleId) {
     if (styleId != m_styleId) {
         assertWriteEnabled();
         m_styleId = styleId;
+        recordGraphicsModified();
     }
     return Vstl::eOk;
 }
@@ -129,6 +131,7 @@ Vstl::ErrorStatus KedvoDbVemtaLogo::setArbitraryReferenceId(PxDbObjectId referen
     if (referenceId != m_arbitraryReferenceId) {
         assertWriteEnabled();
         m_arbitraryReferenceId = referenceId;
+        recordGraphicsModified();
     }
     return Vstl::eOk;
 }
