@@ -1,0 +1,66 @@
+// The includes that break the folder rules today, each a known cycle waiting to be broken. A
+// new include against the rules fails the check; an entry here that is no longer needed fails
+// it too, so the list only shrinks.
+#include "KnownIncludeExceptions.h"
+
+const std::vector<IncludeException>& knownIncludeExceptions() {
+    static const std::vector<IncludeException> exceptions = {
+        // Module: folders below app/ that reach the application object (the module's
+        // instance handle, its options, its editor reactor).
+        {"instruments/KedvoUiDlgFilerTest.cpp", "app/"},
+        {"instruments/KedvoUiDlgWorldDraw.cpp", "app/"},
+        {"dbclasses/KedvoDbDictRecord.cpp", "app/"},
+        {"dbclasses/KedvoDbEntity.cpp", "app/"},
+        {"dbclasses/KedvoVemtaLogoCommands.cpp", "app/"},
+        {"inspect/KedvoUiDlgClassDict.cpp", "app/"},
+        {"inspect/KedvoUiDlgDxf.cpp", "app/"},
+        {"inspect/KedvoUiDlgGenericDefId.cpp", "app/"},
+        {"inspect/KedvoUiDlgServiceDict.cpp", "app/"},
+        {"inspect/KedvoUiDlgSysRegistry.cpp", "app/"},
+        {"inspect/KedvoUiTdcDbObjectBase.cpp", "app/"},
+        {"inspect/KedvoUiTdmBase.cpp", "app/"},
+        {"reactors/KedvoUiDlgReactors.cpp", "app/"},
+        {"testcommands/KedvoUiDlgTestCurve.cpp", "app/"},
+        // Module: inspect/ and reactors/ include each other (the object pages open the
+        // reactor dialog); dbclasses/ and inspect/ too (the logo commands show a list dialog).
+        {"dbclasses/KedvoVemtaLogoCommands.cpp", "inspect/"},
+        {"inspect/KedvoUiTdcDbObjectBase.cpp", "reactors/"},
+        {"inspect/KedvoUiTdcLongTrans.cpp", "reactors/"},
+        // Host: the runtime's start-up wiring (the dynamic linker, the host class tree) reaches
+        // up into the folders it brings up.
+        {"vestrel/rx/VstlDynamicLinker.cpp", "ed/"},
+        {"vestrel/rx/VstlDynamicLinker.cpp", "io/"},
+        {"vestrel/rx/VstlHostClasses.cpp", "db/"},
+        {"vestrel/rx/VstlHostClasses.cpp", "ed/"},
+        {"vestrel/rx/VstlHostClasses.cpp", "gi/"},
+        // Host: database classes file their DXF data through the filing layer's field tables.
+        {"vestrel/db/PxDbBlockTableRecord.cpp", "io/"},
+        {"vestrel/db/PxDbDictionary.cpp", "io/"},
+        {"vestrel/db/PxDbDimStyleTableRecord.cpp", "io/"},
+        {"vestrel/db/PxDbEntity.cpp", "io/"},
+        {"vestrel/db/PxDbFilter.cpp", "io/"},
+        {"vestrel/db/PxDbGroup.cpp", "io/"},
+        {"vestrel/db/PxDbIndex.cpp", "io/"},
+        {"vestrel/db/PxDbLinetypeTableRecord.cpp", "io/"},
+        {"vestrel/db/PxDbLongTransaction.cpp", "io/"},
+        {"vestrel/db/PxDbMlineStyle.cpp", "io/"},
+        {"vestrel/db/PxDbObjectDxf.cpp", "io/"},
+        {"vestrel/db/PxDbPlotSettings.cpp", "io/"},
+        {"vestrel/db/PxDbProxyObject.cpp", "io/"},
+        {"vestrel/db/PxDbSymbolTable.cpp", "io/"},
+        {"vestrel/db/PxDbSymbolTableRecord.cpp", "io/"},
+        {"vestrel/db/PxDbSymbolTableRecords.cpp", "io/"},
+        {"vestrel/db/PxDbViewRecords.cpp", "io/"},
+        {"vestrel/db/PxDbXrecord.cpp", "io/"},
+        // Host: the command line and the dialog system reach the session's documents.
+        {"vestrel/ed/VstlCommandProcessor.cpp", "ap/"},
+        {"vestrel/ed/VstlCurrentSpace.cpp", "ap/"},
+        {"vestrel/ed/VstlInput.cpp", "ap/"},
+        {"vestrel/ed/VstlSystemVariables.cpp", "ap/"},
+        {"vestrel/ed/commands/VstlFileCommands.cpp", "ap/"},
+        {"vestrel/ed/commands/VstlUndoCommands.cpp", "ap/"},
+        {"vestrel/ed/commands/VstlViewCommands.cpp", "ap/"},
+        {"vestrel/ui/VstlProfile.cpp", "ap/"},
+    };
+    return exceptions;
+}
