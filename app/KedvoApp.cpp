@@ -22,6 +22,7 @@
 #include "app/KedvoUiTdcOptions.h"
 #include "reactors/KedvoReactorState.h"
 #include "res/resource.h"
+#include "util/KedvoModuleInstance.h"
 
 #include <sys/stat.h>
 

@@ -52,4 +52,3 @@ private:
 
 // The module-wide state outside the application object.
 KedvoApp* kedvoApp();
-HINSTANCE kedvoInstance();

@@ -9,11 +9,11 @@
 #include "PxTransactionManager.h"
 #include "PxUtPrintf.h"
 #include "afxwin.h"
-#include "app/KedvoOptions.h"
 #include "reactors/KedvoDatabaseReactor.h"
 #include "reactors/KedvoReactorReport.h"
 #include "reactors/KedvoReactorState.h"
 #include "reactors/KedvoTransactionReactor.h"
+#include "util/KedvoOptions.h"
 #include "util/KedvoTools.h"
 
 PXRX_NO_CONS_DEFINE_MEMBERS(KedvoAppEditorReactor, PxEditorReactor)

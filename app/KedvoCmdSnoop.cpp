@@ -15,6 +15,7 @@
 #include "inspect/KedvoUiTdmEditor.h"
 #include "inspect/KedvoUiTdmEntities.h"
 #include "util/KedvoKeywordArray.h"
+#include "util/KedvoModuleInstance.h"
 #include "util/KedvoSelSet.h"
 #include "util/KedvoTools.h"
 #include "util/KedvoUiPrKeyWord.h"

@@ -1,6 +1,7 @@
 #include "app/KedvoModuleState.h"
 
 #include "app/KedvoApp.h"
+#include "util/KedvoModuleInstance.h"
 
 KedvoModuleState& kedvoModuleState() {
     static KedvoModuleState state;
@@ -11,15 +12,11 @@ KedvoApp* kedvoApp() {
     return kedvoModuleState().app;
 }
 
-HINSTANCE kedvoInstance() {
-    return kedvoModuleState().instance;
-}
-
 void kedvoProcessAttach(HINSTANCE instance) {
     KedvoModuleState& state = kedvoModuleState();
     if (!state.extensionModule.bInitialized) {
         if (AfxInitExtensionModule(state.extensionModule, instance)) {
-            state.instance = instance;
+            kedvoSetInstance(instance);
             new CDynLinkLibrary(state.extensionModule);
         }
     }

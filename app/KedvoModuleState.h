@@ -1,5 +1,6 @@
-// Module-wide state outside the application object: the module's instance handle, its
-// extension-module state and the application object itself, set up at process attach.
+// Module-wide state outside the application object: the module's extension-module state and
+// the application object itself, set up at process attach together with the module's instance
+// handle (util/KedvoModuleInstance.h).
 #pragma once
 
 #include "afxdll.h"
@@ -8,7 +9,7 @@ class KedvoApp;
 
 struct KedvoModuleState {
     AFX_EXTENSION_MODULE extensionModule;
-    HINSTANCE instance = nullptr;
+
     KedvoApp* app = nullptr;
 };
 

@@ -4,6 +4,7 @@
 #include "afxdll.h"
 #include "app/KedvoApp.h"
 #include "res/resource.h"
+#include "util/KedvoModuleInstance.h"
 
 KedvoUiDlgAboutBox::KedvoUiDlgAboutBox(CWnd* parent)
     : CPxUiDialog(IDD_KEDVO_ABOUT, parent, kedvoInstance()) {}

@@ -6,6 +6,7 @@
 #include "afxdll.h"
 #include "app/KedvoApp.h"
 #include "res/resource.h"
+#include "util/KedvoModuleInstance.h"
 
 #include <cstdlib>
 #include <new>

@@ -1,7 +1,7 @@
 #include "app/KedvoUiTdcOptions.h"
 
-#include "app/KedvoOptions.h"
 #include "res/resource.h"
+#include "util/KedvoOptions.h"
 
 KedvoUiTdcOptions::KedvoUiTdcOptions()
     : showDwgFilerMessages(kedvoOptions().showDwgFilerMessages),

@@ -10,8 +10,8 @@
 #include "PxResBuf.h"
 #include "PxRxClass.h"
 #include "PxUtPrintf.h"
-#include "app/KedvoOptions.h"
 #include "dbclasses/KedvoDbDictRecordNames.h"
+#include "util/KedvoOptions.h"
 #include "util/KedvoText.h"
 #include "util/KedvoTools.h"
 

@@ -14,9 +14,9 @@
 #include "PxResBuf.h"
 #include "PxRxClass.h"
 #include "PxUtPrintf.h"
-#include "app/KedvoOptions.h"
 #include "dbclasses/KedvoCloneDetails.h"
 #include "dbclasses/KedvoDbDictRecord.h"
+#include "util/KedvoOptions.h"
 #include "util/KedvoText.h"
 #include "util/KedvoTools.h"
 

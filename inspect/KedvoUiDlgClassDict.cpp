@@ -4,8 +4,8 @@
 #include "PxRxClass.h"
 #include "PxRxDictionary.h"
 #include "afxwin.h"
-#include "app/KedvoApp.h"
 #include "res/resource.h"
+#include "util/KedvoModuleInstance.h"
 #include "util/KedvoText.h"
 
 #include <array>

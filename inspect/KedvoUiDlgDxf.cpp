@@ -4,8 +4,8 @@
 #include "PxDbEntData.h"
 #include "PxDbMain.h"
 #include "PxResBuf.h"
-#include "app/KedvoApp.h"
 #include "res/resource.h"
+#include "util/KedvoModuleInstance.h"
 #include "util/KedvoRbTools.h"
 
 KedvoUiDlgDxf::KedvoUiDlgDxf(CWnd* parent, PxDbObject* object)

@@ -2,9 +2,9 @@
 
 #include "CDataExchange.h"
 #include "PxDbMain.h"
-#include "app/KedvoApp.h"
 #include "dbclasses/KedvoDbDictRecord.h"
 #include "res/resource.h"
+#include "util/KedvoModuleInstance.h"
 #include "util/SdStrObjIdList.h"
 
 namespace {

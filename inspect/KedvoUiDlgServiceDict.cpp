@@ -5,8 +5,8 @@
 #include "PxRxDictionary.h"
 #include "PxRxService.h"
 #include "afxwin.h"
-#include "app/KedvoApp.h"
 #include "res/resource.h"
+#include "util/KedvoModuleInstance.h"
 
 #include <memory>
 

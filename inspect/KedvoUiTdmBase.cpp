@@ -2,8 +2,8 @@
 
 #include "CDataExchange.h"
 #include "CPxUiTabChildDialog.h"
-#include "app/KedvoApp.h"
 #include "res/resource.h"
+#include "util/KedvoModuleInstance.h"
 
 KedvoUiTdmBase::KedvoUiTdmBase(UINT templateId, CWnd* parent, const char* dialogName,
                                const char* title)

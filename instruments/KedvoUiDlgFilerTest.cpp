@@ -1,8 +1,8 @@
 #include "instruments/KedvoUiDlgFilerTest.h"
 
 #include "CDataExchange.h"
-#include "app/KedvoApp.h"
 #include "res/resource.h"
+#include "util/KedvoModuleInstance.h"
 
 namespace {
 constexpr const char* kFilerTypeItems[] = {"File",  "Copy", "Undo",       "Id",

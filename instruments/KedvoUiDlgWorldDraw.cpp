@@ -1,9 +1,9 @@
 #include "instruments/KedvoUiDlgWorldDraw.h"
 
 #include "CDataExchange.h"
-#include "app/KedvoApp.h"
 #include "instruments/KedvoGiWorldDraw.h"
 #include "res/resource.h"
+#include "util/KedvoModuleInstance.h"
 
 #include <iterator>
 

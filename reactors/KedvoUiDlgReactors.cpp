@@ -8,8 +8,8 @@
 #include "PxDbObjectReactor.h"
 #include "PxRxClass.h"
 #include "afxwin.h"
-#include "app/KedvoApp.h"
 #include "res/resource.h"
+#include "util/KedvoModuleInstance.h"
 
 namespace {
 

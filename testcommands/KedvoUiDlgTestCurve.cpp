@@ -3,9 +3,9 @@
 #include "CWnd.h"
 #include "PxUtPrintf.h"
 #include "afxdll.h"
-#include "app/KedvoApp.h"
 #include "res/resource.h"
 #include "testcommands/KedvoCurveTests.h"
+#include "util/KedvoModuleInstance.h"
 
 using namespace KedvoCurveTests;
 

@@ -5,22 +5,8 @@
 
 const std::vector<IncludeException>& knownIncludeExceptions() {
     static const std::vector<IncludeException> exceptions = {
-        // Module: folders below app/ that reach the application object (the module's
-        // instance handle, its options, its editor reactor).
-        {"instruments/KedvoUiDlgFilerTest.cpp", "app/"},
-        {"instruments/KedvoUiDlgWorldDraw.cpp", "app/"},
-        {"dbclasses/KedvoDbDictRecord.cpp", "app/"},
-        {"dbclasses/KedvoDbEntity.cpp", "app/"},
-        {"dbclasses/KedvoVemtaLogoCommands.cpp", "app/"},
-        {"inspect/KedvoUiDlgClassDict.cpp", "app/"},
-        {"inspect/KedvoUiDlgDxf.cpp", "app/"},
-        {"inspect/KedvoUiDlgGenericDefId.cpp", "app/"},
-        {"inspect/KedvoUiDlgServiceDict.cpp", "app/"},
-        {"inspect/KedvoUiDlgSysRegistry.cpp", "app/"},
+        // Module: the object pages edit the clone set that app/'s editor reactor keeps.
         {"inspect/KedvoUiTdcDbObjectBase.cpp", "app/"},
-        {"inspect/KedvoUiTdmBase.cpp", "app/"},
-        {"reactors/KedvoUiDlgReactors.cpp", "app/"},
-        {"testcommands/KedvoUiDlgTestCurve.cpp", "app/"},
         // Module: inspect/ and reactors/ include each other (the object pages open the
         // reactor dialog); dbclasses/ and inspect/ too (the logo commands show a list dialog).
         {"dbclasses/KedvoVemtaLogoCommands.cpp", "inspect/"},

@@ -1,4 +1,4 @@
-#include "app/KedvoOptions.h"
+#include "util/KedvoOptions.h"
 
 KedvoOptions& kedvoOptions() {
     static KedvoOptions options;
