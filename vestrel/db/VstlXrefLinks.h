@@ -9,6 +9,7 @@
 #include "PxDbObjectId.h"
 
 #include <memory>
+#include <set>
 #include <string>
 
 class PxDbDatabase;
@@ -28,6 +29,9 @@ const VstlXrefLink* vstlXrefLink(PxDbObjectId block);
 // Every block linked to the loaded database, and the blocks of a database that have links.
 std::vector<PxDbObjectId> vstlBlocksShowing(const PxDbDatabase* loaded);
 std::vector<PxDbObjectId> vstlLinkedBlocksOf(const PxDbDatabase* database);
+// The layers of the loaded drawing whose entities an xref block does not show: those whose
+// dependent layer ("XREFNAME|NAME") in the drawing of the block is off or frozen.
+std::set<PxDbObjectId> vstlXrefHiddenLayers(PxDbObjectId block);
 // The block whose entities a block shows: for a resolved xref the model space of its loaded
 // drawing, for an xref that is not resolved nothing (the null id), for any other block itself.
 PxDbObjectId vstlContentBlockOf(PxDbObjectId block);

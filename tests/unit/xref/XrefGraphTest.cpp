@@ -8,6 +8,7 @@
 #include "PxDbMain.h"
 #include "PxDbSymbolTable.h"
 #include "PxDbXrefGraph.h"
+#include "db/entities/other/VstlBlockWalk.h"
 #include "xref/VstlXrefManager.h"
 
 #include <gtest/gtest.h>
@@ -117,6 +118,36 @@ TEST_F(XrefTest, TwoBlocksNamingOneFileShareOneLoadedDrawing) {
     EXPECT_EQ(shownBy(first), shownBy(second));
     EXPECT_TRUE(hasLayer(site, "ROOMS|Walls"));
     EXPECT_TRUE(hasLayer(site, "ROOMS2|Walls"));
+}
+
+TEST_F(XrefTest, AFrozenOrOffDependentLayerHidesWhatTheXrefDrawsOnIt) {
+    saveDrawing("rooms.dwg", "Walls", {});
+    PxDbDatabase site;
+    PxDbObjectId block = attach(site, "ROOMS", file("rooms.dwg"));
+    std::string message;
+    ASSERT_TRUE(vstlResolveXref(block, message)) << message;
+    auto shownCircles = [&] {
+        int count = 0;
+        vstlForEachBlockEntity(block, [&](PxDbEntity* entity) {
+            count += PxDbCircle::cast(entity) != nullptr ? 1 : 0;
+            return false;
+        });
+        return count;
+    };
+    EXPECT_EQ(shownCircles(), 1);
+    for (auto hide : {&PxDbLayerTableRecord::setIsFrozen, &PxDbLayerTableRecord::setIsOff}) {
+        PxDbLayerTable* layers = nullptr;
+        ASSERT_EQ(site.getLayerTable(layers, PxDb::kForRead), Vstl::eOk);
+        PxDbSymbolTableRecord* record = nullptr;
+        ASSERT_EQ(layers->getAt("ROOMS|Walls", record, PxDb::kForWrite), Vstl::eOk);
+        layers->close();
+        auto* layer = PxDbLayerTableRecord::cast(record);
+        (layer->*hide)(true);
+        EXPECT_EQ(shownCircles(), 0);
+        (layer->*hide)(false);
+        layer->close();
+        EXPECT_EQ(shownCircles(), 1);
+    }
 }
 
 TEST_F(XrefTest, AttachmentsNestAndOverlaysOfAReferencedDrawingDoNot) {

@@ -38,10 +38,14 @@ bool vstlBlockHasEntities(PxDbObjectId blockId) {
 
 bool vstlForEachBlockEntity(PxDbObjectId blockId,
                             const std::function<bool(PxDbEntity* entity)>& visit) {
-    // An external reference shows the model space of the drawing it names.
+    // An external reference shows the model space of the drawing it names, without what lies
+    // on the layers its dependent layers turn off or freeze.
+    const PxDbObjectId named = blockId;
     blockId = vstlContentBlockOf(blockId);
     if (blockId.isNull() || vstlIsBlockBeingWalked(blockId))
         return false;
+    const std::set<PxDbObjectId> hidden =
+        blockId != named ? vstlXrefHiddenLayers(named) : std::set<PxDbObjectId>();
     PxDbBlockTableRecord* block = nullptr;
     if (pxdbOpenObject(block, blockId, PxDb::kForRead) != Vstl::eOk)
         return false;
@@ -52,6 +56,10 @@ bool vstlForEachBlockEntity(PxDbObjectId blockId,
         PxDbEntity* entity = nullptr;
         if (id.isErased() || pxdbOpenObject(entity, id, PxDb::kForRead) != Vstl::eOk)
             continue;
+        if (hidden.count(entity->layerId()) > 0) {
+            entity->close();
+            continue;
+        }
         const bool stop = visit(entity);
         entity->close();
         if (stop)
