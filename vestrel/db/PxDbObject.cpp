@@ -21,6 +21,10 @@ PXRX_NO_CONS_DEFINE_MEMBERS(PxDbObject, PxGiDrawable)
 
 namespace {
 
+bool isMergeStyle(int v) {
+    return v >= PxDb::kDrcNotApplicable && v <= PxDb::kDrcUnmangleName;
+}
+
 constexpr int kMaxReaders = 255;
 
 void notifyDatabase(const PxDbObject* object,
@@ -688,8 +692,9 @@ Vstl::ErrorStatus PxDbObject::dwgInFields(PxDbDwgFiler* filer) {
     reactors_ = reactors;
     filer->readHardOwnershipId(&extensionDictionary_);
     std::int16_t mergeStyle = PxDb::kDrcIgnore;
-    filer->readInt16(&mergeStyle);
-    mergeStyle_ = static_cast<PxDb::DuplicateRecordCloning>(mergeStyle);
+    if (filer->readInt16(&mergeStyle) == Vstl::eOk &&
+        !vstlTakeEnumNumber("mergeStyle", mergeStyle_, mergeStyle, isMergeStyle))
+        filer->setFilerStatus(Vstl::eDwgNeedsRecovery);
     pxutRelRb(xdata_);
     xdata_ = vstlFileInRbChain(filer);
     return filer->filerStatus();

@@ -6,6 +6,7 @@
 #include "PxDbObjectReactor.h"
 #include "PxResBuf.h"
 #include "PxRxClass.h"
+#include "db/VstlFieldCheck.h"
 #include "io/VstlDxfItemFiler.h"
 
 #include <algorithm>
@@ -154,7 +155,10 @@ Vstl::ErrorStatus PxDbObject::dxfInFields(PxDbDxfFiler* filer) {
             owner_ = id;
             break;
         case 280:
-            mergeStyle_ = static_cast<PxDb::DuplicateRecordCloning>(item.resval.int16);
+            if (!vstlTakeEnumNumber("mergeStyle", mergeStyle_, item.resval.int16, [](int v) {
+                    return v >= PxDb::kDrcNotApplicable && v <= PxDb::kDrcUnmangleName;
+                }))
+                return Vstl::eBadDxfSequence;
             break;
         default:
             return Vstl::eBadDxfSequence;

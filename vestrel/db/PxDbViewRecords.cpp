@@ -127,7 +127,8 @@ Vstl::ErrorStatus PxDbAbstractViewTableRecord::dwgInFields(PxDbDwgFiler* filer) 
     filer->readVector3d(&ucsYAxis_);
     std::int16_t view = 0;
     filer->readInt16(&view);
-    ucsOrthoView_ = orthoAxesOf(static_cast<PxDb::OrthographicView>(view))
+    const bool named = view >= PxDb::kNonOrthoView && view <= PxDb::kRightView;
+    ucsOrthoView_ = named && orthoAxesOf(static_cast<PxDb::OrthographicView>(view))
                         ? static_cast<PxDb::OrthographicView>(view)
                         : PxDb::kNonOrthoView;
     return filer->filerStatus();
