@@ -13,6 +13,7 @@
 #include "reactors/KedvoReactorReport.h"
 #include "reactors/KedvoReactorState.h"
 #include "reactors/KedvoTransactionReactor.h"
+#include "util/KedvoAppServices.h"
 #include "util/KedvoOptions.h"
 #include "util/KedvoTools.h"
 
@@ -61,6 +62,14 @@ void collectDictRecords(const PxDbDictionary* dictionary, const PxRxClass* recor
     delete entries;
 }
 
+// The services the folders below app/ reach through util/KedvoAppServices.h.
+class EditorReactorServices final : public KedvoAppServices {
+public:
+    KedvoCloneSet& cloneSet() override { return getAppEditorReactor()->cloneSet; }
+};
+
+EditorReactorServices theServices;
+
 } // namespace
 
 KedvoAppEditorReactor* getAppEditorReactor() {
@@ -68,6 +77,7 @@ KedvoAppEditorReactor* getAppEditorReactor() {
         theAppEditorReactor = new KedvoAppEditorReactor();
         if (PxEditor* editor = hostEditor())
             editor->addReactor(theAppEditorReactor);
+        kedvoSetAppServices(&theServices);
     }
     return theAppEditorReactor;
 }
@@ -75,6 +85,7 @@ KedvoAppEditorReactor* getAppEditorReactor() {
 void removeAppEditorReactor() {
     if (theAppEditorReactor == nullptr)
         return;
+    kedvoSetAppServices(nullptr);
     if (PxEditor* editor = hostEditor())
         editor->removeReactor(theAppEditorReactor);
     delete theAppEditorReactor;

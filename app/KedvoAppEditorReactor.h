@@ -5,7 +5,7 @@
 #pragma once
 
 #include "PxEditorReactor.h"
-#include "app/KedvoCloneSet.h"
+#include "util/KedvoCloneSet.h"
 
 class PxDbDictionary;
 

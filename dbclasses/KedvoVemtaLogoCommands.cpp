@@ -12,7 +12,7 @@
 #include "afxwin.h"
 #include "dbclasses/KedvoDbVemtaLogo.h"
 #include "dbclasses/KedvoDbVemtaLogoStyle.h"
-#include "inspect/KedvoUiDlgGenericDefId.h"
+#include "dbclasses/KedvoUiDlgGenericDefId.h"
 #include "util/KedvoKeywordArray.h"
 #include "util/KedvoModuleInstance.h"
 #include "util/KedvoPromptTools.h"

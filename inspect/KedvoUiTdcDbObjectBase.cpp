@@ -9,15 +9,16 @@
 #include "PxRxClass.h"
 #include "PxStatus.h"
 #include "afxwin.h"
-#include "app/KedvoAppEditorReactor.h"
 #include "inspect/KedvoUiDlgDxf.h"
+#include "inspect/KedvoUiDlgReactors.h"
 #include "inspect/KedvoUiDlgXdata.h"
 #include "inspect/KedvoUiTdmDatabase.h"
 #include "inspect/KedvoUiTdmEditor.h"
 #include "inspect/KedvoUiTdmReferences.h"
 #include "instruments/KedvoReferenceFiler.h"
-#include "reactors/KedvoUiDlgReactors.h"
 #include "res/resource.h"
+#include "util/KedvoAppServices.h"
+#include "util/KedvoCloneSet.h"
 #include "util/KedvoText.h"
 #include "util/KedvoTools.h"
 
@@ -277,15 +278,15 @@ void KedvoUiTdcDbObjectBase::OnRButtonDown(UINT flags, CPoint point) {
 // The clone set of the object's database gains or loses the object; a database the set does
 // not know is left alone.
 void KedvoUiTdcDbObjectBase::changeCloneSet(bool add) {
-    KedvoAppEditorReactor* reactor = getAppEditorReactor();
-    if (reactor == nullptr || currentObjectId.isNull())
+    KedvoAppServices* services = kedvoAppServices();
+    if (services == nullptr || currentObjectId.isNull())
         return;
     PxDbObjectIdArray ids;
     ids.append(currentObjectId);
     if (add)
-        reactor->cloneSet.addObjects(ids);
+        services->cloneSet().addObjects(ids);
     else
-        reactor->cloneSet.removeObjects(ids);
+        services->cloneSet().removeObjects(ids);
 }
 
 BOOL KedvoUiTdcDbObjectBase::OnCommand(WPARAM wParam, LPARAM lParam) {

@@ -4,11 +4,11 @@
 #include "PxApDocManager.h"
 #include "PxDbLongTransaction.h"
 #include "inspect/KedvoUiDlgDxf.h"
+#include "inspect/KedvoUiDlgReactors.h"
 #include "inspect/KedvoUiDlgXdata.h"
 #include "inspect/KedvoUiTdmDatabase.h"
 #include "inspect/KedvoUiTdmEditor.h"
 #include "instruments/KedvoReferenceFiler.h"
-#include "reactors/KedvoUiDlgReactors.h"
 #include "res/resource.h"
 #include "util/KedvoTools.h"
 

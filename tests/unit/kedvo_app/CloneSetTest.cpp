@@ -2,7 +2,9 @@
 #include "PxDbDatabase.h"
 #include "PxDbLine.h"
 #include "PxDbMain.h"
-#include "app/KedvoCloneSet.h"
+#include "app/KedvoAppEditorReactor.h"
+#include "util/KedvoAppServices.h"
+#include "util/KedvoCloneSet.h"
 
 #include <gtest/gtest.h>
 
@@ -79,6 +81,21 @@ TEST_F(CloneSet, RemovingTakesOutOnlyTheNamedIds) {
     EXPECT_EQ(objectsOf(set, first.get()), (std::vector<PxDbObjectId>{a, c}));
     EXPECT_TRUE(set.removeAllObjects(first.get()));
     EXPECT_TRUE(objectsOf(set, first.get()).empty());
+}
+
+} // namespace
+
+namespace {
+
+// The object pages below app/ reach the clone set through the application services, which
+// exist exactly as long as the editor reactor that keeps the set.
+TEST(AppServices, LeadToTheEditorReactorsCloneSetWhileItExists) {
+    EXPECT_EQ(kedvoAppServices(), nullptr);
+    KedvoAppEditorReactor* reactor = getAppEditorReactor();
+    ASSERT_NE(kedvoAppServices(), nullptr);
+    EXPECT_EQ(&kedvoAppServices()->cloneSet(), &reactor->cloneSet);
+    removeAppEditorReactor();
+    EXPECT_EQ(kedvoAppServices(), nullptr);
 }
 
 } // namespace

@@ -1,7 +1,7 @@
 // The dialog that lists the reactors attached to one object.
 #include "ReactorTestSupport.h"
 #include "afxdll.h"
-#include "reactors/KedvoUiDlgReactors.h"
+#include "inspect/KedvoUiDlgReactors.h"
 #include "ui/VstlResourceScript.h"
 #include "ui/VstlResources.h"
 

@@ -5,13 +5,6 @@
 
 const std::vector<IncludeException>& knownIncludeExceptions() {
     static const std::vector<IncludeException> exceptions = {
-        // Module: the object pages edit the clone set that app/'s editor reactor keeps.
-        {"inspect/KedvoUiTdcDbObjectBase.cpp", "app/"},
-        // Module: inspect/ and reactors/ include each other (the object pages open the
-        // reactor dialog); dbclasses/ and inspect/ too (the logo commands show a list dialog).
-        {"dbclasses/KedvoVemtaLogoCommands.cpp", "inspect/"},
-        {"inspect/KedvoUiTdcDbObjectBase.cpp", "reactors/"},
-        {"inspect/KedvoUiTdcLongTrans.cpp", "reactors/"},
         // Host: the runtime's start-up wiring (the dynamic linker, the host class tree) reaches
         // up into the folders it brings up.
         {"vestrel/rx/VstlDynamicLinker.cpp", "ed/"},

@@ -1,4 +1,4 @@
-#include "reactors/KedvoUiDlgReactors.h"
+#include "inspect/KedvoUiDlgReactors.h"
 
 #include "CDataExchange.h"
 #include "CWnd.h"

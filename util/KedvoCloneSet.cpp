@@ -1,4 +1,4 @@
-#include "app/KedvoCloneSet.h"
+#include "util/KedvoCloneSet.h"
 
 #include "PxDbMain.h"
 

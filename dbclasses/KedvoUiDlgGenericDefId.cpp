@@ -1,4 +1,4 @@
-#include "inspect/KedvoUiDlgGenericDefId.h"
+#include "dbclasses/KedvoUiDlgGenericDefId.h"
 
 #include "CDataExchange.h"
 #include "PxDbMain.h"
