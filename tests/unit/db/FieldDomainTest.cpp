@@ -35,6 +35,7 @@ TEST(FieldDomain, SettersRefuseValuesTheirFieldCannotHold) {
     PxDbMText mtext;
     PxDbMInsertBlock minsert;
     PxDb2dVertex vertex;
+    PxDb3dPolylineVertex vertex3d;
     const SetterCase cases[] = {
         {"circle radius 2", [&] { return circle.setRadius(2.0); }, Vstl::eOk},
         {"circle radius 0", [&] { return circle.setRadius(0.0); }, Vstl::eOk},
@@ -58,8 +59,9 @@ TEST(FieldDomain, SettersRefuseValuesTheirFieldCannotHold) {
          Vstl::eInvalidInput},
         {"text height 0", [&] { return text.setHeight(0.0); }, Vstl::eInvalidInput},
         {"text width factor -1", [&] { return text.setWidthFactor(-1.0); }, Vstl::eInvalidInput},
-        {"text vertical mode 4",
-         [&] { return text.setVerticalMode(static_cast<PxDb::TextVertMode>(4)); },
+        // 6 is a value the enumeration can hold, but it names no mode.
+        {"text horizontal mode 6",
+         [&] { return text.setHorizontalMode(static_cast<PxDb::TextHorzMode>(6)); },
          Vstl::eInvalidInput},
         {"mtext attachment 0",
          [&] { return mtext.setAttachment(static_cast<PxDbMText::AttachmentPoint>(0)); },
@@ -68,7 +70,8 @@ TEST(FieldDomain, SettersRefuseValuesTheirFieldCannotHold) {
         {"minsert rows 0", [&] { return minsert.setRows(0); }, Vstl::eInvalidInput},
         {"minsert rows 3", [&] { return minsert.setRows(3); }, Vstl::eOk},
         {"vertex start width -1", [&] { return vertex.setStartWidth(-1.0); }, Vstl::eInvalidInput},
-        {"vertex type 4", [&] { return vertex.setVertexType(static_cast<PxDb::Vertex2dType>(4)); },
+        {"3D vertex type 3",
+         [&] { return vertex3d.setVertexType(static_cast<PxDb::Vertex3dType>(3)); },
          Vstl::eInvalidInput},
     };
     for (const SetterCase& c : cases)
