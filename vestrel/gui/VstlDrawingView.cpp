@@ -2,7 +2,6 @@
 
 #include "PxDbDatabase.h"
 #include "PxDbEntity.h"
-#include "PxDbLayerTableRecord.h"
 #include "PxDbMain.h"
 #include "PxEditorReactor.h"
 #include "PxGeMatrix3d.h"
@@ -14,6 +13,7 @@
 #include "ed/VstlView.h"
 #include "ed/VstlViewportContent.h"
 #include "gi/VstlHitTest.h"
+#include "gi/VstlLayerColor.h"
 #include "gui/VstlActionLine.h"
 #include "gui/VstlDisplayListPainter.h"
 
@@ -37,15 +37,6 @@ constexpr int kPickBoxPixels = 3;
 PxDbDatabase* currentDatabase() {
     PxApDocument* document = pxDocManagerPtr()->curDocument();
     return document != nullptr ? document->database() : nullptr;
-}
-
-PxCmEntityColor layerColorOf(const PxDbObjectId& layerId) {
-    PxDbLayerTableRecord* layer = nullptr;
-    if (pxdbOpenObject(layer, layerId, PxDb::kForRead) != Vstl::eOk)
-        return PxCmEntityColor::fromColorIndex(7);
-    PxCmEntityColor color = PxCmEntityColor::fromColorIndex(layer->color().colorIndex());
-    layer->close();
-    return color;
 }
 
 } // namespace
@@ -101,7 +92,7 @@ void DrawingView::paintScene(QPainter& painter, const QRectF& area) {
     const ViewMapping mapping = mappingFor(area);
     PaintStyle style;
     style.background = kBackground;
-    style.layerColor = layerColorOf;
+    style.layerColor = vstlLayerColor;
     paintDisplayLists(painter, lists_, mapping, style);
     PaintStyle highlight = style;
     highlight.highlighted = true;

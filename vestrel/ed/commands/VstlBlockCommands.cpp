@@ -37,16 +37,6 @@ std::optional<std::string> askBlockName(const char* prompt) {
     return std::string(name);
 }
 
-PxDbObjectId findBlock(PxDbDatabase* database, const std::string& name) {
-    PxDbBlockTable* table = nullptr;
-    PxDbObjectId id;
-    if (database->getBlockTable(table, PxDb::kForRead) != Vstl::eOk)
-        return id;
-    table->getAt(name.c_str(), id);
-    table->close();
-    return id;
-}
-
 // A new block of the name with its origin at the base point; null when it cannot be made.
 PxDbObjectId newBlock(PxDbDatabase* database, const std::string& name) {
     PxDbBlockTable* table = nullptr;
@@ -96,7 +86,7 @@ void block() {
     std::optional<std::string> name = askBlockName("\nEnter block name: ");
     if (!name)
         return;
-    if (!findBlock(database, *name).isNull()) {
+    if (!vstlFindBlock(database, *name).isNull()) {
         pxutPrintf("\nBlock \"%s\" already exists.", name->c_str());
         return;
     }
@@ -131,7 +121,7 @@ PxDbObjectId blockFromFile(PxDbDatabase* database, const std::string& name) {
         pxutPrintf("\n\"%s\" is no valid block name.", blockName.c_str());
         return {};
     }
-    if (PxDbObjectId existing = findBlock(database, blockName); !existing.isNull()) {
+    if (PxDbObjectId existing = vstlFindBlock(database, blockName); !existing.isNull()) {
         pxutPrintf("\nBlock \"%s\" already exists; its definition is used.", blockName.c_str());
         return existing;
     }
@@ -157,7 +147,8 @@ void insert() {
         *typed == '\0')
         return;
     const std::string name = typed;
-    PxDbObjectId blockId = pxdbSNValid(typed, false) ? findBlock(database, name) : PxDbObjectId();
+    PxDbObjectId blockId =
+        pxdbSNValid(typed, false) ? vstlFindBlock(database, name) : PxDbObjectId();
     if (blockId.isNull())
         blockId = blockFromFile(database, name);
     if (blockId.isNull())

@@ -8,6 +8,7 @@
 #include "PxDbExtents.h"
 #include "PxDbLayerTableRecord.h"
 #include "PxDbMain.h"
+#include "PxDbSymbolTable.h"
 #include "PxEdInput.h"
 #include "PxEdSelectionSet.h"
 #include "PxRxClass.h"
@@ -173,4 +174,15 @@ VstlIdList vstlSelectObjectsToChange() {
     if (locked != 0)
         pxutPrintf("\n%zu object%s on a locked layer.", locked, locked == 1 ? " was" : "s were");
     return ids;
+}
+
+PxDbObjectId vstlFindBlock(const PxDbDatabase* database, const std::string& name) {
+    PxDbBlockTable* table = nullptr;
+    PxDbObjectId id;
+    if (database == nullptr || database->getBlockTable(table, PxDb::kForRead) != Vstl::eOk)
+        return id;
+    if (table->getAt(name.c_str(), id) != Vstl::eOk)
+        id = PxDbObjectId();
+    table->close();
+    return id;
 }

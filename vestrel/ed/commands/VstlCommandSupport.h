@@ -17,6 +17,8 @@ class PxDbDatabase;
 class PxDbEntity;
 
 PxDbDatabase* vstlCurrentDatabase();
+// The block of the name in the drawing (case-blind); null when there is none.
+PxDbObjectId vstlFindBlock(const PxDbDatabase* database, const std::string& name);
 // The objects to work on: the pick-first set when the command may use it and there is one,
 // else the "Select objects:" dialogue. Empty when nothing was selected or the user cancelled.
 VstlIdList vstlSelectObjects(bool usePickFirst = true);

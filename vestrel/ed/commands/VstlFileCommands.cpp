@@ -20,6 +20,7 @@
 #include "ed/VstlViewportContent.h"
 #include "ed/commands/VstlCommandSupport.h"
 #include "gi/VstlDisplayList.h"
+#include "gi/VstlLayerColor.h"
 #include "gi/VstlSvgWriter.h"
 #include "io/VstlFileReplace.h"
 
@@ -259,16 +260,6 @@ void dxfIn() {
     }
 }
 
-// The colour a by-layer primitive takes: its layer's.
-PxCmEntityColor layerColorOf(const PxDbObjectId& layerId) {
-    PxDbLayerTableRecord* layer = nullptr;
-    if (pxdbOpenObject(layer, layerId, PxDb::kForRead) != Vstl::eOk)
-        return PxCmEntityColor::fromColorIndex(7);
-    PxCmEntityColor color = PxCmEntityColor::fromColorIndex(layer->color().colorIndex());
-    layer->close();
-    return color;
-}
-
 void exportSvg() {
     PxDbDatabase* database = vstlCurrentDatabase();
     if (database == nullptr)
@@ -287,7 +278,7 @@ void exportSvg() {
             lists.push_back(std::move(content));
     }
     VstlSvgOptions options;
-    options.layerColor = layerColorOf;
+    options.layerColor = vstlLayerColor;
     std::ostringstream svg;
     Vstl::ErrorStatus es = vstlWriteSvg(lists, options, svg);
     if (es == Vstl::eOk)

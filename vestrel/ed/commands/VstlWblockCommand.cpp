@@ -36,17 +36,6 @@ std::optional<std::string> askOutputFile() {
     return path;
 }
 
-PxDbObjectId findBlock(const PxDbDatabase* database, const std::string& name) {
-    PxDbBlockTable* blocks = nullptr;
-    PxDbObjectId id;
-    if (database->getBlockTable(blocks, PxDb::kForRead) != Vstl::eOk)
-        return id;
-    if (blocks->getAt(name.c_str(), id) != Vstl::eOk)
-        id = PxDbObjectId();
-    blocks->close();
-    return id;
-}
-
 // The objects to write and the base point of the new drawing, asked in the current UCS;
 // nullopt when either question went unanswered.
 std::optional<Vstl::ErrorStatus> wblockSelection(PxDbDatabase* database, PxDbDatabase*& output,
@@ -88,7 +77,7 @@ void wblock() {
         es = database->wblock(written);
         what = "The drawing";
     } else if (!choice.empty()) {
-        PxDbObjectId blockId = findBlock(database, choice);
+        PxDbObjectId blockId = vstlFindBlock(database, choice);
         if (blockId.isNull()) {
             pxutPrintf("\nBlock \"%s\" not found.", choice.c_str());
             return;

@@ -110,16 +110,6 @@ void forEachItem(const std::vector<PxDbObjectId>& blocks, const ItemNotification
     notifyEvents([&](PxRxEventReactor& r) { notify(r, PxRx::kXrefEnd, PxDbObjectId()); });
 }
 
-PxDbObjectId findBlock(PxDbDatabase* database, const std::string& name) {
-    PxDbBlockTable* table = nullptr;
-    PxDbObjectId id;
-    if (database->getBlockTable(table, PxDb::kForRead) != Vstl::eOk)
-        return id;
-    table->getAt(name.c_str(), id);
-    table->close();
-    return id;
-}
-
 // A new xref block that names the file as given.
 PxDbObjectId newXrefBlock(PxDbDatabase* database, const std::string& name, const std::string& path,
                           bool overlay) {
@@ -161,7 +151,7 @@ void attach(PxDbDatabase* database, bool overlay) {
         pxutPrintf("\nThe file \"%s\" cannot be found.", path.c_str());
         return;
     }
-    PxDbObjectId block = findBlock(database, *name);
+    PxDbObjectId block = vstlFindBlock(database, *name);
     bool made = false;
     notifyEvents([&](PxRxEventReactor& r) {
         if (overlay)
