@@ -71,6 +71,7 @@ class PxDbBlockTableRecord : public PxDbSymbolTableRecord {
     const std::vector<PxDbObjectId>& entityIds() const { return entities_; }
 
 private:
+    friend class VstlDbAudit;
     void takeDatabaseRecords(PxDbEntity* entity) const;
 
     PXDB_BLOCK_FIELDS(PXDB_FIELD_MEMBER)

@@ -292,6 +292,7 @@ private:
     friend class VstlDbObjectState;
     friend class VstlDbFilePart;
     friend class VstlCloneSession;
+    friend class VstlDbAudit;
 
     template <typename T>
     Vstl::ErrorStatus openTable(Table which, T*& table, PxDb::OpenMode mode) const;

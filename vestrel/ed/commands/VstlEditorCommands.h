@@ -24,6 +24,7 @@ void vstlRegisterSpaceCommands();
 void vstlRegisterLayoutCommands();
 void vstlRegisterLongTransactionCommands();
 void vstlRegisterPurgeCommand();
+void vstlRegisterAuditCommand();
 void vstlRegisterWblockCommand();
 void vstlRegisterXrefCommand();
 void vstlRegisterInquiryCommands();

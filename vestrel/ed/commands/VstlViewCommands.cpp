@@ -404,6 +404,7 @@ void vstlRegisterEditorCommands() {
     vstlRegisterLongTransactionCommands();
     vstlRegisterPictureCommands();
     vstlRegisterPurgeCommand();
+    vstlRegisterAuditCommand();
     vstlRegisterWblockCommand();
     vstlRegisterInquiryCommands();
     vstlRegisterArrayCommand();
