@@ -21,11 +21,11 @@ struct HostCommandHelp {
 
 // The host's commands, as HELP describes them.
 const HostCommandHelp kHostCommandHelp[] = {
-    {"AUDIT", "Checks the drawing for errors and fixes them on request.", "fix: Yes, No"},
     {"ARC", "Draws an arc through three points.", ""},
     {"AREA", "Measures the area and perimeter of points or of a closed object.", "Object"},
     {"ARRAY", "Copies objects in rows and columns, or around a centre.",
      "Rectangular (rows, columns, spacings), Polar (centre, items, angle, rotate)"},
+    {"AUDIT", "Checks the drawing for errors and fixes them on request.", "fix: Yes, No"},
     {"CHPROP", "Changes the layer, colour, linetype and lineweight of objects.",
      "Color, LAyer, LType, LWeight"},
     {"BLOCK", "Defines a block from chosen objects.", "name, base point, objects"},
