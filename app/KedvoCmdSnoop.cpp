@@ -8,7 +8,9 @@
 #include "PxEdInput.h"
 #include "PxEdSelectionSet.h"
 #include "PxResBuf.h"
+#include "PxUtPrintf.h"
 #include "app/KedvoApp.h"
+#include "inspect/KedvoGoToHandle.h"
 #include "inspect/KedvoUiDlgServiceDict.h"
 #include "inspect/KedvoUiDlgSysRegistry.h"
 #include "inspect/KedvoUiTdmDatabase.h"
@@ -97,6 +99,29 @@ void snoopSysRegistry() {
     dialog.DoModal();
 }
 
+// The objects browser on the object of a typed handle, erased or not.
+void snoopHandle() {
+    PxDbDatabase* database = pxdbHostApplicationServices()->workingDatabase();
+    if (database == nullptr)
+        return;
+    for (;;) {
+        char text[64] = "";
+        if (pxedGetString(0, "\nEnter handle: ", text, sizeof text) != PxEd::kNormal ||
+            *text == '\0')
+            return;
+        PxDbObjectId id;
+        const Vstl::ErrorStatus es = kedvoObjectIdOfHandle(database, text, id);
+        if (es == Vstl::eOk) {
+            kedvoBrowseObject(id, pxedGetVstlDwgView());
+            return;
+        }
+        if (es == Vstl::eInvalidInput)
+            pxutPrintf("\n\"%s\" is not a handle.", text);
+        else
+            pxutPrintf("\nNo object has the handle %s.", text);
+    }
+}
+
 // The snoop commands by keyword, in the order of the keyword menu.
 void (*const kSnoopHandlers[])() = {snoopEnts, snoopNents,    snoopEd,
                                     snoopDb,   snoopServices, snoopSysRegistry};
@@ -124,7 +149,7 @@ void snoop() {
 }
 
 // Registration order.
-constexpr std::array<KedvoCommandEntry, 7> kCommands{{
+constexpr std::array<KedvoCommandEntry, 8> kCommands{{
     {"KedvoSnoop", "Snoop", 0, snoop},
     {"KedvoSnoopEnts", "SnoopEnts", 0, snoopEnts},
     {"KedvoSnoopNents", "SnoopNents", 0, snoopNents},
@@ -132,6 +157,7 @@ constexpr std::array<KedvoCommandEntry, 7> kCommands{{
     {"KedvoSnoopDb", "SnoopDb", 0, snoopDb},
     {"KedvoSnoopServices", "SnoopServices", 0, snoopServices},
     {"KedvoSnoopSysRegistry", "SnoopSysRegistry", 0, snoopSysRegistry},
+    {"KedvoSnoopHandle", "SnoopHandle", 0, snoopHandle},
 }};
 
 } // namespace

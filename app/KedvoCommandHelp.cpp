@@ -18,6 +18,7 @@ const CommandHelp kCommandHelp[] = {
     {"KedvoSnoopDb", "Browses the drawing's symbol tables, dictionaries and header variables.", ""},
     {"KedvoSnoopServices", "Lists the registered services.", ""},
     {"KedvoSnoopSysRegistry", "Browses the host's system registry.", ""},
+    {"KedvoSnoopHandle", "Browses the object of a handle, erased or not.", "a handle"},
     {"KedvoReactors", "Switches the monitors of the host's notifications on and off.", ""},
     {"KedvoAbout", "Shows the module's about box.", ""},
     {"KedvoTestExtents", "Draws the extents box of the entities you select.", ""},

@@ -2,8 +2,13 @@
 
 #include "CDataExchange.h"
 #include "CPxUiTabChildDialog.h"
+#include "inspect/KedvoGoToHandle.h"
 #include "res/resource.h"
 #include "util/KedvoModuleInstance.h"
+
+BEGIN_MESSAGE_MAP(KedvoUiTdmBase, CPxUiTabMainDialog)
+ON_BN_CLICKED(IDC_KEDVO_GOTO_HANDLE, &KedvoUiTdmBase::OnGoToHandle)
+END_MESSAGE_MAP()
 
 KedvoUiTdmBase::KedvoUiTdmBase(UINT templateId, CWnd* parent, const char* dialogName,
                                const char* title)
@@ -35,4 +40,8 @@ BOOL KedvoUiTdmBase::OnInitDialog() {
     for (Page& page : m_pages)
         AddTab(index++, page.label, page.templateId, page.page.get());
     return TRUE;
+}
+
+void KedvoUiTdmBase::OnGoToHandle() {
+    kedvoGoToHandle(this);
 }

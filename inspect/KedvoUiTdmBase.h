@@ -23,6 +23,8 @@ protected:
     void DoDataExchange(CDataExchange* pDX) override;
     // Pages in tab order; a null page is left out without a gap in the tab indices.
     void addPage(const char* label, UINT templateId, std::unique_ptr<CPxUiTabChildDialog> page);
+    // Asks for a handle and opens its object in an objects browser.
+    afx_msg void OnGoToHandle();
 
     CString m_title;
 
@@ -34,4 +36,6 @@ private:
     };
     CCvUiTab m_tab;
     std::vector<Page> m_pages;
+
+    DECLARE_MESSAGE_MAP()
 };
