@@ -137,6 +137,22 @@ void KedvoUiTdcDbObjectBase::addIntRow(const char* field, int value) {
     addFieldValue(field, text);
 }
 
+void KedvoUiTdcDbObjectBase::showObjectOfId(PxDbObjectId id, CListCtrl& list) {
+    clearFieldValues();
+    currentObjectId = id;
+    PxDbObject* object = nullptr;
+    if (pxdbOpenObject(object, currentObjectId, PxDb::kForRead, true) != Vstl::eOk)
+        object = nullptr;
+    updateObjectButtons(this, object);
+    if (object != nullptr) {
+        showObjectProperties(object);
+        if (CWnd* erased = GetDlgItem(IDC_KEDVO_ERASED_TEXT); erased != nullptr)
+            erased->ShowWindow(object->isErased() ? SW_SHOW : SW_HIDE);
+        object->close();
+    }
+    fillFieldValueList(list);
+}
+
 void KedvoUiTdcDbObjectBase::updateObjectButtons(CWnd* page, PxDbObject* object) {
     if (object == nullptr) {
         for (int id : kObjectButtons)

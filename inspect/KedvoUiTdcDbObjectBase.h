@@ -102,6 +102,9 @@ public:
     void showObjectProperties(PxDbObject* object);
     // Enables the object buttons for the object (all disabled without one).
     void updateObjectButtons(CWnd* page, PxDbObject* object);
+    // Makes id the current object (none for a null id) and shows it on this page: its
+    // sections in list, the object buttons and the erased mark.
+    void showObjectOfId(PxDbObjectId id, CListCtrl& list);
 
     PxDbObjectId currentId() const { return currentObjectId; }
 

@@ -100,17 +100,6 @@ void KedvoUiTdcEntities::OnSelChangedTree(NMHDR* header, LRESULT* result) {
 }
 
 void KedvoUiTdcEntities::showItemProperties(int index) {
-    clearFieldValues();
-    currentObjectId = index >= 0 && index < m_ids.length() ? m_ids[index] : PxDbObjectId::kNull;
-    PxDbObject* object = nullptr;
-    if (pxdbOpenObject(object, currentObjectId, PxDb::kForRead, true) != Vstl::eOk)
-        object = nullptr;
-    updateObjectButtons(this, object);
-    if (object != nullptr) {
-        showObjectProperties(object);
-        if (CWnd* erased = GetDlgItem(IDC_KEDVO_ERASED_TEXT); erased != nullptr)
-            erased->ShowWindow(object->isErased() ? SW_SHOW : SW_HIDE);
-        object->close();
-    }
-    fillFieldValueList(m_list);
+    showObjectOfId(index >= 0 && index < m_ids.length() ? m_ids[index] : PxDbObjectId::kNull,
+                   m_list);
 }

@@ -45,19 +45,9 @@ void KedvoUiTdcObjects::selectionChanged() {
 }
 
 void KedvoUiTdcObjects::showItemProperties(int index) {
-    clearFieldValues();
-    if (m_objectIds.length() == 0 || index < 0 || index >= m_objectIds.length())
+    if (index < 0 || index >= m_objectIds.length()) {
+        clearFieldValues();
         return;
-    currentObjectId = m_objectIds[index];
-    PxDbObject* object = nullptr;
-    if (pxdbOpenObject(object, currentObjectId, PxDb::kForRead, true) != Vstl::eOk)
-        object = nullptr;
-    updateObjectButtons(this, object);
-    if (object != nullptr) {
-        showObjectProperties(object);
-        if (CWnd* erased = GetDlgItem(IDC_KEDVO_ERASED_TEXT); erased != nullptr)
-            erased->ShowWindow(object->isErased() ? SW_SHOW : SW_HIDE);
-        object->close();
     }
-    fillFieldValueList(m_list);
+    showObjectOfId(m_objectIds[index], m_list);
 }

@@ -3,6 +3,7 @@
 
 #include "PxDbDwgFiler.h"
 #include "PxRxClass.h"
+#include "db/VstlIdKindFiling.h"
 #include "io/VstlDxfOwnFields.h"
 
 PXRX_DXF_DEFINE_MEMBERS(PxDbProxyObject, PxDbObject, PxDb::kDwgCurrent, 0, 0, "PROXY_OBJECT",
@@ -13,40 +14,6 @@ PXRX_DXF_DEFINE_MEMBERS(PxDbProxyEntity, PxDbEntity, PxDb::kDwgCurrent, 0, 0, "P
 namespace {
 
 constexpr std::int32_t kMaxProxyData = 64 * 1024 * 1024;
-
-void writeIdOfKind(PxDbDwgFiler* filer, const PxDbObjectId& id, PxDb::ObjectIdKind kind) {
-    switch (kind) {
-    case PxDb::ObjectIdKind::kHardOwnership:
-        filer->writeHardOwnershipId(id);
-        break;
-    case PxDb::ObjectIdKind::kSoftOwnership:
-        filer->writeSoftOwnershipId(id);
-        break;
-    case PxDb::ObjectIdKind::kHardPointer:
-        filer->writeHardPointerId(id);
-        break;
-    case PxDb::ObjectIdKind::kSoftPointer:
-        filer->writeSoftPointerId(id);
-        break;
-    }
-}
-
-void readIdOfKind(PxDbDwgFiler* filer, PxDbObjectId& id, PxDb::ObjectIdKind kind) {
-    switch (kind) {
-    case PxDb::ObjectIdKind::kHardOwnership:
-        filer->readHardOwnershipId(&id);
-        break;
-    case PxDb::ObjectIdKind::kSoftOwnership:
-        filer->readSoftOwnershipId(&id);
-        break;
-    case PxDb::ObjectIdKind::kHardPointer:
-        filer->readHardPointerId(&id);
-        break;
-    case PxDb::ObjectIdKind::kSoftPointer:
-        filer->readSoftPointerId(&id);
-        break;
-    }
-}
 
 } // namespace
 
@@ -60,7 +27,7 @@ Vstl::ErrorStatus PxDbProxyData::fileOut(PxDbDwgFiler* filer) const {
     filer->writeInt32(references.length());
     for (int i = 0; i < references.length(); ++i) {
         filer->writeInt32(referenceKinds[i]);
-        writeIdOfKind(filer, references[i], static_cast<PxDb::ObjectIdKind>(referenceKinds[i]));
+        vstlWriteIdOfKind(filer, references[i], static_cast<PxDb::ObjectIdKind>(referenceKinds[i]));
     }
     return filer->filerStatus();
 }
@@ -90,7 +57,7 @@ Vstl::ErrorStatus PxDbProxyData::fileIn(PxDbDwgFiler* filer) {
             filer->setFilerStatus(Vstl::eInvalidInput);
             break;
         }
-        readIdOfKind(filer, id, static_cast<PxDb::ObjectIdKind>(kind));
+        vstlReadIdOfKind(filer, id, static_cast<PxDb::ObjectIdKind>(kind));
         references.append(id);
         referenceKinds.append(kind);
     }

@@ -25,7 +25,7 @@ public:
     // mayQuit, when given, is asked after the quit has begun (the QUIT command asks about
     // unsaved drawings there); false aborts the quit.
     void quit(const std::function<bool()>& mayQuit = {});
-    bool isQuitting() const { return quitting_; }
+    
 
     // In strict mode the session ends at the first line that fails: an unknown command, a
     // command that cannot run or one that reports a failure.

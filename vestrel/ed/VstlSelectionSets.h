@@ -19,7 +19,7 @@ public:
     // The set of a name; null when the name names no live set.
     VstlIdList* find(const VstlName name);
     bool free(const VstlName name);
-    size_t liveSets() const { return sets_.size(); }
+    
 
     // The previous selection and the pick-first set of a drawing.
     VstlIdList& previous(const PxDbDatabase* database) { return previous_[database]; }

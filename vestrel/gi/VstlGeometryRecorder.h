@@ -45,11 +45,7 @@ public:
     std::size_t floor() const { return floor_; }
     void setFloor(std::size_t depth) { floor_ = depth; }
     void setModelToWorld(const PxGeMatrix3d& modelToWorld) { stack_.back() = modelToWorld; }
-    // Drops every pushed transform and starts again from the base.
-    void resetTransforms(const PxGeMatrix3d& base) {
-        stack_.assign(1, base);
-        floor_ = 0;
-    }
+    
     std::size_t depth() const { return stack_.size() - 1; }
 
     // All points in model coordinates unless the name says world. normal null: model Z.

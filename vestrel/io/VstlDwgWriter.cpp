@@ -3,6 +3,7 @@
 #include "PxDbEntity.h"
 #include "PxDbProxyObject.h"
 #include "PxRxClass.h"
+#include "db/VstlIdKindFiling.h"
 #include "io/VstlDbFilePart.h"
 #include "io/VstlDwgFileFiler.h"
 #include "io/VstlDwgFormat.h"
@@ -16,23 +17,6 @@ std::string textOf(const char* text) {
     return text != nullptr ? text : "";
 }
 
-void writeIdOfKind(PxDbDwgFiler* filer, const PxDbObjectId& id, PxDb::ObjectIdKind kind) {
-    switch (kind) {
-    case PxDb::ObjectIdKind::kHardOwnership:
-        filer->writeHardOwnershipId(id);
-        break;
-    case PxDb::ObjectIdKind::kSoftOwnership:
-        filer->writeSoftOwnershipId(id);
-        break;
-    case PxDb::ObjectIdKind::kHardPointer:
-        filer->writeHardPointerId(id);
-        break;
-    case PxDb::ObjectIdKind::kSoftPointer:
-        filer->writeSoftPointerId(id);
-        break;
-    }
-}
-
 // A proxy files the part its host base class knows, then the original's bytes unchanged and
 // the ids it refers to, in their order.
 template <typename Proxy, typename Base> void writeProxy(const Proxy* proxy, PxDbDwgFiler* filer) {
@@ -40,8 +24,8 @@ template <typename Proxy, typename Base> void writeProxy(const Proxy* proxy, PxD
     const PxDbProxyData& data = proxy->proxyData();
     filer->writeBytes(data.data.data(), static_cast<std::uint32_t>(data.data.size()));
     for (int i = 0; i < data.references.length() && i < data.referenceKinds.length(); ++i)
-        writeIdOfKind(filer, data.references[i],
-                      static_cast<PxDb::ObjectIdKind>(data.referenceKinds[i]));
+        vstlWriteIdOfKind(filer, data.references[i],
+                          static_cast<PxDb::ObjectIdKind>(data.referenceKinds[i]));
 }
 
 // The proxy data of an object that stands for its original class in the file: a proxy made

@@ -97,7 +97,7 @@ PxRxClass* newPxRxClass(const char* className, const char* parentClassName, int 
     created->setAppId(vstlRuntime().registeringAppId());
     created->setParent(pxrxClassNamed(parentClassName));
     classes->atPut(className, created);
-    vstlRuntime().classRegistered(created);
+    
     return created;
 }
 
@@ -107,7 +107,6 @@ void deletePxRxClass(PxRxClass* aClass) {
     PxRxDictionary* classes = pxrxClassDictionary();
     if (classes->at(aClass->name()) == aClass)
         classes->remove(aClass->name());
-    vstlRuntime().classWillBeDeleted(aClass);
     std::unique_ptr<PxRxDictionaryIterator> iter(classes->newIterator());
     for (; !iter->done(); iter->next()) {
         auto* other = PxRxClass::cast(iter->object());

@@ -58,21 +58,3 @@ void VstlRuntime::shutdown() {
     classes_ = nullptr;
     services_ = nullptr;
 }
-
-void VstlRuntime::addClassRegisteredObserver(ClassObserver observer) {
-    registeredObservers_.push_back(std::move(observer));
-}
-
-void VstlRuntime::addClassDeletedObserver(ClassObserver observer) {
-    deletedObservers_.push_back(std::move(observer));
-}
-
-void VstlRuntime::classRegistered(PxRxClass* aClass) {
-    for (const auto& observer : registeredObservers_)
-        observer(aClass);
-}
-
-void VstlRuntime::classWillBeDeleted(PxRxClass* aClass) {
-    for (const auto& observer : deletedObservers_)
-        observer(aClass);
-}

@@ -2,10 +2,8 @@
 // module being loaded. Internal to the host.
 #pragma once
 
-#include <functional>
 #include <vector>
 
-class PxRxClass;
 class PxRxDictionary;
 
 class VstlRuntime {
@@ -26,12 +24,7 @@ public:
     void pushRegisteringApp(void* appId) { registeringAppIds_.push_back(appId); }
     void popRegisteringApp() { registeringAppIds_.pop_back(); }
 
-    // Observers of class registration, so that other host parts can react (proxies).
-    using ClassObserver = std::function<void(PxRxClass*)>;
-    void addClassRegisteredObserver(ClassObserver observer);
-    void addClassDeletedObserver(ClassObserver observer);
-    void classRegistered(PxRxClass* aClass);
-    void classWillBeDeleted(PxRxClass* aClass);
+    
 
 private:
     void createRegistry();
@@ -40,8 +33,7 @@ private:
     PxRxDictionary* classes_ = nullptr;
     PxRxDictionary* services_ = nullptr;
     std::vector<void*> registeringAppIds_;
-    std::vector<ClassObserver> registeredObservers_;
-    std::vector<ClassObserver> deletedObservers_;
+    
 };
 
 VstlRuntime& vstlRuntime();

@@ -1,13 +1,11 @@
 #include "PxDbXline.h"
-#include "db/entities/curves/VstlUnboundedLineGrips.h"
 
 #include "PxGeLinearEnt3d.h"
 #include "PxGiWorldDraw.h"
 #include "PxGiWorldGeometry.h"
 #include "PxRxClass.h"
-#include "PxUtPrintf.h"
-#include "db/VstlListText.h"
 #include "db/entities/curves/VstlCurveFactory.h"
+#include "db/entities/curves/VstlUnboundedLine.h"
 #include "db/entities/other/VstlEntityPoints.h"
 
 PXRX_DXF_DEFINE_MEMBERS(PxDbXline, PxDbCurve, PxDb::kDwgCurrent, 0, 0, "XLINE", nullptr)
@@ -30,13 +28,7 @@ Vstl::ErrorStatus PxDbXline::setBasePoint(const PxGePoint3d& point) {
 }
 
 Vstl::ErrorStatus PxDbXline::setUnitDir(const PxGeVector3d& direction) {
-    if (direction.isZeroLength())
-        return Vstl::eInvalidInput;
-    if (Vstl::ErrorStatus es = beginGeometryEdit(); es != Vstl::eOk)
-        return es;
-    unitDir_ = direction;
-    unitDir_.normalize();
-    return Vstl::eOk;
+    return vstlSetUnitDirection(unitDir_, direction, [this] { return beginGeometryEdit(); });
 }
 
 std::unique_ptr<PxGeCurve3d> PxDbXline::makeGeCurve() const {
@@ -44,15 +36,7 @@ std::unique_ptr<PxGeCurve3d> PxDbXline::makeGeCurve() const {
 }
 
 bool PxDbXline::setFromGeCurve(const PxGeCurve3d& curve) {
-    if (!curve.isKindOf(PxGe::kLinearEnt3d))
-        return false;
-    const auto& line = static_cast<const PxGeLinearEnt3d&>(curve);
-    PxGeVector3d direction = line.direction();
-    if (direction.isZeroLength())
-        return false;
-    basePoint_ = line.pointOnLine();
-    unitDir_ = direction.normalize();
-    return true;
+    return vstlUnboundedLineFromCurve(curve, basePoint_, unitDir_);
 }
 
 Vstl::ErrorStatus PxDbXline::getGripPoints(PxGePoint3dArray& gripPoints, PxIntArray&,
@@ -67,12 +51,8 @@ Vstl::ErrorStatus PxDbXline::moveGripPointsAt(const PxIntArray& indices,
     PxIntArray modes;
     PxIntArray ids;
     getGripPoints(grips, modes, ids);
-    for (int i = 0; i < indices.length(); ++i)
-        if (indices[i] < 0 || indices[i] >= grips.length())
-            return Vstl::eInvalidIndex;
-    if (Vstl::ErrorStatus es = beginGeometryEdit(); es != Vstl::eOk)
-        return es;
-    return vstlMoveUnboundedLineGrips(basePoint_, unitDir_, grips, indices, offset);
+    return vstlMoveUnboundedLineGripsAt(basePoint_, unitDir_, grips, indices, offset,
+                                        [this] { return beginGeometryEdit(); });
 }
 
 bool PxDbXline::worldDraw(PxGiWorldDraw* worldDraw) {
@@ -80,8 +60,7 @@ bool PxDbXline::worldDraw(PxGiWorldDraw* worldDraw) {
 }
 
 void PxDbXline::listFields() const {
-    pxutPrintf("\n  base point, %s", vstlListPoint(basePoint_).c_str());
-    pxutPrintf("\n  unit direction, %s", vstlListPoint(unitDir_).c_str());
+    vstlListUnboundedLine(basePoint_, unitDir_);
 }
 
 VSTL_CURVE_TABLE_FILING(PxDbXline, PXDB_XLINE_FIELDS)
