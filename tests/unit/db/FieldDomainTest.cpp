@@ -2,6 +2,7 @@
 // finite, and values outside the field's domain.
 #include "PxDbArc.h"
 #include "PxDbCircle.h"
+#include "PxDbEllipse.h"
 #include "PxDbLine.h"
 #include "PxDbMInsertBlock.h"
 #include "PxDbMText.h"
@@ -31,6 +32,7 @@ TEST(FieldDomain, SettersRefuseValuesTheirFieldCannotHold) {
     PxDbArc arc;
     PxDbLine line;
     PxDbXline xline;
+    PxDbEllipse ellipse;
     PxDbText text;
     PxDbMText mtext;
     PxDbMInsertBlock minsert;
@@ -54,6 +56,10 @@ TEST(FieldDomain, SettersRefuseValuesTheirFieldCannotHold) {
         {"arc radius -inf", [&] { return arc.setRadius(-kInf); }, Vstl::eInvalidInput},
         {"arc start angle nan", [&] { return arc.setStartAngle(kNaN); }, Vstl::eInvalidInput},
         {"line end inf", [&] { return line.setEndPoint(PxGePoint3d(0, kInf, 0)); },
+         Vstl::eInvalidInput},
+        {"xline base point nan", [&] { return xline.setBasePoint(PxGePoint3d(0, kNaN, 0)); },
+         Vstl::eInvalidInput},
+        {"ellipse centre inf", [&] { return ellipse.setCenter(PxGePoint3d(kInf, 0, 0)); },
          Vstl::eInvalidInput},
         {"xline direction zero", [&] { return xline.setUnitDir(PxGeVector3d(0, 0, 0)); },
          Vstl::eInvalidInput},

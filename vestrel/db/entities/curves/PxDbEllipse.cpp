@@ -100,7 +100,8 @@ double PxDbEllipse::endAngle() const {
 Vstl::ErrorStatus PxDbEllipse::set(const PxGePoint3d& center, const PxGeVector3d& unitNormal,
                                    const PxGeVector3d& majorAxis, double radiusRatio,
                                    double startAngle, double endAngle) {
-    if (!(radiusRatio > 0.0 && radiusRatio <= 1.0) || majorAxis.isZeroLength() ||
+    if (!pxdbIsFinite(center) || !pxdbIsFinite(majorAxis) || !pxdbIsFinite(unitNormal) ||
+        !(radiusRatio > 0.0 && radiusRatio <= 1.0) || majorAxis.isZeroLength() ||
         unitNormal.isZeroLength() || !unitNormal.isPerpendicularTo(majorAxis))
         return Vstl::eInvalidInput;
     if (Vstl::ErrorStatus es = beginGeometryEdit(); es != Vstl::eOk)
@@ -118,6 +119,8 @@ Vstl::ErrorStatus PxDbEllipse::set(const PxGePoint3d& center, const PxGeVector3d
 }
 
 Vstl::ErrorStatus PxDbEllipse::setCenter(const PxGePoint3d& center) {
+    if (!pxdbIsFinite(center))
+        return Vstl::eInvalidInput;
     if (Vstl::ErrorStatus es = beginGeometryEdit(); es != Vstl::eOk)
         return es;
     center_ = center;

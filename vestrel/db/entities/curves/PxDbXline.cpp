@@ -21,6 +21,8 @@ PxGeVector3d PxDbXline::unitDir() const {
 }
 
 Vstl::ErrorStatus PxDbXline::setBasePoint(const PxGePoint3d& point) {
+    if (!pxdbIsFinite(point))
+        return Vstl::eInvalidInput;
     if (Vstl::ErrorStatus es = beginGeometryEdit(); es != Vstl::eOk)
         return es;
     basePoint_ = point;

@@ -4,18 +4,19 @@
 #pragma once
 
 #include "PxArray.h"
+#include "PxDbFieldTable.h"
 #include "PxGePoint3d.h"
 #include "PxGeVector3d.h"
 #include "PxStatus.h"
 
 class PxGeCurve3d;
 
-// Makes unitDir the direction made unit: eInvalidInput for a zero vector, else beginEdit's
-// status, the line unchanged when that fails.
+// Makes unitDir the direction made unit: eInvalidInput for a zero vector or one that is not
+// finite, else beginEdit's status, the line unchanged when that fails.
 template <typename BeginEdit>
 Vstl::ErrorStatus vstlSetUnitDirection(PxGeVector3d& unitDir, const PxGeVector3d& direction,
                                        BeginEdit beginEdit) {
-    if (direction.isZeroLength())
+    if (!pxdbIsFinite(direction) || direction.isZeroLength())
         return Vstl::eInvalidInput;
     if (Vstl::ErrorStatus es = beginEdit(); es != Vstl::eOk)
         return es;
