@@ -1,4 +1,5 @@
 #include "app/KedvoApp.h"
+#include "reactors/KedvoMonitorLog.h"
 
 #include "CPxUiTabExtensionManager.h"
 #include "PxEdCommandStack.h"
@@ -63,6 +64,7 @@ PxRx::AppRetCode KedvoApp::onInitApp() {
     if (PxRxDynamicLinker* linker = dynamicLinker())
         linker->registerAppMDIAware(appId);
     computeModuleDir();
+    KedvoMonitorLog::instance().openSessionFile();
 
     KedvoUiDlgSplash* splash = showSplash();
 

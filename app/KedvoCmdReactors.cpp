@@ -1,6 +1,7 @@
 #include "app/KedvoCmdReactors.h"
 
 #include "CWnd.h"
+#include "reactors/KedvoUiDlgMonitorLog.h"
 #include "reactors/KedvoUiTdmReactors.h"
 
 #include <array>
@@ -13,8 +14,9 @@ void reactors() {
 }
 
 // Registration order.
-constexpr std::array<KedvoCommandEntry, 1> kCommands{{
+constexpr std::array<KedvoCommandEntry, 2> kCommands{{
     {"KedvoReactors", "Reactors", 0, reactors},
+    {"KedvoMonitorLog", "MonitorLog", 0, kedvoShowMonitorLog},
 }};
 
 } // namespace

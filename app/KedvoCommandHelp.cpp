@@ -20,6 +20,7 @@ const CommandHelp kCommandHelp[] = {
     {"KedvoSnoopSysRegistry", "Browses the host's system registry.", ""},
     {"KedvoSnoopHandle", "Browses the object of a handle, erased or not.", "a handle"},
     {"KedvoReactors", "Switches the monitors of the host's notifications on and off.", ""},
+    {"KedvoMonitorLog", "Shows the monitors' lines as records, filtered, counted and saved.", ""},
     {"KedvoAbout", "Shows the module's about box.", ""},
     {"KedvoTestExtents", "Draws the extents box of the entities you select.", ""},
     {"KedvoTestIntersect", "Marks where two selected entities intersect.", ""},

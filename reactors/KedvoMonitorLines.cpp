@@ -3,6 +3,7 @@
 #include "CWnd.h"
 #include "PxUtPrintf.h"
 #include "inspect/KedvoUiTdmObjects.h"
+#include "reactors/KedvoMonitorLog.h"
 #include "reactors/KedvoReactorReport.h"
 #include "util/KedvoText.h"
 
@@ -20,6 +21,7 @@ void db(const char* tag, const char* text, PxDbDatabase* database) {
     CString dbText;
     CString tail;
     tail.Format("   (Db = %s)", KedvoText::databaseText(database, dbText));
+    KedvoMonitorLog::instance().noteDatabase(database);
     KedvoReactorReport::print(tag, kSquare, text, tail);
 }
 

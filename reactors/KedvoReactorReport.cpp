@@ -4,6 +4,7 @@
 #include "PxRxClass.h"
 #include "PxUtPrintf.h"
 #include "afxwin.h"
+#include "reactors/KedvoMonitorLog.h"
 
 namespace {
 constexpr int kHandleBufferSize = 256;
@@ -37,7 +38,9 @@ CString KedvoReactorReport::line(const char* tag, Brackets brackets, const char*
 
 void KedvoReactorReport::print(const char* tag, Brackets brackets, const char* body,
                                const char* tail) {
-    pxutPrintf("%s", line(tag, brackets, body, tail).GetString());
+    const CString text = line(tag, brackets, body, tail);
+    pxutPrintf("%s", text.GetString());
+    KedvoMonitorLog::instance().add(tag, body, text.GetString());
 }
 
 CString KedvoReactorReport::bareBody(const char* label) {
@@ -53,6 +56,7 @@ CString KedvoReactorReport::namedBody(const char* label, const char* name) {
 }
 
 CString KedvoReactorReport::objectBody(const char* label, const PxDbObject* object) {
+    KedvoMonitorLog::instance().noteObject(object);
     const CString handle = handleText(object);
     const CString name = className(object);
     CString text;
@@ -78,6 +82,7 @@ CString KedvoReactorReport::handleText(const PxDbObject* object) {
 }
 
 CString KedvoReactorReport::databaseTag(const PxDbDatabase* database) {
+    KedvoMonitorLog::instance().noteDatabase(database);
     CString text;
     text.Format("<DB REACTOR: %p>", static_cast<const void*>(database));
     return text;

@@ -1,5 +1,7 @@
 #include "ap/VstlHost.h"
 
+#include "PxApSessionLog.h"
+
 #include "PxRxApp.h"
 #include "PxRxDictionary.h"
 #include "PxUtPrintf.h"
@@ -61,8 +63,20 @@ const std::string& vstlProfileFolder() {
     return profileFolder();
 }
 
+namespace {
+std::string gMonitorLogFile;
+} // namespace
+
+const char* pxapSessionLogFile(const char* logName) {
+    if (logName != nullptr && std::string(logName) == "monitor" && !gMonitorLogFile.empty())
+        return gMonitorLogFile.c_str();
+    return nullptr;
+}
+
 VstlHost::VstlHost(VstlFrontEnd& frontEnd, VstlHostOptions options)
-    : frontEnd_(frontEnd), options_(std::move(options)) {}
+    : frontEnd_(frontEnd), options_(std::move(options)) {
+    gMonitorLogFile = options_.monitorLog;
+}
 
 int VstlHost::run() {
     vstlCommandLine().setFrontEnd(&frontEnd_);

@@ -13,6 +13,7 @@ struct VstlHostOptions {
     std::vector<std::string> drawings; // opened at start, in order, instead of a new drawing
     bool showLogo = true;
     bool strict = false; // stop at the first failed line, with an error status
+    std::string monitorLog; // the file the modules' monitor log is written to, when not empty
 };
 
 class VstlHost {

@@ -22,6 +22,7 @@ const char* const kUsage =
     "  --strict            stop at the first failed line or unknown command, exit status 1\n"
     "  --profile DIR       folder for the host's profile (saved dialog sizes, columns)\n"
     "  --no-logo           no start-up banner\n"
+    "  --monitor-log FILE  write the modules' monitor log to FILE as JSON lines from the start\n"
     "  --gui               the windowed host: drawing view, command line and dialogs\n"
     "  --help              this text\n";
 
@@ -53,6 +54,9 @@ bool parseArguments(int argc, char** argv, ShellArguments& arguments) {
                 return false;
         } else if (argument == "--profile") {
             if (!value(arguments.host.profileFolder))
+                return false;
+        } else if (argument == "--monitor-log") {
+            if (!value(arguments.host.monitorLog))
                 return false;
         } else if (argument == "--strict") {
             arguments.host.strict = true;

@@ -144,3 +144,26 @@ TEST_F(Session, ALayoutExportShowsTheModelInsideItsViewports) {
 }
 
 } // namespace
+
+TEST_F(Session, TheMonitorLogFileGetsEveryMonitorLineAsAJsonRecordFromTheStart) {
+    const Outcome run = host({"REACTORS", "@check 1076 on", "@ok", "LINE", "0,0", "3,4", ""},
+                             "--load Kedvo.zev --monitor-log monitor.jsonl");
+    ASSERT_EQ(run.status, 0) << run.output;
+    std::ifstream log(folder / "monitor.jsonl");
+    ASSERT_TRUE(log) << run.output;
+    std::vector<std::string> records;
+    for (std::string line; std::getline(log, line);)
+        records.push_back(line);
+    const char* expected[] = {
+        R"("monitor":"DB REACTOR","notification":"Opened For Modify","handle":"13",)"
+        R"("class":"PxDbBlockTableRecord","database":"0x)",
+        R"("monitor":"DB REACTOR","notification":"Appended","handle":"1E","class":"PxDbLine",)",
+        R"("monitor":"DB REACTOR","notification":"Modified","handle":"13",)",
+    };
+    ASSERT_EQ(records.size(), std::size(expected)) << run.output;
+    for (std::size_t i = 0; i < records.size(); ++i) {
+        EXPECT_EQ(records[i].rfind(R"({"time":")", 0), 0u) << records[i];
+        EXPECT_NE(records[i].find(expected[i]), std::string::npos) << records[i];
+        EXPECT_EQ(records[i].back(), '}') << records[i];
+    }
+}
