@@ -43,45 +43,6 @@ constexpr FlagRow kProxyEntityFlagRows[] = {{0x1, "Erase Allowed"},
                                             {0x40, "Visibility Change Allowed"},
                                             {0x80, "Cloning Allowed"}};
 
-const char* vertex2dTypeText(int type) {
-    switch (type) {
-    case PxDb::k2dVertex:
-        return "2D Vertex";
-    case PxDb::k2dSplineCtlVertex:
-        return "Spline Control Vertex";
-    case PxDb::k2dSplineFitVertex:
-        return "Spline Fit Vertex";
-    case PxDb::k2dCurveFitVertex:
-        return "Curve Fit Vertex";
-    default:
-        return "";
-    }
-}
-
-const char* vertex3dTypeText(int type) {
-    switch (type) {
-    case PxDb::k3dSimpleVertex:
-        return "3D Vertex";
-    case PxDb::k3dControlVertex:
-        return "3D Control Vertex";
-    case PxDb::k3dFitVertex:
-        return "3D Fit Vertex";
-    default:
-        return "*Unknown*";
-    }
-}
-
-const char* lineSpacingStyleText(int style) {
-    switch (style) {
-    case PxDb::kAtLeast:
-        return "At Least";
-    case PxDb::kExactly:
-        return "Exactly";
-    default:
-        return "*Unknown*";
-    }
-}
-
 } // namespace
 
 void KedvoUiTdcDbObjectBase::addNumberedPointRow(const char* format, int number,
@@ -126,7 +87,8 @@ void KedvoUiTdcDbObjectBase::addClassSection(PxDbMText* mtext) {
     addDistanceRow("Actual Height", mtext->actualHeight());
     addDistanceRow("Actual Width", mtext->actualWidth());
     addFieldValue("Contents", mtext->contents());
-    addFieldValue("Line Spacing Style", lineSpacingStyleText(mtext->lineSpacingStyle()));
+    addFieldValue("Line Spacing Style",
+                  KedvoText::lineSpacingStyleText(mtext->lineSpacingStyle(), text));
     addDistanceRow("Line Spacing Factor", mtext->lineSpacingFactor());
     addPointRow("Direction", mtext->direction());
     addPointRow("Normal", mtext->normal());
@@ -259,8 +221,9 @@ void KedvoUiTdcDbObjectBase::addClassSection(PxDbVertex* vertex) {
 }
 
 void KedvoUiTdcDbObjectBase::addClassSection(PxDb2dVertex* vertex) {
+    CString text;
     addSectionHeader("PxDb2dVertex");
-    addFieldValue("Vertex Type", vertex2dTypeText(vertex->vertexType()));
+    addFieldValue("Vertex Type", KedvoText::vertex2dTypeText(vertex->vertexType(), text));
     addPointRow("Position", vertex->position());
     addDistanceRow("Start Width", vertex->startWidth());
     addDistanceRow("End Width", vertex->endWidth());
@@ -272,7 +235,8 @@ void KedvoUiTdcDbObjectBase::addClassSection(PxDb2dVertex* vertex) {
 }
 
 void KedvoUiTdcDbObjectBase::addClassSection(PxDb3dPolylineVertex* vertex) {
+    CString text;
     addSectionHeader("PxDb3dPolylineVertex");
-    addFieldValue("Vertex Type", vertex3dTypeText(vertex->vertexType()));
+    addFieldValue("Vertex Type", KedvoText::vertex3dTypeText(vertex->vertexType(), text));
     addPointRow("Position", vertex->position());
 }

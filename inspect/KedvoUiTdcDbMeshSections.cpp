@@ -6,52 +6,8 @@
 #include "PxDbPolyFaceMesh.h"
 #include "PxDbPolygonMesh.h"
 #include "PxDbVertex.h"
+#include "util/KedvoText.h"
 #include "util/KedvoTools.h"
-
-namespace {
-
-const char* polyMeshTypeText(int type) {
-    switch (type) {
-    case PxDb::kSimpleMesh:
-        return "Simple Mesh";
-    case PxDb::kQuadSurfaceMesh:
-        return "Quad Surface Mesh";
-    case PxDb::kCubicSurfaceMesh:
-        return "Cubic Surface Mesh";
-    case PxDb::kBezierSurfaceMesh:
-        return "Bezier Surface Mesh";
-    default:
-        return "*Unknown*";
-    }
-}
-
-const char* meshVertexTypeText(int type) {
-    switch (type) {
-    case PxDb::k3dSimpleVertex:
-        return "3D Vertex";
-    case PxDb::k3dControlVertex:
-        return "3D Control Vertex";
-    case PxDb::k3dFitVertex:
-        return "3D Fit Vertex";
-    default:
-        return "*Unknown*";
-    }
-}
-
-const char* justificationText(int justification) {
-    switch (justification) {
-    case Mline::kTop:
-        return "Top";
-    case Mline::kZero:
-        return "Zero";
-    case Mline::kBottom:
-        return "Bottom";
-    default:
-        return "*Unknown*";
-    }
-}
-
-} // namespace
 
 void KedvoUiTdcDbObjectBase::addClassSection(PxDbFaceRecord* record) {
     addSectionHeader("PxDbFaceRecord");
@@ -76,8 +32,9 @@ void KedvoUiTdcDbObjectBase::addClassSection(PxDbPolyFaceMesh* mesh) {
 }
 
 void KedvoUiTdcDbObjectBase::addClassSection(PxDbPolygonMesh* mesh) {
+    CString text;
     addSectionHeader("PxDbPolygonMesh");
-    addFieldValue("Pmesh Type", polyMeshTypeText(mesh->polyMeshType()));
+    addFieldValue("Pmesh Type", KedvoText::polyMeshTypeText(mesh->polyMeshType(), text));
     addIntRow("M Size", mesh->mSize());
     addIntRow("N Size", mesh->nSize());
     addBoolRow("M Is Closed", mesh->isMClosed());
@@ -92,17 +49,19 @@ void KedvoUiTdcDbObjectBase::addClassSection(PxDbPolyFaceMeshVertex* vertex) {
 }
 
 void KedvoUiTdcDbObjectBase::addClassSection(PxDbPolygonMeshVertex* vertex) {
+    CString text;
     addSectionHeader("PxDbPolygonMeshVertex");
-    addFieldValue("Vertex Type", meshVertexTypeText(vertex->vertexType()));
+    addFieldValue("Vertex Type", KedvoText::vertex3dTypeText(vertex->vertexType(), text));
     addPointRow("Position", vertex->position());
 }
 
 void KedvoUiTdcDbObjectBase::addClassSection(PxDbMline* mline) {
+    CString text;
     addSectionHeader("PxDbMline");
     CString name;
     KedvoTools::mlineStyleName(mline->style(), name);
     addFieldValue("Style", name, true);
-    addFieldValue("Justification", justificationText(mline->justification()));
+    addFieldValue("Justification", KedvoText::mlineJustificationText(mline->justification(), text));
     addDistanceRow("Scale", mline->scale());
     addBoolRow("Is Closed", mline->closedMline());
     addBoolRow("Suppress Start Caps", mline->supressStartCaps());

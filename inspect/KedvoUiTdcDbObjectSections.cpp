@@ -33,48 +33,32 @@ constexpr ProxyFlagRow kProxyFlagRows[] = {{0x1, "Erase Allowed"},
                                            {0x100, "Merge Replace"},
                                            {0x200, "Merge Mangle Name"}};
 
-const char* longTransactionTypeText(int type) {
-    switch (type) {
-    case 0:
-        return "Same Database";
-    case 1:
-        return "Xref Database";
-    case 2:
-        return "Unrelated Database";
-    default:
-        return "*Unknown*";
-    }
+// Adds the section of T when the object is a kind of T.
+template <typename T> bool addSectionIfKind(KedvoUiTdcDbObjectBase& page, PxDbObject* object) {
+    T* kind = kedvoKindOf<T>(object);
+    if (kind == nullptr)
+        return false;
+    page.addClassSection(kind);
+    return true;
 }
+
+// The classes right below PxDbObject, tried in this order; the first the object is a kind of
+// adds its section, which goes on down the chain.
+template <typename... Classes> struct ClassChain {
+    static void addSection(KedvoUiTdcDbObjectBase& page, PxDbObject* object) {
+        static_cast<void>((addSectionIfKind<Classes>(page, object) || ...));
+    }
+};
+
+using ObjectChain =
+    ClassChain<PxDbDictionary, PxDbEntity, PxDbFilter, PxDbGroup, PxDbIndex, PxDbLongTransaction,
+               PxDbMlineStyle, PxDbPlaceHolder, PxDbPlotSettings, PxDbProxyObject, PxDbSymbolTable,
+               PxDbSymbolTableRecord, PxDbXrecord>;
 
 } // namespace
 
 void KedvoUiTdcDbObjectBase::addObjectChain(PxDbObject* object) {
-    if (auto* o = kedvoKindOf<PxDbDictionary>(object))
-        addClassSection(o);
-    else if (auto* o = kedvoKindOf<PxDbEntity>(object))
-        addClassSection(o);
-    else if (auto* o = kedvoKindOf<PxDbFilter>(object))
-        addClassSection(o);
-    else if (auto* o = kedvoKindOf<PxDbGroup>(object))
-        addClassSection(o);
-    else if (auto* o = kedvoKindOf<PxDbIndex>(object))
-        addClassSection(o);
-    else if (auto* o = kedvoKindOf<PxDbLongTransaction>(object))
-        addClassSection(o);
-    else if (auto* o = kedvoKindOf<PxDbMlineStyle>(object))
-        addClassSection(o);
-    else if (auto* o = kedvoKindOf<PxDbPlaceHolder>(object))
-        addClassSection(o);
-    else if (auto* o = kedvoKindOf<PxDbPlotSettings>(object))
-        addClassSection(o);
-    else if (auto* o = kedvoKindOf<PxDbProxyObject>(object))
-        addClassSection(o);
-    else if (auto* o = kedvoKindOf<PxDbSymbolTable>(object))
-        addClassSection(o);
-    else if (auto* o = kedvoKindOf<PxDbSymbolTableRecord>(object))
-        addClassSection(o);
-    else if (auto* o = kedvoKindOf<PxDbXrecord>(object))
-        addClassSection(o);
+    ObjectChain::addSection(*this, object);
 }
 
 void KedvoUiTdcDbObjectBase::addClassSection(PxDbDictionary* dictionary) {
@@ -114,12 +98,13 @@ void KedvoUiTdcDbObjectBase::addClassSection(PxDbIndex*) {
 }
 
 void KedvoUiTdcDbObjectBase::addClassSection(PxDbLongTransaction* transaction) {
+    CString text;
     addSectionHeader("PxDbLongTransaction");
     char* name = nullptr;
     Vstl::ErrorStatus es = transaction->getLongTransactionName(name);
     addFieldValue("Name", es == Vstl::eOk ? name : vstlErrorStatusText(es));
     pxutDelBuffer(name);
-    addFieldValue("Type", longTransactionTypeText(transaction->type()));
+    addFieldValue("Type", KedvoText::longTransactionTypeText(transaction->type(), text));
     addSymbolNameRow("Origin Block", transaction->originBlock());
     addSymbolNameRow("Destination Block", transaction->destinationBlock());
 }

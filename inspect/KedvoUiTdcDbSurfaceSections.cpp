@@ -18,34 +18,6 @@
 
 namespace {
 
-const char* patternTypeText(int type, CString& text) {
-    switch (type) {
-    case PxDbHatch::kUserDefined:
-        return "User Defined";
-    case PxDbHatch::kPreDefined:
-        return "Pre Defined";
-    case PxDbHatch::kCustomDefined:
-        return "Custom Defined";
-    default:
-        text.Format("%d", type);
-        return text;
-    }
-}
-
-const char* hatchStyleText(int style, CString& text) {
-    switch (style) {
-    case PxDbHatch::kNormal:
-        return "Normal";
-    case PxDbHatch::kOuter:
-        return "Outer";
-    case PxDbHatch::kIgnore:
-        return "Ignore";
-    default:
-        text.Format("%d", style);
-        return text;
-    }
-}
-
 CString pairText(const double values[2]) {
     CString text;
     text.Format("(%.15g, %.15g)", values[0], values[1]);
@@ -68,13 +40,14 @@ void KedvoUiTdcDbObjectBase::addClassSection(PxDbHatch* hatch) {
     addDistanceRow("Elevation", hatch->elevation());
     addPointRow("Normal", hatch->normal());
     addBoolRow("Is Associative", hatch->associative());
-    addFieldValue("Hatch Pattern Type", patternTypeText(hatch->patternType(), text));
+    addFieldValue("Hatch Pattern Type",
+                  KedvoText::hatchPatternTypeText(hatch->patternType(), text));
     addFieldValue("Pattern Name", hatch->patternName(), true);
     addAngleRow("Pattern Angle", hatch->patternAngle());
     addDistanceRow("Pattern Space", hatch->patternSpace());
     addDistanceRow("Pattern Scale", hatch->patternScale());
     addBoolRow("Is Pattern Double", hatch->patternDouble());
-    addFieldValue("Hatch Style", hatchStyleText(hatch->hatchStyle(), text));
+    addFieldValue("Hatch Style", KedvoText::hatchStyleText(hatch->hatchStyle(), text));
     for (int loop = 0; loop < hatch->numLoops(); ++loop)
         addHatchLoopRows(hatch, loop);
 }

@@ -4,7 +4,12 @@
 #include "PxApDocument.h"
 #include "PxDbDatabase.h"
 #include "PxDbHandle.h"
+#include "PxDbHatch.h"
+#include "PxDbMText.h"
 #include "PxDbMain.h"
+#include "PxDbMline.h"
+#include "PxDbPolygonMesh.h"
+#include "PxDbVertex.h"
 #include "PxRxClass.h"
 #include "PxStatus.h"
 #include "PxUnits.h"
@@ -21,7 +26,7 @@ struct CodeText {
 };
 
 // How a code that a table does not list is shown.
-enum class Fallback { kUnknown, kUnknownWithCode, kNumber };
+enum class Fallback { kUnknown, kUnknownWithCode, kNumber, kEmpty };
 
 const char* tableText(std::span<const CodeText> table, int code, Fallback fallback, CString& str) {
     for (const CodeText& entry : table) {
@@ -39,6 +44,9 @@ const char* tableText(std::span<const CodeText> table, int code, Fallback fallba
         break;
     case Fallback::kNumber:
         str.Format("%d", code);
+        break;
+    case Fallback::kEmpty:
+        str.Empty();
         break;
     }
     return str;
@@ -107,6 +115,35 @@ const CodeText kMtextFlowDirections[] = {{1, "Left to Right"},
                                          {3, "Top to Bottom"},
                                          {4, "Bottom to Top"},
                                          {5, "By Style"}};
+
+const CodeText kLineSpacingStyles[] = {{PxDb::kAtLeast, "At Least"}, {PxDb::kExactly, "Exactly"}};
+
+const CodeText kVertex2dTypes[] = {{PxDb::k2dVertex, "2D Vertex"},
+                                   {PxDb::k2dSplineCtlVertex, "Spline Control Vertex"},
+                                   {PxDb::k2dSplineFitVertex, "Spline Fit Vertex"},
+                                   {PxDb::k2dCurveFitVertex, "Curve Fit Vertex"}};
+
+const CodeText kVertex3dTypes[] = {{PxDb::k3dSimpleVertex, "3D Vertex"},
+                                   {PxDb::k3dControlVertex, "3D Control Vertex"},
+                                   {PxDb::k3dFitVertex, "3D Fit Vertex"}};
+
+const CodeText kPolyMeshTypes[] = {{PxDb::kSimpleMesh, "Simple Mesh"},
+                                   {PxDb::kQuadSurfaceMesh, "Quad Surface Mesh"},
+                                   {PxDb::kCubicSurfaceMesh, "Cubic Surface Mesh"},
+                                   {PxDb::kBezierSurfaceMesh, "Bezier Surface Mesh"}};
+
+const CodeText kMlineJustifications[] = {
+    {Mline::kTop, "Top"}, {Mline::kZero, "Zero"}, {Mline::kBottom, "Bottom"}};
+
+const CodeText kHatchPatternTypes[] = {{PxDbHatch::kUserDefined, "User Defined"},
+                                       {PxDbHatch::kPreDefined, "Pre Defined"},
+                                       {PxDbHatch::kCustomDefined, "Custom Defined"}};
+
+const CodeText kHatchStyles[] = {
+    {PxDbHatch::kNormal, "Normal"}, {PxDbHatch::kOuter, "Outer"}, {PxDbHatch::kIgnore, "Ignore"}};
+
+const CodeText kLongTransactionTypes[] = {
+    {0, "Same Database"}, {1, "Xref Database"}, {2, "Unrelated Database"}};
 
 const CodeText kDuplicateRecordCloning[] = {{0, "Not Applicable"}, {1, "Ignore"},
                                             {2, "Replace"},        {3, "Xref Mangle Name"},
@@ -254,6 +291,38 @@ const char* mtextAttachmentText(int attachment, CString& str) {
 
 const char* mtextFlowDirText(int flowDirection, CString& str) {
     return tableText(kMtextFlowDirections, flowDirection, Fallback::kUnknown, str);
+}
+
+const char* lineSpacingStyleText(int style, CString& str) {
+    return tableText(kLineSpacingStyles, style, Fallback::kUnknown, str);
+}
+
+const char* vertex2dTypeText(int type, CString& str) {
+    return tableText(kVertex2dTypes, type, Fallback::kEmpty, str);
+}
+
+const char* vertex3dTypeText(int type, CString& str) {
+    return tableText(kVertex3dTypes, type, Fallback::kUnknown, str);
+}
+
+const char* polyMeshTypeText(int type, CString& str) {
+    return tableText(kPolyMeshTypes, type, Fallback::kUnknown, str);
+}
+
+const char* mlineJustificationText(int justification, CString& str) {
+    return tableText(kMlineJustifications, justification, Fallback::kUnknown, str);
+}
+
+const char* hatchPatternTypeText(int type, CString& str) {
+    return tableText(kHatchPatternTypes, type, Fallback::kNumber, str);
+}
+
+const char* hatchStyleText(int style, CString& str) {
+    return tableText(kHatchStyles, style, Fallback::kNumber, str);
+}
+
+const char* longTransactionTypeText(int type, CString& str) {
+    return tableText(kLongTransactionTypes, type, Fallback::kUnknown, str);
 }
 
 const char* duplicateRecordCloningText(int mergeStyle, CString& str) {

@@ -43,6 +43,17 @@ const char* textVertModeText(int mode, CString& str);
 const char* hatchLoopTypeText(int loopType, CString& str);
 const char* mtextAttachmentText(int attachment, CString& str);
 const char* mtextFlowDirText(int flowDirection, CString& str);
+const char* lineSpacingStyleText(int style, CString& str);
+// Empty for a type the table does not list.
+const char* vertex2dTypeText(int type, CString& str);
+const char* vertex3dTypeText(int type, CString& str);
+const char* polyMeshTypeText(int type, CString& str);
+const char* mlineJustificationText(int justification, CString& str);
+// The number itself for a type or style the tables do not list.
+const char* hatchPatternTypeText(int type, CString& str);
+const char* hatchStyleText(int style, CString& str);
+// Same database, xref database or unrelated database (0, 1, 2).
+const char* longTransactionTypeText(int type, CString& str);
 const char* duplicateRecordCloningText(int mergeStyle, CString& str);
 const char* orthoViewText(int view, CString& str);
 const char* xrefStatusText(int status, CString& str);

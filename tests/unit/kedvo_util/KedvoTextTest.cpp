@@ -65,7 +65,20 @@ TEST(KedvoText, ConvertersGiveTheirTableTextsAndFallbacks) {
         {filerTypeText, 10, "*Unknown* (10)"},
         {osnapModeText, 6, "*Unknown* (6)"},
         {osnapModeText, 0, "*Unknown* (0)"},
-        {osnapModeText, 10, "Near"},
+                {osnapModeText, 10, "Near"},
+        {vertex2dTypeText, 3, "Curve Fit Vertex"},
+        {vertex2dTypeText, 9, ""},
+        {vertex3dTypeText, 1, "3D Control Vertex"},
+        {vertex3dTypeText, 9, "*Unknown*"},
+        {polyMeshTypeText, 8, "Bezier Surface Mesh"},
+        {mlineJustificationText, 2, "Bottom"},
+        {lineSpacingStyleText, 2, "Exactly"},
+        {hatchPatternTypeText, 2, "Custom Defined"},
+        {hatchPatternTypeText, 7, "7"},
+        {hatchStyleText, 1, "Outer"},
+        {hatchStyleText, 5, "5"},
+        {longTransactionTypeText, 1, "Xref Database"},
+        {longTransactionTypeText, 3, "*Unknown*"},
     };
     for (const Case& c : cases) {
         CString text;
