@@ -16,6 +16,7 @@
 #include "rx/VstlDynamicLinker.h"
 #include "rx/VstlRuntime.h"
 #include "ui/VstlDefaultContextMenus.h"
+#include "ui/VstlProfile.h"
 
 #include <cstdlib>
 #include <filesystem>
@@ -34,33 +35,10 @@ std::string& executablePath() {
     return path;
 }
 
-std::string& profileFolder() {
-    static std::string folder;
-    return folder;
-}
-
-std::string defaultProfileFolder() {
-    if (const char* config = std::getenv("XDG_CONFIG_HOME"); config != nullptr && *config != '\0')
-        return (fs::path(config) / "vestrel").string();
-    if (const char* home = std::getenv("HOME"); home != nullptr && *home != '\0')
-        return (fs::path(home) / ".config" / "vestrel").string();
-    return (fs::temp_directory_path() / "vestrel").string();
-}
-
 } // namespace
 
 const char* vstlHostExecutablePath() {
     return executablePath().c_str();
-}
-
-void vstlSetProfileFolder(std::string folder) {
-    profileFolder() = std::move(folder);
-}
-
-const std::string& vstlProfileFolder() {
-    if (profileFolder().empty())
-        profileFolder() = defaultProfileFolder();
-    return profileFolder();
 }
 
 namespace {

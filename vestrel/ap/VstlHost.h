@@ -12,7 +12,7 @@ struct VstlHostOptions {
     std::string profileFolder;         // empty: the user's configuration folder
     std::vector<std::string> drawings; // opened at start, in order, instead of a new drawing
     bool showLogo = true;
-    bool strict = false; // stop at the first failed line, with an error status
+    bool strict = false;    // stop at the first failed line, with an error status
     std::string monitorLog; // the file the modules' monitor log is written to, when not empty
 };
 
@@ -28,8 +28,5 @@ private:
     VstlHostOptions options_;
 };
 
-// The running host executable's path, and the folder of the host profile.
+// The running host executable's path.
 const char* vstlHostExecutablePath();
-const std::string& vstlProfileFolder();
-// Empty: the user's configuration folder.
-void vstlSetProfileFolder(std::string folder);

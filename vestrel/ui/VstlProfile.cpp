@@ -3,14 +3,42 @@
 #include "ed/VstlCommandLine.h"
 
 #include "PxUtPrintf.h"
-#include "ap/VstlHost.h"
+
 #include "io/VstlFileReplace.h"
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <system_error>
 
 namespace fs = std::filesystem;
+
+namespace {
+
+std::string& profileFolder() {
+    static std::string folder;
+    return folder;
+}
+
+std::string defaultProfileFolder() {
+    if (const char* config = std::getenv("XDG_CONFIG_HOME"); config != nullptr && *config != '\0')
+        return (fs::path(config) / "vestrel").string();
+    if (const char* home = std::getenv("HOME"); home != nullptr && *home != '\0')
+        return (fs::path(home) / ".config" / "vestrel").string();
+    return (fs::temp_directory_path() / "vestrel").string();
+}
+
+} // namespace
+
+void vstlSetProfileFolder(std::string folder) {
+    profileFolder() = std::move(folder);
+}
+
+const std::string& vstlProfileFolder() {
+    if (profileFolder().empty())
+        profileFolder() = defaultProfileFolder();
+    return profileFolder();
+}
 
 VstlProfile& vstlProfile() {
     static VstlProfile profile;

@@ -24,6 +24,11 @@ private:
 
 VstlProfile& vstlProfile();
 
+// The folder the profile lives in; until one is set, the user's configuration folder.
+const std::string& vstlProfileFolder();
+// Empty: the user's configuration folder.
+void vstlSetProfileFolder(std::string folder);
+
 // Sets a setting the user chose; when the profile cannot be written, says so on the command
 // line (the value holds for the session) and returns false.
 bool vstlSaveSetting(const std::string& key, const std::string& value);

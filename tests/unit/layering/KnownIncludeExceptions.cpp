@@ -31,7 +31,7 @@ const std::vector<IncludeException>& knownIncludeExceptions() {
         {"vestrel/db/PxDbSymbolTableRecords.cpp", "io/"},
         {"vestrel/db/PxDbViewRecords.cpp", "io/"},
         {"vestrel/db/PxDbXrecord.cpp", "io/"},
-        // Host: the command line and the dialog system reach the session's documents.
+        // Host: the command line reaches the session's documents.
         {"vestrel/ed/VstlCommandProcessor.cpp", "ap/"},
         {"vestrel/ed/VstlCurrentSpace.cpp", "ap/"},
         {"vestrel/ed/VstlInput.cpp", "ap/"},
@@ -39,7 +39,6 @@ const std::vector<IncludeException>& knownIncludeExceptions() {
         {"vestrel/ed/commands/VstlFileCommands.cpp", "ap/"},
         {"vestrel/ed/commands/VstlUndoCommands.cpp", "ap/"},
         {"vestrel/ed/commands/VstlViewCommands.cpp", "ap/"},
-        {"vestrel/ui/VstlProfile.cpp", "ap/"},
     };
     return exceptions;
 }
