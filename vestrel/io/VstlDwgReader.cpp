@@ -202,8 +202,10 @@ Vstl::ErrorStatus VstlDwgReader::readObject() {
         return Vstl::eDwgNotRecoverable;
     if (Vstl::ErrorStatus es = readFields(object.get(), entry, std::move(record)); es != Vstl::eOk)
         return es;
+    // An erased object is not drawn or used: one that RECOVER left out stays in the file so.
     bool leaveOut = false;
-    if (Vstl::ErrorStatus es = vstlCheckReadObject(object.get(), leaveOut); es != Vstl::eOk)
+    if (Vstl::ErrorStatus es = erased ? Vstl::eOk : vstlCheckReadObject(object.get(), leaveOut);
+        es != Vstl::eOk)
         return es;
     erased = erased || leaveOut;
     if (stub == nullptr) {

@@ -220,7 +220,7 @@ Vstl::ErrorStatus VstlDxfDrawing::readObject(const std::string& className) {
     if (object == nullptr)
         return es;
     bool leaveOut = false;
-    if (es = vstlCheckReadObject(object.get(), leaveOut); es != Vstl::eOk)
+    if (es = erased ? Vstl::eOk : vstlCheckReadObject(object.get(), leaveOut); es != Vstl::eOk)
         return es;
     VstlDbFilePart::adopt(database_, object.release(), id.stub(), erased || leaveOut);
     return Vstl::eOk;

@@ -189,6 +189,11 @@ TEST_F(DamagedValue, AnObjectWhoseOwnNumbersAreNotFiniteIsLeftOutByRecovery) {
     ASSERT_NE(left, nullptr);
     EXPECT_TRUE(left->isErased());
     left->close();
+    // The recovered drawing, saved, opens without a problem.
+    ASSERT_EQ(recovered->saveAs(path("recovered.dwg").c_str()), Vstl::eOk);
+    read(path("recovered.dwg"), false, es, report);
+    EXPECT_EQ(es, Vstl::eOk);
+    EXPECT_EQ(report, "");
 }
 
 // The file with the first occurrence of from replaced by to (of the same length), its checksum
