@@ -1,3 +1,5 @@
+#include "PxDbReferenceIndex.h"
+#include "inspect/KedvoUiTdmObjects.h"
 #include "inspect/KedvoUiTdcDbObjectBase.h"
 
 #include "CMenu.h"
@@ -26,9 +28,9 @@
 
 namespace {
 
-constexpr std::array<int, 7> kObjectButtons = {
-    IDC_KEDVO_DXF,      IDC_KEDVO_XDATA,    IDC_KEDVO_EXT_DICT,  IDC_KEDVO_REACTORS,
-    IDC_KEDVO_DATABASE, IDC_KEDVO_DOCUMENT, IDC_KEDVO_REFERENCES};
+constexpr std::array<int, 8> kObjectButtons = {
+    IDC_KEDVO_DXF,      IDC_KEDVO_XDATA,    IDC_KEDVO_EXT_DICT,   IDC_KEDVO_REACTORS,
+    IDC_KEDVO_DATABASE, IDC_KEDVO_DOCUMENT, IDC_KEDVO_REFERENCES, IDC_KEDVO_REFERENCED_BY};
 
 void enableControl(CWnd* page, int id, bool enable) {
     if (CWnd* control = page->GetDlgItem(id); control != nullptr)
@@ -58,6 +60,7 @@ ON_BN_CLICKED(IDC_KEDVO_REACTORS, &KedvoUiTdcDbObjectBase::OnShowReactors)
 ON_BN_CLICKED(IDC_KEDVO_XDATA, &KedvoUiTdcDbObjectBase::OnShowXdata)
 ON_BN_CLICKED(IDC_KEDVO_DOCUMENT, &KedvoUiTdcDbObjectBase::OnShowDocument)
 ON_BN_CLICKED(IDC_KEDVO_REFERENCES, &KedvoUiTdcDbObjectBase::OnShowReferences)
+ON_BN_CLICKED(IDC_KEDVO_REFERENCED_BY, &KedvoUiTdcDbObjectBase::OnShowReferencedBy)
 END_MESSAGE_MAP()
 
 KedvoUiTdcDbObjectBase::KedvoUiTdcDbObjectBase() = default;
@@ -170,6 +173,7 @@ void KedvoUiTdcDbObjectBase::updateObjectButtons(CWnd* page, PxDbObject* object)
         (hardPointers.length() + softPointers.length() + hardOwnership.length() +
          softOwnership.length()) > 0;
     enableControl(page, IDC_KEDVO_REFERENCES, references);
+    enableControl(page, IDC_KEDVO_REFERENCED_BY, object->database() != nullptr);
     enableControl(page, IDC_KEDVO_DATABASE, object->database() != nullptr);
     enableControl(page, IDC_KEDVO_DOCUMENT, hasDocument(object->database()));
 }
@@ -255,6 +259,24 @@ void KedvoUiTdcDbObjectBase::showReferences() {
     if (!collectReferences(hardPointers, softPointers, hardOwnership, softOwnership))
         return;
     KedvoUiTdmReferences dialog(hardPointers, softPointers, hardOwnership, softOwnership, this);
+    dialog.DoModal();
+}
+
+void KedvoUiTdcDbObjectBase::showReferencedBy() {
+    PxArray<PxDbReferrer> referrers;
+    if (currentObjectId.isNull() || pxdbGetReferrers(currentObjectId, referrers) != Vstl::eOk)
+        return;
+    PxDbObjectIdArray ids;
+    CStringArray kinds;
+    for (const PxDbReferrer& referrer : referrers) {
+        ids.append(referrer.id);
+        kinds.Add(pxdbReferenceKindName(referrer.kind));
+    }
+    char handle[20] = "";
+    currentObjectId.handle().getIntoAsciiBuffer(handle, sizeof handle);
+    CString title;
+    title.Format("Referenced By %s", handle);
+    KedvoUiTdmObjects dialog(ids, this, title, &kinds);
     dialog.DoModal();
 }
 

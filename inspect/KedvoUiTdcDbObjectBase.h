@@ -201,6 +201,8 @@ public:
     virtual void showDatabase();
     virtual void showDocument();
     virtual void showReferences();
+    // The objects that refer to the current one, from the database's reverse-reference index.
+    virtual void showReferencedBy();
     virtual bool collectReferences(PxDbObjectIdArray& hardPointers, PxDbObjectIdArray& softPointers,
                                    PxDbObjectIdArray& hardOwnership,
                                    PxDbObjectIdArray& softOwnership);
@@ -215,6 +217,7 @@ protected:
     afx_msg void OnShowDatabase() { showDatabase(); }
     afx_msg void OnShowDocument() { showDocument(); }
     afx_msg void OnShowReferences() { showReferences(); }
+    afx_msg void OnShowReferencedBy() { showReferencedBy(); }
 
     // Opens the current object for read, erased ones too; a failure is shown in a box.
     PxDbObject* openCurrentForButton();

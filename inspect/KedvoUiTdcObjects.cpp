@@ -10,7 +10,8 @@ ON_LBN_SELCHANGE(IDC_KEDVO_OBJECT_LISTBOX, &KedvoUiTdcObjects::OnSelChangeList)
 ON_BN_CLICKED(IDC_KEDVO_DATABASE, &KedvoUiTdcObjects::OnDatabase)
 END_MESSAGE_MAP()
 
-KedvoUiTdcObjects::KedvoUiTdcObjects(const PxDbObjectIdArray& objectIds) : m_objectIds(objectIds) {}
+KedvoUiTdcObjects::KedvoUiTdcObjects(const PxDbObjectIdArray& objectIds, const CStringArray* notes)
+    : m_objectIds(objectIds), m_notes(notes) {}
 
 void KedvoUiTdcObjects::DoDataExchange(CDataExchange* pDX) {
     KedvoUiTdcDbObjectBase::DoDataExchange(pDX);
@@ -26,7 +27,10 @@ BOOL KedvoUiTdcObjects::OnInitDialog() {
         if (pxdbOpenObject(object, m_objectIds[i], PxDb::kForRead, true) != Vstl::eOk)
             continue;
         CString text;
-        const int entry = m_objects.AddString(KedvoText::objectText(object, text));
+        KedvoText::objectText(object, text);
+        if (m_notes != nullptr && i < m_notes->GetSize())
+            text += "  " + m_notes->GetAt(i);
+        const int entry = m_objects.AddString(text);
         m_objects.SetItemData(entry, static_cast<DWORD_PTR>(i));
         object->close();
     }

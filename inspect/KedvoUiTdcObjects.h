@@ -3,13 +3,16 @@
 
 #include "CListBox.h"
 #include "CListCtrl.h"
+#include "CStringArray.h"
 #include "PxDbObjectId.h"
 #include "inspect/KedvoUiTdcDbObjectBase.h"
 
 class KedvoUiTdcObjects : public KedvoUiTdcDbObjectBase {
 public:
-    // The ids stay the caller's; they must live as long as the page.
-    explicit KedvoUiTdcObjects(const PxDbObjectIdArray& objectIds);
+    // The ids (and the notes shown after their entries, one per id) stay the caller's; they
+    // must live as long as the page.
+    explicit KedvoUiTdcObjects(const PxDbObjectIdArray& objectIds,
+                               const CStringArray* notes = nullptr);
 
     BOOL OnInitDialog() override;
     // index: into the caller's id array.
@@ -23,6 +26,7 @@ protected:
 
 private:
     const PxDbObjectIdArray& m_objectIds;
+    const CStringArray* m_notes;
     CListBox m_objects;
     CListCtrl m_list;
 

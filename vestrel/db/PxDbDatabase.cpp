@@ -17,6 +17,7 @@
 #include "db/VstlDbActiveDatabases.h"
 #include "db/VstlDbDefaultDrawing.h"
 #include "db/VstlDbObjectState.h"
+#include "db/VstlReferenceIndex.h"
 
 #include <cmath>
 
@@ -56,6 +57,7 @@ PxDbDatabase::~PxDbDatabase() {
     if (pxdbHostApplicationServices()->workingDatabase() == this)
         pxdbHostApplicationServices()->setWorkingDatabase(nullptr);
     undo_->clear();
+    vstlReferenceIndexForget(this);
     deleteObjects();
 }
 
@@ -94,6 +96,7 @@ Vstl::ErrorStatus PxDbDatabase::addPxDbObject(PxDbObjectId& id, PxDbObject* obje
     if (undo_->isRecording())
         undo_->recordAppend(stub);
     id = PxDbObjectId(stub);
+    vstlReferenceIndexTouch(stub);
     reactors_.notify([&](PxDbDatabaseReactor& r) { r.objectAppended(this, object); });
     return Vstl::eOk;
 }

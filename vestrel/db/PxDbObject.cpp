@@ -14,6 +14,7 @@
 #include "db/VstlDbMemoryFiler.h"
 #include "db/VstlDbObjectState.h"
 #include "db/VstlDbXdata.h"
+#include "db/VstlReferenceIndex.h"
 
 #include <algorithm>
 
@@ -359,6 +360,7 @@ void VstlDbObjectState::sendCloseNotifications(PxDbObject* object) {
 void VstlDbObjectState::sendObjectClosed(PxDbObject* object, bool wrote) {
     if (!wrote || object->stub_ == nullptr || object->stub_->unappended)
         return;
+    vstlReferenceIndexTouch(object->stub_);
     const PxDbObjectId id = object->objectId();
     sendToReactors(
         object, [id](PxDbObjectReactor& r) { r.objectClosed(id); },
@@ -409,6 +411,7 @@ void VstlDbObjectState::restore(PxDbObject* object, const std::vector<std::uint8
     object->mode_ = PxDb::kForWrite;
     object->undoing_ = true;
     object->dwgInFields(&filer);
+    vstlReferenceIndexTouch(object->stub_);
     object->undoing_ = undoing;
     object->mode_ = mode;
 }
