@@ -11,7 +11,7 @@
 #include "db/VstlDbFields.h"
 #include "db/VstlDbObjectState.h"
 
-#include "io/VstlDxfOwnFields.h"
+#include "db/VstlDxfOwnFields.h"
 #include <algorithm>
 #include <iterator>
 #include <strings.h>
@@ -119,8 +119,7 @@ PxDbDatabase* PxDbBlockTableRecord::xrefDatabase(bool includeUnresolved) const {
     const VstlXrefLink* link = isFromExternalReference_ ? vstlXrefLink(objectId()) : nullptr;
     if (link == nullptr || link->database == nullptr)
         return nullptr;
-    return link->status == PxDb::kXrfResolved || includeUnresolved ? link->database.get()
-                                                                    : nullptr;
+    return link->status == PxDb::kXrfResolved || includeUnresolved ? link->database.get() : nullptr;
 }
 
 PxDb::XrefStatus PxDbBlockTableRecord::xrefStatus() const {

@@ -7,10 +7,10 @@
 #include "PxRxClass.h"
 #include "db/VstlDbObjectState.h"
 
+#include "db/VstlDxfOwnFields.h"
 #include <algorithm>
 #include <cstring>
 #include <strings.h>
-#include "io/VstlDxfOwnFields.h"
 
 PXRX_DXF_DEFINE_MEMBERS(PxDbDictionary, PxDbObject, PxDb::kDwgCurrent, 0, 0, "DICTIONARY", nullptr)
 PXRX_DXF_DEFINE_MEMBERS(PxDbDictionaryWithDefault, PxDbDictionary, PxDb::kDwgCurrent, 0, 0,

@@ -2,7 +2,7 @@
 
 #include "PxRxClass.h"
 #include "db/VstlDbFields.h"
-#include "io/VstlDxfOwnFields.h"
+#include "db/VstlDxfOwnFields.h"
 
 PXRX_DXF_DEFINE_MEMBERS(PxDbDimStyleTableRecord, PxDbSymbolTableRecord, PxDb::kDwgCurrent, 0, 0,
                         "DIMSTYLE", nullptr)

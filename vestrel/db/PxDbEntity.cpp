@@ -14,7 +14,7 @@
 #include "db/VstlDbFields.h"
 #include "db/VstlDbObjectState.h"
 
-#include "io/VstlDxfOwnFields.h"
+#include "db/VstlDxfOwnFields.h"
 #include <strings.h>
 
 PXRX_NO_CONS_DEFINE_MEMBERS(PxDbEntity, PxDbObject)

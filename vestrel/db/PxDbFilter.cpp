@@ -4,9 +4,9 @@
 #include "PxDbDwgFiler.h"
 #include "PxRxClass.h"
 
+#include "db/VstlDxfOwnFields.h"
 #include <algorithm>
 #include <strings.h>
-#include "io/VstlDxfOwnFields.h"
 
 PXRX_NO_CONS_DEFINE_MEMBERS(PxDbFilter, PxDbObject)
 PXRX_DXF_DEFINE_MEMBERS(PxDbLayerFilter, PxDbFilter, PxDb::kDwgCurrent, 0, 0, "LAYER_FILTER",

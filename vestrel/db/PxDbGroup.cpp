@@ -6,8 +6,8 @@
 #include "PxDbEntity.h"
 #include "PxRxClass.h"
 
+#include "db/VstlDxfOwnFields.h"
 #include <algorithm>
-#include "io/VstlDxfOwnFields.h"
 
 PXRX_DXF_DEFINE_MEMBERS(PxDbGroup, PxDbObject, PxDb::kDwgCurrent, 0, 0, "GROUP", nullptr)
 

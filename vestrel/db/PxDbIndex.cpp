@@ -2,7 +2,7 @@
 
 #include "PxRxClass.h"
 #include "db/VstlDbFields.h"
-#include "io/VstlDxfOwnFields.h"
+#include "db/VstlDxfOwnFields.h"
 
 PXRX_NO_CONS_DEFINE_MEMBERS(PxDbIndex, PxDbObject)
 

@@ -5,7 +5,7 @@
 #include "PxDbSymbolTableRecord.h"
 #include "PxResBuf.h"
 #include "PxRxClass.h"
-#include "io/VstlDxfOwnFields.h"
+#include "db/VstlDxfOwnFields.h"
 
 PXRX_CONS_DEFINE_MEMBERS(PxDbLongTransaction, PxDbObject, 0)
 

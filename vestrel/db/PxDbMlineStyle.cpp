@@ -3,8 +3,8 @@
 #include "PxRxClass.h"
 #include "db/VstlDbFields.h"
 
+#include "db/VstlDxfOwnFields.h"
 #include <algorithm>
-#include "io/VstlDxfOwnFields.h"
 
 PXRX_DXF_DEFINE_MEMBERS(PxDbMlineStyle, PxDbObject, PxDb::kDwgCurrent, 0, 0, "MLINESTYLE", nullptr)
 

@@ -2,7 +2,7 @@
 #include "PxDbDwgFiler.h"
 #include "PxDbLayout.h"
 #include "PxRxClass.h"
-#include "io/VstlDxfOwnFields.h"
+#include "db/VstlDxfOwnFields.h"
 
 PXRX_DXF_DEFINE_MEMBERS(PxDbPlotSettings, PxDbObject, PxDb::kDwgCurrent, 0, 0, "PLOTSETTINGS",
                         nullptr)

@@ -3,8 +3,8 @@
 
 #include "PxDbDwgFiler.h"
 #include "PxRxClass.h"
+#include "db/VstlDxfOwnFields.h"
 #include "db/VstlIdKindFiling.h"
-#include "io/VstlDxfOwnFields.h"
 
 PXRX_DXF_DEFINE_MEMBERS(PxDbProxyObject, PxDbObject, PxDb::kDwgCurrent, 0, 0, "PROXY_OBJECT",
                         nullptr)

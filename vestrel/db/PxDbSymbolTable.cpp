@@ -16,7 +16,7 @@
 #include "PxRxClass.h"
 #include "db/VstlDbObjectState.h"
 
-#include "io/VstlDxfOwnFields.h"
+#include "db/VstlDxfOwnFields.h"
 #include <cctype>
 #include <string>
 #include <strings.h>

@@ -7,8 +7,8 @@
 #include "PxResBuf.h"
 #include "PxRxClass.h"
 
+#include "db/VstlDxfOwnFields.h"
 #include <cstring>
-#include "io/VstlDxfOwnFields.h"
 
 PXRX_NO_CONS_DEFINE_MEMBERS(PxDbSymbolTableRecord, PxDbObject)
 

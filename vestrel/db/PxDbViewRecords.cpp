@@ -4,7 +4,7 @@
 #include "PxDbViewportTableRecord.h"
 #include "PxRxClass.h"
 #include "db/VstlDbFields.h"
-#include "io/VstlDxfOwnFields.h"
+#include "db/VstlDxfOwnFields.h"
 
 PXRX_NO_CONS_DEFINE_MEMBERS(PxDbAbstractViewTableRecord, PxDbSymbolTableRecord)
 PXRX_DXF_DEFINE_MEMBERS(PxDbViewTableRecord, PxDbAbstractViewTableRecord, PxDb::kDwgCurrent, 0, 0,

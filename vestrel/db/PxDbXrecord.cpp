@@ -3,7 +3,7 @@
 #include "PxResBuf.h"
 #include "PxRxClass.h"
 #include "db/VstlDbFields.h"
-#include "io/VstlDxfOwnFields.h"
+#include "db/VstlDxfOwnFields.h"
 
 PXRX_DXF_DEFINE_MEMBERS(PxDbXrecord, PxDbObject, PxDb::kDwgCurrent, 0, 0, "XRECORD", nullptr)
 

@@ -1,4 +1,4 @@
-#include "io/VstlDxfOwnFields.h"
+#include "db/VstlDxfOwnFields.h"
 
 #include "db/VstlDbMemoryFiler.h"
 #include "io/VstlDxfDwgAdapter.h"

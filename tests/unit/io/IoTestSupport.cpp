@@ -1,9 +1,9 @@
 #include "IoTestSupport.h"
 
 #include "PxDbProxyObject.h"
+#include "db/VstlDxfOwnFields.h"
 #include "io/VstlDwgFileFiler.h"
 #include "io/VstlDwgWriter.h"
-#include "io/VstlDxfOwnFields.h"
 
 #include <unistd.h>
 

@@ -2,6 +2,8 @@
 // the values its dwgOutFields writes beyond those of its base class, as items of the value
 // kinds' group codes. A host class files itself with one line in its source:
 //   VSTL_DXF_FIELDS_FROM_DWG(PxDbXrecord, PxDbObject)
+// Declared here, beside the classes that use it; the filing layer implements it
+// (io/VstlDxfOwnFields.cpp).
 #pragma once
 
 #include "PxDbDwgFiler.h"
