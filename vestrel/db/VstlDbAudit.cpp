@@ -450,10 +450,11 @@ void VstlDbAudit::findDuplicateHandles(PxDbDatabase* database,
             continue;
         const PxDbObjectId id(&stub);
         PxDbStub* duplicate = &stub;
+        PxDbStub* keeper = found->second;
         const std::string earlier = className(PxDbObjectId(found->second));
         findings.push_back({describe(id), "its handle is also the handle of a " + earlier, "",
-                            [database, duplicate](std::string& mend) {
-                                giveNewHandle(database, duplicate);
+                            [database, duplicate, keeper](std::string& mend) {
+                                giveNewHandle(database, duplicate, keeper);
                                 mend =
                                     "given the new handle " + handleText(PxDbObjectId(duplicate));
                                 return true;
@@ -461,7 +462,10 @@ void VstlDbAudit::findDuplicateHandles(PxDbDatabase* database,
     }
 }
 
-bool VstlDbAudit::giveNewHandle(PxDbDatabase* database, PxDbStub* stub) {
+bool VstlDbAudit::giveNewHandle(PxDbDatabase* database, PxDbStub* stub, PxDbStub* keeper) {
+    // No other handle leads to the stub any more: the one it had before it was damaged, say.
+    std::erase_if(database->handles_, [stub](const auto& entry) { return entry.second == stub; });
+    database->handles_[keeper->handle] = keeper;
     stub->handle = database->handseed_;
     database->handles_[stub->handle] = stub;
     database->handseed_ = PxDbHandle(stub->handle.value() + 1);

@@ -34,5 +34,6 @@ public:
 private:
     static void findDuplicateHandles(PxDbDatabase* database,
                                      std::vector<VstlAuditFinding>& findings);
-    static bool giveNewHandle(PxDbDatabase* database, PxDbStub* stub);
+    // The later of two stubs under one handle gets a new one; the earlier keeps the handle.
+    static bool giveNewHandle(PxDbDatabase* database, PxDbStub* stub, PxDbStub* keeper);
 };
