@@ -2,6 +2,7 @@
 #pragma once
 
 class PxDbDxfFiler;
+class PxDbIdMapping;
 
 #include "CString.h"
 #include "PxDbObject.h"
@@ -20,6 +21,11 @@ class PxDbLongTransaction : public PxDbObject {
     // Sets both blocks; the type follows from their databases.
     Vstl::ErrorStatus setBlocks(PxDbObjectId origin, PxDbObjectId destination);
     Vstl::ErrorStatus setType(int type);
+    // The id mapping of the check-out or check-in in progress; null between them.
+    PxDbIdMapping* activeIdMap() const { return activeIdMap_; }
+    // Host use: the long transaction manager sets it for the length of a check-out or
+    // check-in (the mapping is not filed).
+    void setActiveIdMap(PxDbIdMapping* idMap) { activeIdMap_ = idMap; }
 
     Vstl::ErrorStatus dwgOutFields(PxDbDwgFiler* filer) const override;
     Vstl::ErrorStatus dwgInFields(PxDbDwgFiler* filer) override;
@@ -30,4 +36,5 @@ private:
     std::int32_t type_ = kSameDb;
     PxDbObjectId origin_;
     PxDbObjectId destination_;
+    PxDbIdMapping* activeIdMap_ = nullptr;
 };

@@ -7,6 +7,7 @@
 #include "PxDbHandle.h"
 
 #include <compare>
+#include <cstdint>
 #include <functional>
 
 class PxDbDatabase;
@@ -36,6 +37,9 @@ public:
     PxDbDatabase* originalDatabase() const;
     // The class of the object, null when it has none.
     PxRxClass* objectClass() const;
+
+    // The id as a 32-bit number, 0 for the null id.
+    std::int32_t asOldId() const;
 
     PxDbStub* stub() const { return stub_; }
     friend auto operator<=>(const PxDbObjectId&, const PxDbObjectId&) = default;

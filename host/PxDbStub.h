@@ -4,6 +4,8 @@
 
 #include "PxDbHandle.h"
 
+#include <cstdint>
+
 class PxDbDatabase;
 class PxDbObject;
 
@@ -16,6 +18,8 @@ public:
     bool erased = false;
     // The append was undone: the object is kept for redo but is not in the drawing.
     bool unappended = false;
+    // The id's number, unique in the session and given in the order the stubs were made.
+    std::int32_t number = 0;
 
     bool isResident() const { return object != nullptr && !unappended; }
 };

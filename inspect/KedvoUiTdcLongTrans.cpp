@@ -8,6 +8,7 @@
 #include "inspect/KedvoUiDlgXdata.h"
 #include "inspect/KedvoUiTdmDatabase.h"
 #include "inspect/KedvoUiTdmEditor.h"
+#include "inspect/KedvoUiTdmIdMap.h"
 #include "instruments/KedvoReferenceFiler.h"
 #include "res/resource.h"
 #include "util/KedvoTools.h"
@@ -34,9 +35,8 @@ BOOL KedvoUiTdcLongTrans::OnInitDialog() {
     m_tree.SelectItem(item);
     setUpFieldValueColumns(m_list);
     showItemProperties(0);
-    // The host records no id mapping on a long transaction.
     if (CWnd* button = GetDlgItem(IDC_KEDVO_SHOW_ID_MAP); button != nullptr)
-        button->EnableWindow(FALSE);
+        button->EnableWindow(m_transaction->activeIdMap() != nullptr);
     return TRUE;
 }
 
@@ -54,15 +54,29 @@ void KedvoUiTdcLongTrans::showItemProperties(int index) {
     fillFieldValueList(m_list);
 }
 
+// The DXF dialog reads the object; one held open for write is lowered to read meanwhile,
+// one held open for read is shown as it is.
 void KedvoUiTdcLongTrans::showDxf() {
-    if (Vstl::ErrorStatus es = m_transaction->downgradeOpen(); es != Vstl::eOk) {
-        KedvoTools::alertErrorStatus(es);
-        return;
+    const bool lowered = m_transaction->isWriteEnabled();
+    if (lowered) {
+        if (Vstl::ErrorStatus es = m_transaction->downgradeOpen(); es != Vstl::eOk) {
+            KedvoTools::alertErrorStatus(es);
+            return;
+        }
     }
     KedvoUiDlgDxf dialog(this, m_transaction);
     dialog.DoModal();
+    if (!lowered)
+        return;
     if (Vstl::ErrorStatus es = m_transaction->upgradeOpen(); es != Vstl::eOk)
         KedvoTools::alertErrorStatus(es);
+}
+
+void KedvoUiTdcLongTrans::showIdMap() {
+    if (PxDbIdMapping* idMap = m_transaction->activeIdMap()) {
+        KedvoUiTdmIdMap browser(*idMap, this, nullptr);
+        browser.DoModal();
+    }
 }
 
 void KedvoUiTdcLongTrans::showExtensionDictionary() {

@@ -26,8 +26,8 @@ public:
     bool collectReferences(PxDbObjectIdArray& hardPointers, PxDbObjectIdArray& softPointers,
                            PxDbObjectIdArray& hardOwnership,
                            PxDbObjectIdArray& softOwnership) override;
-    // The id mapping of the transaction's check-out; the host keeps none on the transaction.
-    virtual void showIdMap() {}
+    // The id mapping of the check-out or check-in in progress, when there is one.
+    virtual void showIdMap();
 
 protected:
     void DoDataExchange(CDataExchange* pDX) override;

@@ -6,6 +6,7 @@
 #include "PxDbIdMapping.h"
 #include "PxGeMatrix3d.h"
 #include "PxGePoint3d.h"
+#include "inspect/KedvoUiTdmIdMap.h"
 #include "reactors/KedvoMonitorLines.h"
 #include "util/KedvoText.h"
 #include "util/KedvoTools.h"
@@ -57,8 +58,9 @@ public:
         text.Format("Begin Insert: \"%s\"", blockName);
         toFrom(text, to, from);
     }
-    void otherInsert(PxDbDatabase* to, PxDbIdMapping&, PxDbDatabase* from) override {
+    void otherInsert(PxDbDatabase* to, PxDbIdMapping& idMap, PxDbDatabase* from) override {
         toFrom("Other Insert", to, from);
+        details(idMap, "Other Insert");
     }
     void abortInsert(PxDbDatabase* to) override { db("Abort Insert", to); }
     void endInsert(PxDbDatabase* to) override { db("End Insert", to); }
@@ -83,13 +85,15 @@ public:
                     KedvoText::point3dText(insertionPoint, pointText));
         toFrom(text, to, from);
     }
-    void otherWblock(PxDbDatabase* to, PxDbIdMapping&, PxDbDatabase* from) override {
+    void otherWblock(PxDbDatabase* to, PxDbIdMapping& idMap, PxDbDatabase* from) override {
         toFrom("Other Wblock", to, from);
+        details(idMap, "Other Wblock");
     }
     void abortWblock(PxDbDatabase* to) override { db("Abort Wblock", to); }
     void endWblock(PxDbDatabase* to) override { db("End Wblock", to); }
-    void beginWblockObjects(PxDbDatabase* database, PxDbIdMapping&) override {
+    void beginWblockObjects(PxDbDatabase* database, PxDbIdMapping& idMap) override {
         db("Begin Wblock Objects", database);
+        details(idMap, "Begin Wblock Objects");
     }
 
     void beginDeepClone(PxDbDatabase* to, PxDbIdMapping& idMap) override {
@@ -98,12 +102,20 @@ public:
         text.Format("Begin Deep Clone: context = %s",
                     KedvoText::deepCloneContextText(idMap.deepCloneContext(), contextText));
         db(text, to);
+        details(idMap, "Begin Deep Clone");
     }
-    void beginDeepCloneXlation(PxDbIdMapping&, Vstl::ErrorStatus*) override {
+    void beginDeepCloneXlation(PxDbIdMapping& idMap, Vstl::ErrorStatus*) override {
         plain("Begin Deep Clone Translation");
+        details(idMap, "Begin Deep Clone Xlation");
     }
-    void abortDeepClone(PxDbIdMapping&) override { plain("Abort Deep Clone"); }
-    void endDeepClone(PxDbIdMapping&) override { plain("End Deep Clone"); }
+    void abortDeepClone(PxDbIdMapping& idMap) override {
+        plain("Abort Deep Clone");
+        details(idMap, "Abort Deep Clone");
+    }
+    void endDeepClone(PxDbIdMapping& idMap) override {
+        plain("End Deep Clone");
+        details(idMap, "End Deep Clone");
+    }
     void partialOpenNotice(PxDbDatabase* database) override { db("Partial Open Notice", database); }
 
 protected:
@@ -114,6 +126,14 @@ protected:
     }
     void toFrom(const char* text, PxDbDatabase* to, PxDbDatabase* from) const {
         KedvoMonitorLines::toFrom(tag_, text, to, from);
+    }
+    // With show details set, the id map browser over the notification's mapping; the
+    // notification returns when it is closed.
+    void details(PxDbIdMapping& idMap, const char* caption) const {
+        if (!showDetails_)
+            return;
+        KedvoUiTdmIdMap browser(idMap, pxedGetVstlDwgView(), caption);
+        browser.DoModal();
     }
 
 private:

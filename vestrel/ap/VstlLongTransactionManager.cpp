@@ -71,6 +71,12 @@ void transformEntity(PxDbObjectId id, const PxGeMatrix3d& xform) {
         entity->close();
 }
 
+// The transaction's mapping while a check-out or check-in runs.
+void setActiveIdMap(PxDbObjectId transId, PxDbIdMapping* idMap) {
+    if (auto* transaction = PxDbLongTransaction::cast(PxDbDatabase::residentObject(transId)))
+        transaction->setActiveIdMap(idMap);
+}
+
 void eraseObject(PxDbObjectId id) {
     PxDbObject* object = nullptr;
     if (pxdbOpenObject(object, id, PxDb::kForWrite) == Vstl::eOk) {
@@ -211,6 +217,7 @@ Vstl::ErrorStatus VstlLongTransactionManager::checkOut(PxDbObjectId& transId,
         return es;
     }
     transaction->close();
+    setActiveIdMap(id, &errorMap);
     notify(id, [&](PxApLongTransactionReactor& r, PxDbLongTransaction& t) {
         r.beginCheckOut(t, objList);
     });
@@ -220,6 +227,7 @@ Vstl::ErrorStatus VstlLongTransactionManager::checkOut(PxDbObjectId& transId,
         notify(id, [](PxApLongTransactionReactor& r, PxDbLongTransaction& t) {
             r.abortLongTransaction(t);
         });
+        setActiveIdMap(id, nullptr);
         eraseObject(id);
         return es;
     }
@@ -232,6 +240,7 @@ Vstl::ErrorStatus VstlLongTransactionManager::checkOut(PxDbObjectId& transId,
     }
     active_[document] = std::move(active);
     notify(id, [](PxApLongTransactionReactor& r, PxDbLongTransaction& t) { r.endCheckOut(t); });
+    setActiveIdMap(id, nullptr);
     transId = id;
     return Vstl::eOk;
 }
@@ -243,6 +252,7 @@ Vstl::ErrorStatus VstlLongTransactionManager::checkIn(PxDbObjectId transId, PxDb
         return Vstl::eInvalidInput;
     if (workSetShowsOrigin(active->destination, active->before, active->origin))
         return Vstl::eSelfReference;
+    setActiveIdMap(transId, &errorMap);
     notify(transId,
            [](PxApLongTransactionReactor& r, PxDbLongTransaction& t) { r.beginCheckIn(t); });
     const PxGeMatrix3d back = active->toWork.inverse();
@@ -287,6 +297,7 @@ Vstl::ErrorStatus VstlLongTransactionManager::checkIn(PxDbObjectId transId, PxDb
             eraseObject(id);
     }
     notify(transId, [](PxApLongTransactionReactor& r, PxDbLongTransaction& t) { r.endCheckIn(t); });
+    setActiveIdMap(transId, nullptr);
     finish(transId, true);
     return Vstl::eOk;
 }

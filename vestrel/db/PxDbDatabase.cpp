@@ -75,7 +75,10 @@ void PxDbDatabase::deleteObjects() {
 }
 
 PxDbStub* PxDbDatabase::newStub(PxDbHandle handle) {
+    // Numbers wrap around after 2^32 stubs, as a 32-bit id would.
+    static std::uint32_t stubsMade = 0;
     PxDbStub& stub = stubs_.emplace_back();
+    stub.number = static_cast<std::int32_t>(++stubsMade);
     stub.database = this;
     stub.handle = handle;
     handles_.emplace(handle, &stub);

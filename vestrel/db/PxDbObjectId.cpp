@@ -17,6 +17,10 @@ PxDbHandle PxDbObjectId::handle() const {
     return stub_ ? stub_->handle : PxDbHandle();
 }
 
+std::int32_t PxDbObjectId::asOldId() const {
+    return stub_ ? stub_->number : 0;
+}
+
 PxDbDatabase* PxDbObjectId::database() const {
     return stub_ ? stub_->database : nullptr;
 }
