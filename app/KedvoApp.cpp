@@ -23,6 +23,7 @@
 #include "app/KedvoUiTdcOptions.h"
 #include "reactors/KedvoReactorState.h"
 #include "res/resource.h"
+#include "testcommands/KedvoMapTestReactor.h"
 #include "util/KedvoModuleInstance.h"
 
 #include <sys/stat.h>
@@ -32,6 +33,8 @@ namespace {
 // The application object's own commands, after those of the command groups.
 const KedvoCommandEntry kAppCommands[] = {
     {"KedvoAbout", "KedvoAbout", 0, kedvoShowAboutBox},
+    {"KedvoMapTestExport", "MapTestExport", 0, kedvoMapTestExport},
+    {"KedvoMapTestImport", "MapTestImport", 0, kedvoMapTestImport},
 };
 
 // The host's dynamic linker, if the registry holds one of the right class.
@@ -73,6 +76,7 @@ PxRx::AppRetCode KedvoApp::onInitApp() {
     pxrxBuildClassHierarchy();
     serviceObject = pxrxRegisterService("KedvoServices");
     getAppEditorReactor();
+    getMapTestReactor();
     pxedRegisterExtendedTab(appFileName, "OptionsDialog");
     addContextMenu();
     if (splash != nullptr)
@@ -91,6 +95,7 @@ PxRx::AppRetCode KedvoApp::onUnloadApp() {
     kedvoRemoveSystemReactors();
     kedvoDeleteTransientReactors();
     removeAppEditorReactor();
+    removeMapTestReactor();
     if (didInit) {
         removeCommands();
         kedvoUnregisterClasses();

@@ -9,6 +9,7 @@
 #include "PxTransactionManager.h"
 #include "PxUtPrintf.h"
 #include "afxwin.h"
+#include "dbclasses/KedvoDbDictRecord.h"
 #include "reactors/KedvoDatabaseReactor.h"
 #include "reactors/KedvoReactorReport.h"
 #include "reactors/KedvoReactorState.h"
@@ -30,11 +31,6 @@ PxEditor* hostEditor() {
     return PxEditor::cast(entry);
 }
 
-// The module's dictionary record class; null while it is not registered.
-const PxRxClass* dictRecordClass() {
-    return pxrxClassNamed("KedvoDbDictRecord");
-}
-
 // True when another active database than this one works with the transaction manager.
 bool isSharedTransactionManager(PxTransactionManager* manager, PxDbDatabase* database) {
     for (PxDbDatabase* other : pxdbActiveDatabaseArray()) {
@@ -46,17 +42,16 @@ bool isSharedTransactionManager(PxTransactionManager* manager, PxDbDatabase* dat
 
 // Appends, depth first, the ids of every dictionary record in the dictionary and in the
 // dictionaries below it.
-void collectDictRecords(const PxDbDictionary* dictionary, const PxRxClass* recordClass,
-                        PxDbObjectIdArray& ids) {
+void collectDictRecords(const PxDbDictionary* dictionary, PxDbObjectIdArray& ids) {
     PxDbDictionaryIterator* entries = dictionary->newIterator();
     for (; !entries->done(); entries->next()) {
         PxDbObject* entry = nullptr;
         if (entries->getObject(entry, PxDb::kForRead) != Vstl::eOk)
             continue;
-        if (recordClass != nullptr && entry->isKindOf(recordClass))
+        if (KedvoDbDictRecord::cast(entry) != nullptr)
             ids.append(entry->objectId());
         else if (const auto* subDictionary = PxDbDictionary::cast(entry))
-            collectDictRecords(subDictionary, recordClass, ids);
+            collectDictRecords(subDictionary, ids);
         entry->close();
     }
     delete entries;
@@ -158,7 +153,7 @@ void KedvoAppEditorReactor::insertDictRecordsByHand(PxDbDatabase* origin, PxDbDa
     PxDbDictionary* named = nullptr;
     if (pxdbOpenObject(named, origin->namedObjectsDictionaryId(), PxDb::kForRead) != Vstl::eOk)
         return;
-    collectDictRecords(named, dictRecordClass(), records);
+    collectDictRecords(named, records);
     named->close();
     for (const PxDbObjectId& id : records) {
         PxDbObject* record = nullptr;

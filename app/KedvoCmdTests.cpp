@@ -5,6 +5,7 @@
 #include "testcommands/KedvoTestExtDict.h"
 #include "testcommands/KedvoTestGeometry.h"
 #include "testcommands/KedvoUiDlgTestCurve.h"
+#include "testcommands/KedvoUiTdmTransDbClones.h"
 
 namespace {
 // Registration order.
@@ -16,6 +17,7 @@ const KedvoCommandEntry kCommands[] = {
     {"KedvoTestGetOsnapPoints", "TestGetOsnapPoints", 0, kedvoTestGetOsnapPoints},
     {"KedvoTestExtDictAdd", "TestExtDictAdd", 0, kedvoTestExtDictAdd},
     {"KedvoTestExtDictRemove", "TextExtDictRemove", 0, kedvoTestExtDictRemove},
+    {"KedvoTestTransDbClones", "TestTransDbClones", 0, kedvoTestTransDbClones},
     {"KedvoTestCurve", "TestCurve", 0, kedvoTestCurve},
     {"KedvoTestWorldDraw", "TestWorldDraw", 0, kedvoTestWorldDraw},
     {"KedvoTestDwgFiler", "TestDwgFiler", 0, kedvoTestDwgFiler},

@@ -120,6 +120,8 @@ class PxDbDatabase : public PxRxObject {
     }
 
     PxDbUndoController* undoController() const { return undo_.get(); }
+    // Stops (true) or resumes (false) recording the changes of this database for undo.
+    void disableUndoRecording(bool disable);
     // The transaction manager of the database's document; databases without one share a
     // manager.
     PxTransactionManager* transactionManager() const;

@@ -375,3 +375,7 @@ PxTransactionManager* PxDbDatabase::transactionManager() const {
 void PxDbDatabase::setTransactionManager(PxTransactionManager* manager) {
     transactionManager_ = manager;
 }
+
+void PxDbDatabase::disableUndoRecording(bool disable) {
+    undo_->setEnabled(!disable);
+}
