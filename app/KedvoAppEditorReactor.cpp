@@ -10,6 +10,7 @@
 #include "PxUtPrintf.h"
 #include "afxwin.h"
 #include "dbclasses/KedvoDbDictRecord.h"
+#include "dbclasses/KedvoDbEntity.h"
 #include "reactors/KedvoDatabaseReactor.h"
 #include "reactors/KedvoReactorReport.h"
 #include "reactors/KedvoReactorState.h"
@@ -123,6 +124,35 @@ void KedvoAppEditorReactor::beginDeepCloneXlation(PxDbIdMapping& idMap, Vstl::Er
     if (kedvoOptions().insertDictEntriesByHand &&
         (context == PxDb::kDcInsert || context == PxDb::kDcInsertCopy))
         insertDictRecordsByHand(origin, destination, idMap);
+}
+
+// After a block or objects deep clone the module's custom entities among the clones check
+// their references; a clone that cannot is erased.
+void KedvoAppEditorReactor::endDeepClone(PxDbIdMapping& idMap) {
+    const PxDb::DeepCloneType context = idMap.deepCloneContext();
+    if (context != PxDb::kDcBlock && context != PxDb::kDcObjects)
+        return;
+    PxDbIdMappingIter pairs(idMap);
+    for (pairs.start(); !pairs.done(); pairs.next()) {
+        PxDbIdPair pair;
+        if (!pairs.getMap(pair))
+            continue;
+        PxDbObject* clone = nullptr;
+        if (Vstl::ErrorStatus es = pxdbOpenObject(clone, pair.value(), PxDb::kForWrite);
+            es != Vstl::eOk) {
+            KedvoTools::printErrorStatus(es);
+            continue;
+        }
+        if (auto* entity = KedvoDbEntity::cast(clone)) {
+            int errorCount = 0;
+            if (Vstl::ErrorStatus es = entity->verifyReferences(errorCount, true);
+                es != Vstl::eOk) {
+                KedvoTools::printErrorStatus(es);
+                clone->erase();
+            }
+        }
+        clone->close();
+    }
 }
 
 // The additional objects of the source's clone set follow the wblock's own objects.

@@ -19,6 +19,7 @@ class KedvoAppEditorReactor : public PxEditorReactor {
     void databaseConstructed(PxDbDatabase* database) override;
     void databaseToBeDestroyed(PxDbDatabase* database) override;
     void beginDeepCloneXlation(PxDbIdMapping& idMap, Vstl::ErrorStatus* status) override;
+    void endDeepClone(PxDbIdMapping& idMap) override;
 
     KedvoCloneSet cloneSet;
     // The owner dictionaries copied in the current translation, each copied once.
