@@ -21,9 +21,11 @@
 #include "app/KedvoUiDlgAboutBox.h"
 #include "app/KedvoUiDlgSplash.h"
 #include "app/KedvoUiTdcOptions.h"
+#include "reactors/KedvoObjReactorEvents.h"
 #include "reactors/KedvoReactorState.h"
 #include "res/resource.h"
 #include "testcommands/KedvoMapTestReactor.h"
+#include "testcommands/KedvoUiDlgObjState.h"
 #include "util/KedvoModuleInstance.h"
 
 #include <sys/stat.h>
@@ -73,6 +75,7 @@ PxRx::AppRetCode KedvoApp::onInitApp() {
 
     kedvoRegisterClasses();
     registerCommands();
+    KedvoObjReactorEvents::setStateDialog(kedvoShowObjectState);
     pxrxBuildClassHierarchy();
     serviceObject = pxrxRegisterService("KedvoServices");
     getAppEditorReactor();
@@ -96,6 +99,7 @@ PxRx::AppRetCode KedvoApp::onUnloadApp() {
     kedvoDeleteTransientReactors();
     removeAppEditorReactor();
     removeMapTestReactor();
+    KedvoObjReactorEvents::setStateDialog(nullptr);
     if (didInit) {
         removeCommands();
         kedvoUnregisterClasses();

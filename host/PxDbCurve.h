@@ -43,6 +43,8 @@ class PxDbCurve : public PxDbEntity {
     virtual bool isClosed() const;
     virtual bool isPeriodic() const;
     Vstl::ErrorStatus getPlane(PxGePlane& plane, PxDb::Planarity& planarity) const override;
+    // A planar curve's coordinate system is the arbitrary-axis system of its plane's normal.
+    void getEcs(PxGeMatrix3d& ecs) const override;
 
     virtual Vstl::ErrorStatus getStartParam(double& param) const;
     virtual Vstl::ErrorStatus getEndParam(double& param) const;

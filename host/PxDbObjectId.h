@@ -29,9 +29,13 @@ public:
     bool isErased() const;
     // True while the object exists (appended and not un-appended by undo).
     bool isResident() const;
+    // Objects stay in memory once read; none is ever left in the file unread.
     bool objectLeftOnDisk() const { return false; }
     bool isEffectivelyErased() const { return isErased(); }
     PxDbHandle handle() const;
+    // The handle of this stub itself; ids are never forwarded (no xref binding), so it is the
+    // same as handle().
+    PxDbHandle nonForwardedHandle() const;
     PxDbDatabase* database() const;
     // The database the object was read from; the same as database() unless forwarded.
     PxDbDatabase* originalDatabase() const;

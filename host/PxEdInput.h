@@ -1,6 +1,7 @@
 // The host's command-line input functions and their replies.
 #pragma once
 
+#include "PxStatus.h"
 #include "VstlTypes.h"
 
 #include <cstddef>
@@ -79,6 +80,9 @@ int pxedGrDraw(const VstlPoint from, const VstlPoint to, int color, int highligh
 // view, 3 the paper-space display (to and from 2 only). PxEd::kRejected otherwise.
 int pxedTrans(const VstlPoint point, const PxResBuf* from, const PxResBuf* to, int displacement,
               VstlPoint result);
+// Makes the paper space viewport of that number current (the user works in it as after
+// MSPACE); eInvalidInput when the current layout has no such viewport that is on.
+Vstl::ErrorStatus pxedSetCurrentVPort(int viewportNumber);
 // 1 while a drag sequence runs, 0 otherwise.
 int pxedIsDragging();
 // The palette colour of an index 1 to 255 as 0xRRGGBB; -1 for any other index.

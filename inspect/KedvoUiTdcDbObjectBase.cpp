@@ -12,6 +12,7 @@
 #include "PxStatus.h"
 #include "afxwin.h"
 #include "inspect/KedvoUiDlgDxf.h"
+#include "inspect/KedvoUiDlgObjectId.h"
 #include "inspect/KedvoUiDlgReactors.h"
 #include "inspect/KedvoUiDlgXdata.h"
 #include "inspect/KedvoUiTdmDatabase.h"
@@ -334,7 +335,10 @@ BOOL KedvoUiTdcDbObjectBase::OnCommand(WPARAM wParam, LPARAM lParam) {
         changeCloneSet(id == ID_KEDVO_ADD_TO_SET);
         return TRUE;
     }
-    if (code == 0 && id == ID_KEDVO_OBJECT_ID_DETAILS)
+    if (code == 0 && id == ID_KEDVO_OBJECT_ID_DETAILS) {
+        KedvoUiDlgObjectId dialog(currentObjectId, this);
+        dialog.DoModal();
         return TRUE;
+    }
     return KedvoUiTdcRxObjectBase::OnCommand(wParam, lParam);
 }

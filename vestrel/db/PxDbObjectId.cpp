@@ -17,6 +17,10 @@ PxDbHandle PxDbObjectId::handle() const {
     return stub_ ? stub_->handle : PxDbHandle();
 }
 
+PxDbHandle PxDbObjectId::nonForwardedHandle() const {
+    return handle();
+}
+
 std::int32_t PxDbObjectId::asOldId() const {
     return stub_ ? stub_->number : 0;
 }

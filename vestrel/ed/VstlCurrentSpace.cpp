@@ -2,8 +2,10 @@
 
 #include "PxDbBlockTableRecord.h"
 #include "PxDbDatabase.h"
+#include "PxDbHostApplicationServices.h"
 #include "PxDbMain.h"
 #include "PxDbViewport.h"
+#include "PxEdInput.h"
 #include "ap/VstlDocManager.h"
 
 namespace {
@@ -78,4 +80,13 @@ std::vector<PxDbObjectId> vstlEnterableViewports(const PxDbDatabase* database) {
             viewports.push_back(id);
     }
     return viewports;
+}
+
+Vstl::ErrorStatus pxedSetCurrentVPort(int viewportNumber) {
+    const PxDbDatabase* database = pxdbHostApplicationServices()->workingDatabase();
+    for (PxDbObjectId id : vstlEnterableViewports(database)) {
+        if (enterableNumber(database, id) == viewportNumber)
+            return vstlSetActiveViewport(database, id);
+    }
+    return Vstl::eInvalidInput;
 }

@@ -556,6 +556,15 @@ Vstl::ErrorStatus PxDbCurve::transformBy(const PxGeMatrix3d& transform) {
     return Vstl::eOk;
 }
 
+void PxDbCurve::getEcs(PxGeMatrix3d& ecs) const {
+    PxGePlane plane;
+    PxDb::Planarity planarity = PxDb::kNonPlanar;
+    if (getPlane(plane, planarity) == Vstl::eOk && planarity == PxDb::kPlanar)
+        ecs.setToPlaneToWorld(plane.normal());
+    else
+        ecs.setToIdentity();
+}
+
 Vstl::ErrorStatus PxDbCurve::getTransformedCopy(const PxGeMatrix3d& transform,
                                                 PxDbEntity*& copy) const {
     copy = nullptr;
