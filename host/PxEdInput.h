@@ -67,7 +67,8 @@ const char* pxedGetAppName();
 struct PxResBuf;
 
 // Asks for a file name on the command line. flags: 1 a new file (it need not exist), 4 any
-// extension (otherwise ".extension" is added to a name without one). RETURN takes
+// extension (otherwise ".extension" is added to a name without one; of a list such as
+// "shx;ttf" the first). RETURN takes
 // defaultName when there is one, else answers PxEd::kNone. result receives the path as a
 // string the caller releases with pxutDelBuffer.
 int pxedGetFileD(const char* title, const char* defaultName, const char* extension, int flags,

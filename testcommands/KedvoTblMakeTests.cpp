@@ -362,7 +362,7 @@ void makeView() {
     CString name;
     if (KedvoTools::promptNewSymbolName("View name", PxDbViewTableRecord::desc(), name) != 3)
         return;
-    KedvoUiPrKeyWordDef direction("\nView direction [Top/BOttom/Front/BAck/Left/Right]",
+    KedvoUiPrKeyWordDef direction("View direction [Top/BOttom/Front/BAck/Left/Right]",
                                   "Top BOttom Front BAck Left Right", "Top");
     if (direction.execute() != KedvoUiPrBase::kOk)
         return;

@@ -11,6 +11,7 @@
 #include "ap/VstlDocManager.h"
 #include "base/VstlText.h"
 #include "ed/VstlCommandHelp.h"
+#include "db/VstlDbActiveDatabases.h"
 #include "ed/VstlCommandLine.h"
 #include "rx/VstlDynamicLinker.h"
 
@@ -157,6 +158,16 @@ void VstlCommandProcessor::runLine(const std::string& line) {
     execute(words[0]);
 }
 
+// A command opens its objects for one step and closes them; what it leaves open is a fault of
+// the command, reported so that its author sees it.
+void VstlCommandProcessor::warnOfOpenObjects(const std::string& name) const {
+    int open = 0;
+    for (PxDbDatabase* database : vstlActiveDatabases())
+        open += database->numOpenObjects();
+    if (open > 0)
+        pxutPrintf("\nWarning: %d object(s) left open by %s.", open, name.c_str());
+}
+
 bool VstlCommandProcessor::execute(const std::string& typedName) {
     PxEditor* editor = pxedEditor();
     PxEdCommand* command = pxedRegCmds()->lookupTypedCmd(typedName.c_str());
@@ -200,6 +211,8 @@ bool VstlCommandProcessor::execute(const std::string& typedName) {
         linker.leaveModule();
     }
     --depth_;
+    if (depth_ == 0)
+        warnOfOpenObjects(name);
     bool failed = failed_;
     bool cancelled = cancelled_;
     cancelled_ = outerCancelled;

@@ -34,6 +34,7 @@ public:
     bool stoppedAtFailure() const { return stoppedAtFailure_; }
 
 private:
+    void warnOfOpenObjects(const std::string& name) const;
     void runLine(const std::string& line);
     // The editor waits at "Command: " with no command running; the input context's
     // reactors are told when that begins and ends.

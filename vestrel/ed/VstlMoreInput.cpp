@@ -96,9 +96,12 @@ int pxedGetFileD(const char* title, const char* defaultName, const char* extensi
             break;
         }
         fs::path path(reply);
+        // A list of extensions ("shx;ttf") offers its first one for a name without any.
         if ((flags & kFileAnyExtension) == 0 && !path.has_extension() && extension != nullptr &&
-            *extension != '\0')
-            path += "." + std::string(extension);
+            *extension != '\0') {
+            std::string first(extension);
+            path += "." + first.substr(0, first.find(';'));
+        }
         std::error_code error;
         if ((flags & kFileNew) == 0 && !fs::exists(path, error)) {
             vstlCommandLine().write(vstlFormat("\nCannot find file \"%s\".", path.c_str()));

@@ -398,8 +398,15 @@ int dluToPixels(int value, int base, int units) {
 }
 
 // The actions, each with its least number of arguments.
-bool showAction(HWND dialog, const Arguments&) {
-    vstlCommandLine().write("\n" + vstlShowDialog(dialog));
+bool showAction(HWND dialog, const Arguments& arguments) {
+    if (arguments.empty()) {
+        vstlCommandLine().write("\n" + vstlShowDialog(dialog));
+        return true;
+    }
+    HWND control = findControl(dialog, arguments[0], false);
+    if (control == nullptr)
+        return false;
+    vstlCommandLine().write("\n" + vstlShowControl(control));
     return true;
 }
 
@@ -667,7 +674,7 @@ bool helpAction(HWND dialog, const Arguments& arguments);
 
 const Action kActions[] = {
     {"help", 0, helpAction, "@help"},
-    {"show", 0, showAction, "@show"},
+    {"show", 0, showAction, "@show [CONTROL]"},
     {"click", 1, clickAction, "@click CONTROL"},
     {"check", 2, checkAction, "@check CONTROL on|off"},
     {"tab", 1, tabAction, "@tab LABEL"},

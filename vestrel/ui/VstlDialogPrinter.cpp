@@ -197,6 +197,14 @@ void writeControls(const VstlWindowHandle& window, bool tabs, const std::string&
 
 } // namespace
 
+std::string vstlShowControl(HWND control) {
+    std::ostringstream out;
+    if (!vstlIsWindow(control))
+        return "No such control.";
+    writeControl(*control, "", out);
+    return out.str().substr(1);
+}
+
 std::string vstlShowDialog(HWND dialog) {
     std::ostringstream out;
     if (!vstlIsWindow(dialog))

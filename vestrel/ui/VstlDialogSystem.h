@@ -42,8 +42,9 @@ bool vstlRunDialogAction(HWND dialog, const std::string& line);
 // A press of a button as the user makes it: automatic check boxes and radio buttons change,
 // the parent hears BN_CLICKED.
 void vstlClickButton(HWND button);
-// The text of the "@show" action.
+// The text of the "@show" action: the whole dialog, or one control with its contents.
 std::string vstlShowDialog(HWND dialog);
+std::string vstlShowControl(HWND control);
 // A control's kind as "@show" names it ("check box", "tree", ...).
 std::string vstlControlKind(const VstlWindowHandle& control);
 // What changed from one "@show" text to the next: each changed or new line under the line of

@@ -275,3 +275,28 @@ TEST_F(NotificationOrder, ADocumentSaysItBeginsToCloseBeforeItGoes) {
     }
     EXPECT_EQ(closing, (Log{"beginClose", "docCloseWillStart", "documentToBeDestroyed"}));
 }
+
+namespace {
+PxDbObjectId gLeftOpenId;
+PxDbObject* gLeftOpen = nullptr;
+void openAndForget() {
+    pxdbOpenObject(gLeftOpen, gLeftOpenId, PxDb::kForRead);
+}
+} // namespace
+
+TEST_F(NotificationOrder, ACommandThatLeavesAnObjectOpenIsWarned) {
+    gLeftOpenId = line(0, 0, 10, 0);
+    ASSERT_EQ(
+        pxedRegCmds()->addCommand("OPENTEST", "OpenAndForget", "OpenAndForget", 0, openAndForget),
+        Vstl::eOk);
+    ScriptedInput input({});
+    vstlCommandProcessor().execute("OpenAndForget");
+    EXPECT_NE(input.output.find("\nWarning: 1 object(s) left open by OPENANDFORGET."),
+              std::string::npos)
+        << input.output;
+    gLeftOpen->close();
+    ScriptedInput again({});
+    vstlCommandProcessor().execute("LINE");
+    EXPECT_EQ(again.output.find("left open"), std::string::npos) << again.output;
+    pxedRegCmds()->removeGroup("OPENTEST");
+}
