@@ -79,6 +79,7 @@ protected:
     std::unique_ptr<PxGeCurve3d> makeGeCurve() const override;
     bool setFromGeCurve(const PxGeCurve3d& curve) override;
     PxGeVector3d curveNormal() const override { return normal_; }
+    bool canTransformBy(const PxGeMatrix3d& transform) const override;
     double toGeParam(double param) const override;
     double fromGeParam(double geParam) const override;
     double geParamRate(double param) const override;

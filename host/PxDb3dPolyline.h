@@ -54,6 +54,8 @@ protected:
     bool setFromGeCurve(const PxGeCurve3d& curve) override;
     void listFields() const override;
     void subClose() override;
+    double toGeParam(double param) const override;
+    double fromGeParam(double geParam) const override;
 
 private:
     std::vector<PxGePoint3d> positions() const;
@@ -61,4 +63,7 @@ private:
     std::unique_ptr<VstlOwnedVertices> vertices_;
     PxDb::Poly3dType polyType_ = PxDb::k3dSimplePoly;
     bool closed_ = false;
+    // Of the simple kind's line chain: the segment of each piece, and the segments in all.
+    mutable std::vector<int> pieceSegments_;
+    mutable int segments_ = 0;
 };

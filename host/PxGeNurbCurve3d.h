@@ -126,6 +126,7 @@ private:
     int findSpan(double param) const;
     void unwrapPeriodic();
     void insertKnotOnce(double param);
+    bool setPeriodicInterval(const PxGeInterval& range);
 
     int degree_ = 1;
     PxGeKnotVector knots_;

@@ -1,5 +1,7 @@
-// Tolerances of the geometry library: points closer than equalPoint are equal; vectors whose
-// difference (or angle, for direction tests) is below equalVector are equal.
+// Tolerances of the geometry library: points closer than equalPoint are equal, the distance
+// growing with the coordinates beyond a magnitude of one (equalPoint times the largest
+// coordinate, so that it stays above the rounding of points far from the origin); vectors
+// whose difference (or angle, for direction tests) is below equalVector are equal.
 #pragma once
 
 class PxGeTol {

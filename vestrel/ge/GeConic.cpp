@@ -25,10 +25,14 @@ double sweepEnd(double start, double end) {
 }
 
 void quarterSpans(double from, double to, std::vector<double>& params) {
-    const int pieces = std::max(1, static_cast<int>(std::ceil((to - from) / PxGe::kHalfPi - 1e-9)));
-    params.clear();
-    for (int i = 0; i <= pieces; ++i)
-        params.push_back(from + (to - from) * i / pieces);
+    // Breaks at the axis ends (the multiples of a quarter turn), where a flat ellipse turns
+    // sharply, so that no span straddles one.
+    params.assign({from});
+    const double eps = 1e-12 * (1.0 + std::fabs(from) + std::fabs(to));
+    for (double k = std::floor(from / PxGe::kHalfPi) + 1.0; k * PxGe::kHalfPi < to - eps; k += 1.0)
+        if (k * PxGe::kHalfPi > from + eps)
+            params.push_back(k * PxGe::kHalfPi);
+    params.push_back(to);
 }
 
 PxGeBoundBlock3d box(const PxGePoint3d& center, const PxGeVector3d& u, const PxGeVector3d& v,

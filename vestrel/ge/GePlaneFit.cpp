@@ -1,10 +1,18 @@
 #include "GePlaneFit.h"
 
+#include "GeTolerance.h"
+
+#include <algorithm>
+
 namespace GePlaneFit {
 
 Flatness fit(const PxGePoint3dArray& points, const PxGeTol& tol, PxGePlane& plane,
              PxGeLine3d& line) {
     const PxGePoint3d p0 = points.first();
+    double size = 0.0;
+    for (const PxGePoint3d& p : points)
+        size = std::max(size, GeTolerance::magnitude(p));
+    const double pointTol = GeTolerance::pointTol(tol, size);
     int far = 0;
     for (int i = 0; i < points.length(); ++i)
         if (points[i].distanceTo(p0) > points[far].distanceTo(p0))
@@ -20,14 +28,14 @@ Flatness fit(const PxGePoint3dArray& points, const PxGeTol& tol, PxGePlane& plan
             off = i;
         }
     }
-    if (offDistance <= tol.equalPoint()) {
+    if (offDistance <= pointTol) {
         const PxGeVector3d u = line.direction();
         plane.set(p0, u, u.perpVector());
         return Flatness::kLinear;
     }
     plane.set(p0, line.direction().crossProduct(points[off] - p0).normal());
     for (const PxGePoint3d& p : points)
-        if (plane.distanceTo(p) > tol.equalPoint())
+        if (plane.distanceTo(p) > pointTol)
             return Flatness::kNeither;
     return Flatness::kPlanar;
 }

@@ -51,12 +51,17 @@ bool PxGeCircArc3d::transformBy(const PxGeMatrix3d& m) {
     const PxGeVector3d x = m * (refVec_ * radius_);
     const PxGeVector3d y = m * (yAxis() * radius_);
     const double r = x.length();
-    if (r == 0.0 || std::fabs(y.length() - r) > 1e-9 * r ||
-        !x.isPerpendicularTo(y, PxGeTol(0, 1e-9)))
+    const double ry = y.length();
+    // The image axes are compared as directions, so that circles of any size transform alike.
+    if (!(r > 0.0) || !(ry > 0.0) || std::fabs(ry - r) > 1e-9 * r)
+        return false;
+    const PxGeVector3d unitX = x / r;
+    const PxGeVector3d unitY = y / ry;
+    if (std::fabs(unitX.dotProduct(unitY)) > 1e-9)
         return false;
     center_ = m * center_;
-    refVec_ = x / r;
-    normal_ = x.crossProduct(y).normal();
+    refVec_ = unitX;
+    normal_ = unitX.crossProduct(unitY).normal();
     radius_ = r;
     return true;
 }

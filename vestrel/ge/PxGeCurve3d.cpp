@@ -2,6 +2,7 @@
 
 #include "GeNumeric.h"
 #include "GePlaneFit.h"
+#include "GeTolerance.h"
 #include "PxGeCurveCurveInt3d.h"
 #include "PxGeLine3d.h"
 #include "PxGeNurbCurve3d.h"
@@ -148,7 +149,7 @@ bool PxGeCurve3d::isOn(const PxGePoint3d& point, const PxGeTol& tol) const {
 
 bool PxGeCurve3d::isOn(const PxGePoint3d& point, double& param, const PxGeTol& tol) const {
     const double t = closestParamTo(point, tol);
-    if (evalPoint(t).distanceTo(point) > tol.equalPoint())
+    if (!evalPoint(t).isEqualTo(point, tol))
         return false;
     param = t;
     return true;

@@ -1,5 +1,6 @@
 #include "PxGeLinearEnt3d.h"
 
+#include "GeTolerance.h"
 #include "PxGeLine3d.h"
 #include "PxGeLineSeg3d.h"
 #include "PxGeNurbCurve3d.h"
@@ -220,7 +221,8 @@ bool PxGeLinearEnt3d::isPerpendicularTo(const PxGeLinearEnt3d& other, const PxGe
 bool PxGeLinearEnt3d::isColinearTo(const PxGeLinearEnt3d& other, const PxGeTol& tol) const {
     PxGeLine3d line;
     getLine(line);
-    return isParallelTo(other, tol) && line.distanceTo(other.point_) <= tol.equalPoint();
+    return isParallelTo(other, tol) &&
+           line.distanceTo(other.point_) <= GeTolerance::pointTol(tol, point_, other.point_);
 }
 
 bool PxGeLinearEnt3d::intersectWith(const PxGeLinearEnt3d& other, PxGePoint3d& point,
@@ -241,8 +243,9 @@ bool PxGeLinearEnt3d::intersectWith(const PxGeLinearEnt3d& other, PxGePoint3d& p
     const PxGePoint3d p2 = other.evalPoint(t);
     if (!p1.isEqualTo(p2, tol))
         return false;
-    const double sTol = tol.equalPoint() / std::sqrt(a);
-    const double tTol = tol.equalPoint() / std::sqrt(c);
+    const double pointTol = GeTolerance::pointTol(tol, p1, p2);
+    const double sTol = pointTol / std::sqrt(a);
+    const double tTol = pointTol / std::sqrt(c);
     if (!PxGeInterval(range_).setTolerance(sTol).contains(s) ||
         !PxGeInterval(other.range_).setTolerance(tTol).contains(t))
         return false;

@@ -263,10 +263,14 @@ PxGeCurve3d& PxGeNurbCurve3d::reverseParam() {
 bool PxGeNurbCurve3d::setInterval(const PxGeInterval& range) {
     if (!range.isBounded())
         return false;
-    // Where the interval reaches past an end the curve is lengthened first, then trimmed.
     PxGeNurbCurve3d curve = *this;
     const PxGeInterval own = interval();
     const double eps = knots_.tolerance();
+    if (periodic_ && range.length() <= own.length() + eps &&
+        (range.lowerBound() < own.lowerBound() - eps ||
+         range.upperBound() > own.upperBound() + eps))
+        return setPeriodicInterval(range);
+    // Where the interval reaches past an end the curve is lengthened first, then trimmed.
     if (range.lowerBound() < own.lowerBound() - eps &&
         !GeNurbExtend::extendTo(curve, range.lowerBound()))
         return false;
@@ -276,6 +280,41 @@ bool PxGeNurbCurve3d::setInterval(const PxGeInterval& range) {
     if (!curve.hardTrimByParams(range.lowerBound(), range.upperBound()))
         return false;
     *this = curve;
+    return true;
+}
+
+bool PxGeNurbCurve3d::setPeriodicInterval(const PxGeInterval& range) {
+    // A window of a periodic curve across its seam: the part up to the seam and the part after
+    // it, one period on, joined. Windows wholly past an end move back by whole periods first.
+    const PxGeInterval own = interval();
+    const double period = own.length();
+    const double eps = knots_.tolerance();
+    double lower = range.lowerBound();
+    while (lower >= own.upperBound() - eps)
+        lower -= period;
+    while (lower < own.lowerBound() - eps)
+        lower += period;
+    const double upper = lower + range.length();
+    if (upper <= own.upperBound() + eps) {
+        PxGeNurbCurve3d curve = *this;
+        if (!curve.hardTrimByParams(lower, std::min(upper, own.upperBound())))
+            return false;
+        *this = curve;
+        return true;
+    }
+    PxGeNurbCurve3d first = *this;
+    PxGeNurbCurve3d second = *this;
+    if (!first.hardTrimByParams(lower, own.upperBound()) ||
+        !second.hardTrimByParams(own.lowerBound(), upper - period) ||
+        !first.joinWith(second, PxGeTol(1e-6, 1e-6)))
+        return false;
+    // The joined curve runs over [lower, upper]; it takes the parameters asked for.
+    const double shift = range.lowerBound() - lower;
+    PxGeDoubleArray knots = first.knots_.getArray();
+    for (int i = 0; i < knots.length(); ++i)
+        knots[i] += shift;
+    first.knots_.set(knots);
+    *this = first;
     return true;
 }
 

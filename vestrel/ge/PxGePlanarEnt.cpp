@@ -1,5 +1,6 @@
 #include "PxGePlanarEnt.h"
 
+#include "GeTolerance.h"
 #include "PxGeLinearEnt3d.h"
 
 #include <cmath>
@@ -31,7 +32,7 @@ bool PxGePlanarEnt::transformBy(const PxGeMatrix3d& m) {
 }
 
 bool PxGePlanarEnt::isOn(const PxGePoint3d& point, const PxGeTol& tol) const {
-    return distanceTo(point) <= tol.equalPoint();
+    return distanceTo(point) <= GeTolerance::pointTol(tol, point, origin_);
 }
 
 void PxGePlanarEnt::getCoordSystem(PxGePoint3d& origin, PxGeVector3d& axis1,

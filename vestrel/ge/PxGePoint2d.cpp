@@ -1,5 +1,6 @@
 #include "PxGePoint2d.h"
 
+#include "GeTolerance.h"
 #include "PxGeLine2d.h"
 #include "PxGeMatrix2d.h"
 
@@ -19,7 +20,8 @@ double PxGePoint2d::distanceTo(const PxGePoint2d& p) const {
 }
 
 bool PxGePoint2d::isEqualTo(const PxGePoint2d& p, const PxGeTol& tol) const {
-    return distanceTo(p) <= tol.equalPoint();
+    return distanceTo(p) <= GeTolerance::pointTol(tol, std::max(GeTolerance::magnitude(*this),
+                                                                GeTolerance::magnitude(p)));
 }
 
 PxGePoint2d& PxGePoint2d::set(double xx, double yy) {

@@ -1,5 +1,6 @@
 #include "PxGePoint3d.h"
 
+#include "GeTolerance.h"
 #include "PxGeMatrix3d.h"
 #include "PxGePlanarEnt.h"
 #include "PxGePoint2d.h"
@@ -20,7 +21,7 @@ double PxGePoint3d::distanceTo(const PxGePoint3d& p) const {
 }
 
 bool PxGePoint3d::isEqualTo(const PxGePoint3d& p, const PxGeTol& tol) const {
-    return distanceTo(p) <= tol.equalPoint();
+    return distanceTo(p) <= GeTolerance::pointTol(tol, *this, p);
 }
 
 PxGePoint3d& PxGePoint3d::set(double xx, double yy, double zz) {

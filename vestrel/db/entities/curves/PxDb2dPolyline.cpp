@@ -285,17 +285,24 @@ Vstl::ErrorStatus PxDb2dPolyline::extend(bool extendStart, const PxGePoint3d& to
     return extendAs([&](PxDbPolyline& flat) { return flat.extend(extendStart, toPoint); });
 }
 
+bool PxDb2dPolyline::canTransformBy(const PxGeMatrix3d& transform) const {
+    // Arcs stay arcs only under a uniform scale; straight segments and the control points of
+    // the spline kinds follow any affine transform that keeps the plane a plane.
+    return transform.isUniScaledOrtho() || isSplineFit() || flatten()->isOnlyLines();
+}
+
 Vstl::ErrorStatus PxDb2dPolyline::transformBy(const PxGeMatrix3d& transform) {
-    if (!transform.isUniScaledOrtho())
+    if (!canTransformBy(transform))
         return Vstl::eCannotScaleNonUniformly;
-    PxGeVector3d normal = normal_;
-    normal.transformBy(transform).normalize();
-    if (Vstl::ErrorStatus es = beginGeometryEdit(); es != Vstl::eOk)
-        return es;
     const PxGeMatrix3d oldToWorld = PxGeMatrix3d().setCoordSystem(
         PxGePoint3d::kOrigin, vstlEcsXAxis(normal_),
         PxGeVector3d(normal_).normalize().crossProduct(vstlEcsXAxis(normal_)),
         PxGeVector3d(normal_).normalize());
+    const PxGeVector3d normal = vstlTransformedPlaneNormal(oldToWorld, transform);
+    if (normal.isZeroLength())
+        return Vstl::eCannotScaleNonUniformly;
+    if (Vstl::ErrorStatus es = beginGeometryEdit(); es != Vstl::eOk)
+        return es;
     const PxGeMatrix3d newToWorld =
         PxGeMatrix3d().setCoordSystem(PxGePoint3d::kOrigin, vstlEcsXAxis(normal),
                                       normal.crossProduct(vstlEcsXAxis(normal)), normal);

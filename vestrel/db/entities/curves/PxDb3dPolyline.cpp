@@ -90,14 +90,32 @@ std::vector<PxGePoint3d> PxDb3dPolyline::positions() const {
 
 std::unique_ptr<PxGeCurve3d> PxDb3dPolyline::makeGeCurve() const {
     switch (polyType_) {
-    case PxDb::k3dSimplePoly:
-        return vstlLineChain(positions(), closed_);
+    case PxDb::k3dSimplePoly: {
+        const std::vector<PxGePoint3d> points = positions();
+        const size_t count = points.size();
+        segments_ = static_cast<int>(closed_ && count > 1 ? count : count > 0 ? count - 1 : 0);
+        return vstlLineChain(points, closed_, &pieceSegments_);
+    }
     case PxDb::k3dQuadSplinePoly:
         return vstlControlSpline(positions(), 2, closed_);
     case PxDb::k3dCubicSplinePoly:
         return vstlControlSpline(positions(), 3, closed_);
     }
     return vstlLineChain(positions(), closed_);
+}
+
+double PxDb3dPolyline::toGeParam(double param) const {
+    geCurve();
+    if (polyType_ != PxDb::k3dSimplePoly)
+        return param;
+    return vstlChainToGeParam(pieceSegments_, segments_, param);
+}
+
+double PxDb3dPolyline::fromGeParam(double geParam) const {
+    geCurve();
+    if (polyType_ != PxDb::k3dSimplePoly)
+        return geParam;
+    return vstlChainFromGeParam(pieceSegments_, segments_, geParam);
 }
 
 bool PxDb3dPolyline::setFromGeCurve(const PxGeCurve3d&) {
@@ -148,7 +166,7 @@ Vstl::ErrorStatus PxDb3dPolyline::explode(PxArray<PxDbEntity*>& entities) const 
     if (polyType_ != PxDb::k3dSimplePoly)
         return Vstl::eCannotExplodeEntity;
     std::vector<PxGePoint3d> points = positions();
-    if (closed_ && points.size() > 2)
+    if (closed_ && points.size() > 1)
         points.push_back(points.front());
     for (size_t i = 0; i + 1 < points.size(); ++i) {
         auto* line = new PxDbLine(points[i], points[i + 1]);

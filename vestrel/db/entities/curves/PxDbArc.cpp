@@ -38,14 +38,17 @@ bool PxDbArc::setFromGeCurve(const PxGeCurve3d& curve) {
         return false;
     const auto& arc = static_cast<const PxGeCircArc3d&>(curve);
     const double sweep = arc.endAng() - arc.startAng();
-    if (sweep <= 0.0 || sweep >= 2.0 * M_PI)
+    constexpr double kFullTurnTol = 1e-12;
+    if (sweep <= 0.0 || sweep > 2.0 * M_PI + kFullTurnTol)
         return false;
     center_ = arc.center();
     radius_ = arc.radius();
     normal_ = arc.normal();
     const double offset = vstlEcsAngle(normal_, arc.refVec());
     startAngle_ = vstlNormalizedAngle(arc.startAng() + offset);
-    endAngle_ = vstlNormalizedAngle(arc.endAng() + offset);
+    // A full turn keeps equal start and end angles, which is how an arc holds one.
+    endAngle_ = sweep >= 2.0 * M_PI - kFullTurnTol ? startAngle_
+                                                   : vstlNormalizedAngle(arc.endAng() + offset);
     return true;
 }
 

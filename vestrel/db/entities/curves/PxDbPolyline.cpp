@@ -12,16 +12,33 @@
 #include "PxUtPrintf.h"
 #include "db/VstlListText.h"
 #include "db/entities/curves/VstlCurveFactory.h"
+#include "ge/GeTolerance.h"
 #include "gi/VstlRecordingGeometry.h"
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 PXRX_DXF_DEFINE_MEMBERS(PxDbPolyline, PxDbCurve, PxDb::kDwgCurrent, 0, 0, "LWPOLYLINE", nullptr)
 
 namespace {
 
-constexpr double kBulgeTol = 1e-12;
+// A bulged segment is drawn as its chord when the arc strays from the chord by no more than
+// the tolerance of the coordinates, or by no more than the rounding of an arc that flat (whose
+// centre lies about chord / (4 bulge) away): the chord is then the more exact of the two.
+bool bulgeIsStraight(const PxGePoint2d& p0, const PxGePoint2d& p1, double bulge, double elevation) {
+    const double b = std::fabs(bulge);
+    if (b == 0.0)
+        return true;
+    const double chord = p0.distanceTo(p1);
+    const double sagitta = 0.5 * b * chord;
+    const double radius = chord * (1.0 + b * b) / (4.0 * b);
+    const double size =
+        std::max({GeTolerance::magnitude(p0), GeTolerance::magnitude(p1), std::fabs(elevation)});
+    constexpr double kArcRounding = 16.0 * std::numeric_limits<double>::epsilon();
+    return sagitta <=
+           std::max(GeTolerance::pointTol(PxGeContext::gTol, size), kArcRounding * radius);
+}
 
 // The arc of a bulged segment from p0 to p1 (bulge = tan(sweep / 4), positive
 // counter-clockwise about the normal), parametrised by its angle from 0 to the sweep.
@@ -214,7 +231,7 @@ PxDbPolyline::SegType PxDbPolyline::segType(unsigned int index) const {
     const PxGePoint2d& p1 = vertices_[(index + 1) % n].point;
     if (p0.isEqualTo(p1))
         return kCoincident;
-    return std::fabs(vertices_[index].bulge) > kBulgeTol ? kArc : kLine;
+    return bulgeIsStraight(p0, p1, vertices_[index].bulge, elevation_) ? kLine : kArc;
 }
 
 std::unique_ptr<PxGeCurve3d> PxDbPolyline::segmentCurve(unsigned int index) const {
@@ -331,8 +348,8 @@ std::unique_ptr<PxGeCurve3d> PxDbPolyline::makeGeCurve() const {
         auto piece = segmentCurve(i);
         if (piece == nullptr)
             continue;
-        // Chain each piece onto the end of the last one exactly, so rounding in the arc
-        // construction does not break the chain.
+        // The pieces meet at the vertices by construction; the loose tolerance only absorbs
+        // the rounding of the arcs' centres.
         if (!curve->appendCurve(std::move(piece), PxGeTol(1e-6, 1e-6)))
             continue;
         segmentPiece_[i] = curve->numCurves() - 1;
@@ -396,6 +413,12 @@ double PxDbPolyline::fromGeParam(double geParam) const {
     const double local = curve.globalToLocalParam(geParam, piece);
     const PxGeCurve3d& pieceCurve = curve.curveAt(piece);
     const double width = pieceWidth(pieceCurve);
+    const PxGeInterval range = curve.interval();
+    // The curve's ends are the first and the last vertex, whatever repeats next to them.
+    if (geParam <= range.lowerBound())
+        return width > 0.0 ? (geParam - range.lowerBound()) / width : 0.0;
+    if (geParam >= range.upperBound())
+        return numSegments() + (width > 0.0 ? (geParam - range.upperBound()) / width : 0.0);
     const double fraction =
         width > 0.0 ? (local - pieceCurve.interval().lowerBound()) / width : 0.0;
     return pieceSegment_[static_cast<size_t>(piece)] + fraction;
@@ -495,8 +518,7 @@ bool PxDbPolyline::canTransformBy(const PxGeMatrix3d& transform) const {
 Vstl::ErrorStatus PxDbPolyline::transformBy(const PxGeMatrix3d& transform) {
     if (!canTransformBy(transform))
         return Vstl::eCannotScaleNonUniformly;
-    PxGeVector3d normal = normal_;
-    normal.transformBy(transform);
+    const PxGeVector3d normal = vstlTransformedPlaneNormal(ecsToWorld(), transform);
     if (normal.isZeroLength())
         return Vstl::eCannotScaleNonUniformly;
     if (Vstl::ErrorStatus es = beginGeometryEdit(); es != Vstl::eOk)
@@ -506,7 +528,7 @@ Vstl::ErrorStatus PxDbPolyline::transformBy(const PxGeMatrix3d& transform) {
         world.push_back(transform * toWorld(vertex.point));
     const double scale = transform.scale();
     const bool mirrors = transform.det() < 0.0;
-    normal_ = normal.normalize();
+    normal_ = normal;
     const PxGeMatrix3d toEcs = ecsToWorld().inverse();
     for (size_t i = 0; i < vertices_.size(); ++i) {
         const PxGePoint3d ecs = toEcs * world[i];

@@ -1,6 +1,7 @@
 // The curve entity that stands for a piece of geometry.
 #include "db/entities/curves/VstlCurveFactory.h"
 
+#include "PxDb3dPolyline.h"
 #include "PxDbArc.h"
 #include "PxDbCircle.h"
 #include "PxDbEllipse.h"
@@ -69,6 +70,8 @@ PxDbCurve* newPolyline(const PxGeCompositeCurve3d& chain, const PxGeVector3d* no
         return PxGePoint2d(v.dotProduct(x), v.dotProduct(y));
     };
     const double elevation = (chain.startPoint() - PxGePoint3d::kOrigin).dotProduct(n);
+    const PxGePlane ownPlane(PxGePoint3d::kOrigin + n * elevation, n);
+    const auto inPlanePoint = [&ownPlane](const PxGePoint3d& p) { return ownPlane.isOn(p); };
     auto polyline = std::make_unique<PxDbPolyline>();
     polyline->setNormal(n);
     polyline->setElevation(elevation);
@@ -85,7 +88,7 @@ PxDbCurve* newPolyline(const PxGeCompositeCurve3d& chain, const PxGeVector3d* no
             return nullptr;
         }
         const PxGePoint3d start = piece.startPoint();
-        if (std::fabs((start - PxGePoint3d::kOrigin).dotProduct(n) - elevation) > 1e-9)
+        if (!inPlanePoint(start) || !inPlanePoint(piece.endPoint()))
             return nullptr;
         polyline->addVertexAt(polyline->numVerts(), inPlane(start), bulge);
     }
@@ -97,6 +100,23 @@ PxDbCurve* newPolyline(const PxGeCompositeCurve3d& chain, const PxGeVector3d* no
         polyline->addVertexAt(polyline->numVerts(), inPlane(chain.endPoint()));
     }
     return polyline.release();
+}
+
+// A chain of straight pieces that leaves every plane of its normal as a 3D polyline; null
+// when a piece is not straight.
+PxDbCurve* new3dPolyline(const PxGeCompositeCurve3d& chain) {
+    if (chain.numCurves() == 0)
+        return nullptr;
+    PxGePoint3dArray points;
+    for (int i = 0; i < chain.numCurves(); ++i) {
+        if (!chain.curveAt(i).isKindOf(PxGe::kLinearEnt3d))
+            return nullptr;
+        points.append(chain.curveAt(i).startPoint());
+    }
+    const bool closed = chain.isClosed();
+    if (!closed)
+        points.append(chain.endPoint());
+    return new PxDb3dPolyline(PxDb::k3dSimplePoly, points, closed);
 }
 
 } // namespace
@@ -118,6 +138,8 @@ PxDbCurve* PxDbCurve::createFromGeCurve(const PxGeCurve3d& curve, const PxGeVect
         if (PxDbCurve* polyline =
                 newPolyline(static_cast<const PxGeCompositeCurve3d&>(curve), normal))
             return polyline;
+        if (PxDbCurve* polyline = new3dPolyline(static_cast<const PxGeCompositeCurve3d&>(curve)))
+            return polyline;
         break;
     default:
         break;
@@ -128,21 +150,64 @@ PxDbCurve* PxDbCurve::createFromGeCurve(const PxGeCurve3d& curve, const PxGeVect
     return nurbs == nullptr ? nullptr : new PxDbSpline(*nurbs);
 }
 
-std::unique_ptr<PxGeCurve3d> vstlLineChain(const std::vector<PxGePoint3d>& points, bool closed) {
-    std::vector<PxGePoint3d> distinct;
-    for (const PxGePoint3d& point : points)
-        if (distinct.empty() || !distinct.back().isEqualTo(point))
-            distinct.push_back(point);
-    if (closed && distinct.size() > 2 && !distinct.back().isEqualTo(distinct.front()))
-        distinct.push_back(distinct.front());
+std::unique_ptr<PxGeCurve3d> vstlLineChain(std::vector<PxGePoint3d> points, bool closed,
+                                           std::vector<int>* pieceSegments) {
+    if (closed && points.size() > 1)
+        points.push_back(points.front());
     auto chain = std::make_unique<PxGeCompositeCurve3d>();
-    if (distinct.size() == 1)
+    std::vector<int> segments;
+    for (size_t i = 0; i + 1 < points.size(); ++i) {
+        if (points[i].isEqualTo(points[i + 1]))
+            continue;
+        // Consecutive vertices meet within the tolerance of their coordinates.
+        if (chain->appendCurve(PxGeLinearEnt3d::make(points[i], points[i + 1] - points[i],
+                                                     PxGeInterval(0.0, 1.0))))
+            segments.push_back(static_cast<int>(i));
+    }
+    if (chain->numCurves() == 0 && !points.empty())
         chain->appendCurve(
-            PxGeLinearEnt3d::make(distinct.front(), PxGeVector3d::kXAxis, PxGeInterval(0, 0)));
-    for (size_t i = 0; i + 1 < distinct.size(); ++i)
-        chain->appendCurve(PxGeLinearEnt3d::make(distinct[i], distinct[i + 1] - distinct[i],
-                                                 PxGeInterval(0.0, 1.0)));
+            PxGeLinearEnt3d::make(points.front(), PxGeVector3d::kXAxis, PxGeInterval(0, 0)));
+    if (pieceSegments != nullptr)
+        *pieceSegments = std::move(segments);
     return chain;
+}
+
+PxGeVector3d vstlTransformedPlaneNormal(const PxGeMatrix3d& planeToWorld,
+                                        const PxGeMatrix3d& transform) {
+    PxGePoint3d origin;
+    PxGeVector3d x;
+    PxGeVector3d y;
+    PxGeVector3d z;
+    planeToWorld.getCoordSystem(origin, x, y, z);
+    const PxGeVector3d u = (transform * x).normal();
+    const PxGeVector3d v = (transform * y).normal();
+    PxGeVector3d normal = u.crossProduct(v);
+    if (normal.length() <= 1e-12)
+        return {};
+    normal.normalize();
+    return transform.det() < 0.0 ? -normal : normal;
+}
+
+double vstlChainToGeParam(const std::vector<int>& pieceSegments, int segments, double param) {
+    if (pieceSegments.empty() || segments <= 0)
+        return 0.0;
+    const int segment = std::clamp(static_cast<int>(std::floor(param)), 0, segments - 1);
+    const auto piece = std::lower_bound(pieceSegments.begin(), pieceSegments.end(), segment);
+    if (piece == pieceSegments.end())
+        return static_cast<double>(pieceSegments.size()) + (param - segments);
+    const auto index = static_cast<double>(piece - pieceSegments.begin());
+    // A segment between repeated vertices has no piece: it sits where the next piece starts.
+    return *piece == segment ? index + (param - segment) : index;
+}
+
+double vstlChainFromGeParam(const std::vector<int>& pieceSegments, int segments, double geParam) {
+    const auto pieces = static_cast<int>(pieceSegments.size());
+    if (pieces == 0 || geParam <= 0.0)
+        return pieces == 0 ? 0.0 : geParam;
+    if (geParam >= pieces)
+        return segments + (geParam - pieces);
+    const int piece = static_cast<int>(std::floor(geParam));
+    return pieceSegments[static_cast<size_t>(piece)] + (geParam - piece);
 }
 
 std::unique_ptr<PxGeCurve3d> vstlControlSpline(std::vector<PxGePoint3d> points, int degree,
