@@ -1,6 +1,8 @@
 #include "GeIntersect.h"
 
+#include "GeConicRoots.h"
 #include "GeNumeric.h"
+#include "GeTolerance.h"
 #include "PxGeCircArc3d.h"
 #include "PxGeCompositeCurve3d.h"
 #include "PxGeEllipArc3d.h"
@@ -150,7 +152,8 @@ void linearLinear(const PxGeLinearEnt3d& a, const PxGeLinearEnt3d& b, const PxGe
         lo = std::max(lo, ra.lowerBound());
     if (ra.isBoundedAbove())
         hi = std::min(hi, ra.upperBound());
-    const double eps = tol.equalPoint() / a.direction().length();
+    const double eps =
+        GeTolerance::pointTol(tol, a.pointOnLine(), b.pointOnLine()) / a.direction().length();
     if (hi < lo - eps)
         return;
     if (hi - lo <= eps) {
@@ -176,7 +179,7 @@ void linearLinear(const PxGeLinearEnt3d& a, const PxGeLinearEnt3d& b, const PxGe
 
 bool onCurve(const PxGeCurve3d& curve, const PxGePoint3d& x, double& param, const PxGeTol& tol) {
     param = curve.closestParamTo(x, tol);
-    return curve.evalPoint(param).distanceTo(x) <= tol.equalPoint();
+    return curve.evalPoint(param).isEqualTo(x, tol);
 }
 
 using Runs = std::vector<std::pair<double, double>>;
@@ -248,7 +251,8 @@ void rootsAlong(const Implicit& f, const PxGeCurve3d& a, const PxGeCurve3d& c, c
     double paramA = 0.0;
     // Only samples whose first-order distance |h| / |grad F| to the carrier is small can lie
     // on a; the exact test is left for those.
-    const double nearCarrier = 1e-6 * sizeOf(c) + tol.equalPoint();
+    const double nearCarrier =
+        1e-6 * sizeOf(c) + GeTolerance::pointTol(tol, c.boundBlock().maxPoint());
     for (size_t i = 0; i < n; ++i) {
         const PxGePoint3d x = c.evalPoint(ts[i]);
         hs[i] = f.value(x);
@@ -296,6 +300,14 @@ void rootsAlong(const Implicit& f, const PxGeCurve3d& a, const PxGeCurve3d& c, c
         const double dhi = dh(ts[hi]);
         if (lo != hi && (dlo < 0.0) != (dhi < 0.0))
             t = GeNumeric::solveBracketed(dh, ddh, ts[lo], ts[hi], ts[i]);
+        const double ht = h(t);
+        if (ht != 0.0 && (ht < 0.0) != (hs[i] < 0.0) && ts[lo] < t && t < ts[hi]) {
+            // The curve dips across the carrier and back between two samples: two crossings
+            // close together, one on either side of the dip.
+            accept(GeNumeric::solveBracketed(h, dh, ts[lo], t, 0.5 * (ts[lo] + t)), PxGe::kXCross);
+            accept(GeNumeric::solveBracketed(h, dh, t, ts[hi], 0.5 * (t + ts[hi])), PxGe::kXCross);
+            continue;
+        }
         accept(t, PxGe::kXCross);
     }
 }
@@ -366,6 +378,81 @@ void implicitVsCurve(const PxGeCurve3d& a, const PxGeCurve3d& c, const PxGeTol& 
     rootsAlong(f, a, c, tol, points, overlaps);
 }
 
+// ---- lines and circles, circles and circles, lines and ellipses in one plane ------------
+
+struct ConicData {
+    bool ellipse = false;
+    PxGePoint3d center;
+    PxGeVector3d normal;
+    PxGeVector3d majorAxis;
+    PxGeVector3d minorAxis;
+    double majorRadius = 0.0;
+    double minorRadius = 0.0;
+};
+
+ConicData conicData(const PxGeCurve3d& c) {
+    ConicData d;
+    if (c.isKindOf(PxGe::kCircArc3d)) {
+        const auto& arc = static_cast<const PxGeCircArc3d&>(c);
+        d.center = arc.center();
+        d.normal = arc.normal();
+        d.majorRadius = d.minorRadius = arc.radius();
+        return d;
+    }
+    const auto& ellipse = static_cast<const PxGeEllipArc3d&>(c);
+    d.ellipse = true;
+    d.center = ellipse.center();
+    d.normal = ellipse.normal();
+    d.majorAxis = ellipse.majorAxis();
+    d.minorAxis = ellipse.minorAxis();
+    d.majorRadius = ellipse.majorRadius();
+    d.minorRadius = ellipse.minorRadius();
+    return d;
+}
+
+// The roots of the carriers that lie on both bounded curves.
+void keepOnBoth(const std::vector<GeConicRoots::Root>& roots, const PxGeCurve3d& a,
+                const PxGeCurve3d& b, const PxGeTol& tol, Points& points) {
+    for (const GeConicRoots::Root& root : roots) {
+        double pa = 0.0;
+        double pb = 0.0;
+        if (onCurve(a, root.point, pa, tol) && onCurve(b, root.point, pb, tol))
+            addPoint(points, root.point, pa, pb, root.touching ? PxGe::kXTangent : PxGe::kXCross);
+    }
+}
+
+// A line, circle or ellipse against a circle (or a line against an ellipse) in one plane, in
+// closed form. False when the pair is not of that kind or the curves coincide.
+bool closedForm(const PxGeCurve3d& a, const PxGeCurve3d& b, const PxGeTol& tol, Points& points) {
+    const int ra = rank(a);
+    const int rb = rank(b);
+    if (ra > 2 || rb > 2 || (ra == 0 && rb == 0) || (ra == 2 && rb == 2) || ra + rb == 3)
+        return false;
+    PxGePlane plane;
+    const PxGeCurve3d& conic = ra >= rb ? a : b;
+    const PxGeCurve3d& other = ra >= rb ? b : a;
+    conic.isPlanar(plane, tol);
+    if (!liesIn(other, plane, tol))
+        return false;
+    const ConicData c = conicData(conic);
+    std::vector<GeConicRoots::Root> roots;
+    if (rank(other) == 0) {
+        const auto& line = static_cast<const PxGeLinearEnt3d&>(other);
+        roots = c.ellipse ? GeConicRoots::lineEllipse(line.pointOnLine(), line.direction(),
+                                                      c.center, c.majorAxis, c.minorAxis,
+                                                      c.majorRadius, c.minorRadius, tol)
+                          : GeConicRoots::lineCircle(line.pointOnLine(), line.direction(), c.center,
+                                                     c.majorRadius, tol);
+    } else {
+        const ConicData d = conicData(other);
+        if (!GeConicRoots::circleCircle(c.center, c.majorRadius, d.center, d.majorRadius, c.normal,
+                                        tol, roots))
+            return false;
+    }
+    keepOnBoth(roots, a, b, tol, points);
+    return true;
+}
+
 // ---- two free-form curves ---------------------------------------------------------------
 
 PxGeInterval boundedRange(const PxGeCurve3d& c, const PxGeCurve3d& other) {
@@ -416,7 +503,7 @@ void newtonPair(const PxGeCurve3d& a, const PxGeInterval& ra, const PxGeCurve3d&
             break;
     }
     const PxGePoint3d pa = a.evalPoint(s);
-    if (pa.distanceTo(b.evalPoint(t)) > tol.equalPoint())
+    if (!pa.isEqualTo(b.evalPoint(t), tol))
         return;
     addPoint(points, pa, s, t, tangentsParallel(a, s, b, t) ? PxGe::kXTangent : PxGe::kXCross);
 }
@@ -553,7 +640,13 @@ void intersectPieces(const PxGeCurve3d& a, const PxGeCurve3d& b, const PxGeTol& 
         generic(a, b, tol, points, overlaps);
         return;
     }
-    if (ra <= rb) {
+    if (closedForm(a, b, tol, points))
+        return;
+    // Between two conics the larger one gives the equation: sampled along the smaller one,
+    // its sign changes cannot slip between two samples.
+    const bool conics = ra >= 1 && ra <= 2 && rb >= 1 && rb <= 2;
+    const bool aGivesEquation = conics ? sizeOf(a) >= sizeOf(b) : ra <= rb;
+    if (aGivesEquation) {
         implicitVsCurve(a, b, tol, points, overlaps);
         return;
     }
@@ -572,6 +665,9 @@ void tidy(Points& points, const Overlaps& overlaps, const PxGeTol& tol) {
               [](const Point& x, const Point& y) { return x.param1 < y.param1; });
     Points kept;
     const double merge = std::max(tol.equalPoint() * 100.0, 1e-9);
+    const auto mergeAt = [merge](const PxGePoint3d& p) {
+        return merge * std::max(1.0, GeTolerance::magnitude(p));
+    };
     // Touching points found by iteration are only good to about the square root of the
     // precision, so two of them that close are one contact.
     const double mergeTouching = 1e-6;
@@ -584,7 +680,7 @@ void tidy(Points& points, const Overlaps& overlaps, const PxGeTol& tol) {
         auto same = std::find_if(kept.begin(), kept.end(), [&](const Point& k) {
             const double d = k.point.distanceTo(p.point);
             const bool touching = k.kind == PxGe::kXTangent || p.kind == PxGe::kXTangent;
-            return d <= merge ||
+            return d <= mergeAt(p.point) ||
                    (touching && d <= mergeTouching * (1.0 + p.point.asVector().length()));
         });
         if (same == kept.end())

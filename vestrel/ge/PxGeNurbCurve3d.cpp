@@ -214,14 +214,17 @@ PxGePoint3d PxGeNurbCurve3d::evalPoint(double param, int numDeriv,
                                        PxGeVector3dArray& derivatives) const {
     const int span = findSpan(param);
     const auto basis = GeBSpline::basisDerivatives(knots_, degree_, span, param, numDeriv);
-    // Derivatives of the homogeneous curve (A, w), then the quotient rule for C = A / w.
+    // Derivatives of the homogeneous curve (A, w), then the quotient rule for C = A / w. The
+    // control points count from the span's first one, so that a curve far from the origin is
+    // evaluated as exactly as one near it.
+    const PxGePoint3d anchor = controlPoints_[span - degree_];
     std::vector<PxGeVector3d> a(numDeriv + 1);
     std::vector<double> w(numDeriv + 1, 0.0);
     for (int k = 0; k <= std::min(numDeriv, degree_); ++k) {
         for (int j = 0; j <= degree_; ++j) {
             const int i = span - degree_ + j;
             const double wi = weightAt(i);
-            a[k] += controlPoints_[i].asVector() * (basis[k][j] * wi);
+            a[k] += (controlPoints_[i] - anchor) * (basis[k][j] * wi);
             w[k] += basis[k][j] * wi;
         }
     }
@@ -235,7 +238,7 @@ PxGePoint3d PxGeNurbCurve3d::evalPoint(double param, int numDeriv,
     derivatives.removeAll();
     for (int k = 1; k <= numDeriv; ++k)
         derivatives.append(c[k]);
-    return PxGePoint3d::kOrigin + c[0];
+    return anchor + c[0];
 }
 
 bool PxGeNurbCurve3d::isPeriodic(double& period) const {
