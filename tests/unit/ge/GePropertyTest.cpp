@@ -1,11 +1,12 @@
 // Random and awkward curves from a fixed seed, checked against answers computed here
 // independently of the library: de Boor's algorithm for NURBS points, adaptive Simpson
-// quadrature of the derivative spline's speed for lengths, dense sampling with golden-section
-// refinement for closest points.
+// quadrature of the derivative spline's speed and of the ellipse's speed for lengths, dense
+// sampling with golden-section refinement for closest points.
 //
 // Tolerances, per quantity (size = the largest coordinate magnitude involved, at least 1):
 //   NURBS point                 1e-11 x size
-//   length, length inverse      1e-8 relative
+//   length, length inverse      1e-8 relative (ellipses: or 1e-10, the library's own
+//                               length tolerance, when that is more)
 //   closest point distance      1e-9 x size beyond the reference
 #include "GeExpect.h"
 #include "PxGeCircArc3d.h"
@@ -264,6 +265,35 @@ TEST(GeProperty, NurbsLengthsMatchQuadratureAndInvert) {
         const double part = rng.uniform(0.05, 0.95) * expected;
         const double param = curve.paramAtLength(s.start(), part);
         EXPECT_NEAR(referenceLength(s, s.start(), param), part, tol) << "case " << c;
+    }
+}
+
+// ---- ellipse arcs ----------------------------------------------------------------------------
+
+TEST(GeProperty, EllipseArcLengthsMatchQuadrature) {
+    Rng rng(11);
+    for (int c = 0; c < 300; ++c) {
+        const Frame f = randomFrame(rng);
+        const double major = rng.decades(1e-4, 1e4);
+        const double ratio = rng.chance(0.3) ? rng.decades(1e-7, 1e-3) : rng.uniform(0.05, 1.0);
+        const double minor = major * ratio;
+        const double start = rng.uniform(-kPi, kPi);
+        const double end = start + rng.uniform(0.01, 2 * kPi);
+        const PxGeEllipArc3d ellipse(f.origin, f.u, f.v, major, minor, start, end);
+        const auto speed = [&](double t) {
+            return std::hypot(major * std::sin(t), minor * std::cos(t));
+        };
+        // Split where the speed turns sharply: at the ends of the axes.
+        std::vector<double> breaks = {start};
+        for (double k = std::ceil(start / (kPi / 2)); k * kPi / 2 < end; k += 1.0)
+            if (k * kPi / 2 > start)
+                breaks.push_back(k * kPi / 2);
+        breaks.push_back(end);
+        double expected = 0.0;
+        for (size_t i = 0; i + 1 < breaks.size(); ++i)
+            expected += simpson(speed, breaks[i], breaks[i + 1], 1e-14 * major);
+        EXPECT_NEAR(ellipse.length(start, end), expected, std::max(1e-8 * expected, 1e-10))
+            << "case " << c << " radii " << major << " " << minor;
     }
 }
 
