@@ -227,7 +227,11 @@ void KedvoAppEditorReactor::mergeDictionary(const PxDbDictionary* source,
     for (; !entries->done(); entries->next()) {
         PxDbObjectId existing;
         if (destination->getAt(entries->name(), existing) == Vstl::eOk) {
-            idMap.assign(PxDbIdPair(entries->objectId(), existing, true, false, true));
+            // An entry that the clone in progress brought along still names the source's
+            // object until the translation, and the mapping has its clone already; only a
+            // record of the destination's own stands for the source's.
+            if (existing.database() == destination->database())
+                idMap.assign(PxDbIdPair(entries->objectId(), existing, true, false, true));
             continue;
         }
         PxDbObject* entry = nullptr;

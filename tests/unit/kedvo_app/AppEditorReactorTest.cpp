@@ -62,6 +62,21 @@ std::vector<std::string> stylesOf(PxDbDatabase& database) {
     return found;
 }
 
+// True when every entry of the database's style dictionary is an object of the database itself
+// (not one of the drawing it came from).
+bool stylesAreItsOwn(PxDbDatabase& database) {
+    PxDbDictionary* styles = KedvoTools::openNamedDictionary(kStyles, &database);
+    if (styles == nullptr)
+        return false;
+    bool own = true;
+    PxDbDictionaryIterator* entries = styles->newIterator();
+    for (; !entries->done(); entries->next())
+        own = own && entries->objectId().database() == &database;
+    delete entries;
+    styles->close();
+    return own;
+}
+
 class HandInsertion : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
@@ -91,6 +106,8 @@ TEST_F(HandInsertion, TwoRecordsOfOneDictionaryBringItOnce) {
     EXPECT_EQ(occurrences(out, kHandInserting), 2) << out;
     EXPECT_EQ(stylesOf(*destination),
               (std::vector<std::string>{"Blue=blue label", "Red=red label"}));
+    // The entries the insert's own clone brought along are translated to the copies.
+    EXPECT_TRUE(stylesAreItsOwn(*destination));
 }
 
 TEST_F(HandInsertion, AnExistingDictionaryGainsOnlyTheMissingEntries) {
