@@ -1,5 +1,7 @@
 #include "dbclasses/KedvoDbDictRecord.h"
 
+#include "dbclasses/KedvoDxfSubclassItems.h"
+
 #include "PxDbDatabase.h"
 #include "PxDbDictionary.h"
 #include "PxDbDwgFiler.h"
@@ -150,22 +152,13 @@ Vstl::ErrorStatus KedvoDbDictRecord::dxfOutFields(PxDbDxfFiler* filer) const {
 Vstl::ErrorStatus KedvoDbDictRecord::dxfInFields(PxDbDxfFiler* filer) {
     if (const Vstl::ErrorStatus es = PxDbObject::dxfInFields(filer); es != Vstl::eOk)
         return es;
-    if (!filer->atSubclassData(kSubclass))
-        return filer->filerStatus();
-    for (;;) {
-        PxResBuf item{};
-        const Vstl::ErrorStatus es = filer->readItem(&item);
-        if (es == Vstl::eEndOfFile)
-            break;
-        if (es != Vstl::eOk)
-            return Vstl::eBadDxfSequence;
-        if (item.restype != kDescriptionCode) {
-            filer->pushBackItem();
-            break;
-        }
+    const auto take = [&](const PxResBuf& item, Vstl::ErrorStatus&) {
+        if (item.restype != kDescriptionCode)
+            return false;
         setDescription(item.resval.string);
-    }
-    return filer->filerStatus();
+        return true;
+    };
+    return kedvoReadSubclassItems(filer, kSubclass, take);
 }
 
 Vstl::ErrorStatus KedvoDbDictRecord::subWblockClone(PxRxObject* owner, PxDbObject*& clone,

@@ -1,5 +1,7 @@
 #include "dbclasses/KedvoDbEntity.h"
 
+#include "dbclasses/KedvoDxfSubclassItems.h"
+
 #include <cstdint>
 
 #include "PxDbBlockTableRecord.h"
@@ -146,27 +148,18 @@ Vstl::ErrorStatus KedvoDbEntity::dxfOutFields(PxDbDxfFiler* filer) const {
 Vstl::ErrorStatus KedvoDbEntity::dxfInFields(PxDbDxfFiler* filer) {
     if (const Vstl::ErrorStatus es = PxDbEntity::dxfInFields(filer); es != Vstl::eOk)
         return es;
-    if (!filer->atSubclassData(kSubclass))
-        return filer->filerStatus();
-    for (;;) {
-        PxResBuf item{};
-        const Vstl::ErrorStatus es = filer->readItem(&item);
-        if (es == Vstl::eEndOfFile)
-            break;
-        if (es != Vstl::eOk)
-            return Vstl::eBadDxfSequence;
-        if (item.restype == kLocationCode) {
+    const auto take = [&](const PxResBuf& item, Vstl::ErrorStatus&) {
+        if (item.restype == kLocationCode)
             setLocation(pointOfItem(item));
-        } else if (item.restype == kDirectionCode) {
+        else if (item.restype == kDirectionCode)
             m_direction = vectorOfItem(item);
-        } else if (item.restype == kNormalCode) {
+        else if (item.restype == kNormalCode)
             m_normal = vectorOfItem(item);
-        } else {
-            filer->pushBackItem();
-            break;
-        }
-    }
-    return filer->filerStatus();
+        else
+            return false;
+        return true;
+    };
+    return kedvoReadSubclassItems(filer, kSubclass, take);
 }
 
 void KedvoDbEntity::transformPlacement(const PxGeMatrix3d& transform) {

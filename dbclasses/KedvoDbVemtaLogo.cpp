@@ -1,5 +1,7 @@
 #include "dbclasses/KedvoDbVemtaLogo.h"
 
+#include "dbclasses/KedvoDxfSubclassItems.h"
+
 #include <cmath>
 #include <cstdint>
 #include <iterator>
@@ -384,15 +386,7 @@ Vstl::ErrorStatus KedvoDbVemtaLogo::dxfOutFields(PxDbDxfFiler* filer) const {
 Vstl::ErrorStatus KedvoDbVemtaLogo::dxfInFields(PxDbDxfFiler* filer) {
     if (const Vstl::ErrorStatus es = KedvoDbEntity::dxfInFields(filer); es != Vstl::eOk)
         return es;
-    if (!filer->atSubclassData(kSubclass))
-        return filer->filerStatus();
-    for (;;) {
-        PxResBuf item{};
-        const Vstl::ErrorStatus es = filer->readItem(&item);
-        if (es == Vstl::eEndOfFile)
-            break;
-        if (es != Vstl::eOk)
-            return Vstl::eBadDxfSequence;
+    const auto take = [&](const PxResBuf& item, Vstl::ErrorStatus&) {
         if (item.restype == kStyleCode) {
             if (const PxDbObjectId id = idOfItem(item); !id.isNull())
                 setStyleId(id);
@@ -402,9 +396,9 @@ Vstl::ErrorStatus KedvoDbVemtaLogo::dxfInFields(PxDbDxfFiler* filer) {
         } else if (item.restype == kScaleCode) {
             setScale(PxGeScale3d(item.resval.point[0], item.resval.point[1], item.resval.point[2]));
         } else {
-            filer->pushBackItem();
-            break;
+            return false;
         }
-    }
-    return filer->filerStatus();
+        return true;
+    };
+    return kedvoReadSubclassItems(filer, kSubclass, take);
 }

@@ -1,5 +1,7 @@
 #include "dbclasses/KedvoDbVemtaLogoStyle.h"
 
+#include "dbclasses/KedvoDxfSubclassItems.h"
+
 #include <cstdint>
 
 #include "PxDbDatabase.h"
@@ -188,28 +190,18 @@ Vstl::ErrorStatus KedvoDbVemtaLogoStyle::dxfOutFields(PxDbDxfFiler* filer) const
 Vstl::ErrorStatus KedvoDbVemtaLogoStyle::dxfInFields(PxDbDxfFiler* filer) {
     if (const Vstl::ErrorStatus es = KedvoDbDictRecord::dxfInFields(filer); es != Vstl::eOk)
         return es;
-    if (!filer->atSubclassData(kSubclass))
-        return filer->filerStatus();
-    for (;;) {
-        PxResBuf item{};
-        const Vstl::ErrorStatus es = filer->readItem(&item);
-        if (es == Vstl::eEndOfFile)
-            break;
-        if (es != Vstl::eOk)
-            return Vstl::eBadDxfSequence;
+    const auto take = [&](const PxResBuf& item, Vstl::ErrorStatus& status) {
         if (item.restype == kSolidFillCode) {
             setSolidFill(item.resval.int16 != 0);
         } else if (item.restype == kLabelCode) {
-            if (const Vstl::ErrorStatus labelStatus = setLabel(item.resval.string);
-                labelStatus != Vstl::eOk)
-                return labelStatus;
+            status = setLabel(item.resval.string);
         } else if (item.restype == kTextStyleCode) {
             if (const PxDbObjectId id = idOfItem(item); !id.isNull())
                 setTextStyleId(id);
         } else {
-            filer->pushBackItem();
-            break;
+            return false;
         }
-    }
-    return filer->filerStatus();
+        return true;
+    };
+    return kedvoReadSubclassItems(filer, kSubclass, take);
 }
