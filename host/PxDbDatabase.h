@@ -236,8 +236,12 @@ class PxDbDatabase : public PxRxObject {
     // Throws away the clones of a mapping whose translation is still pending (a deferred
     // clone), sending the abort notification.
     Vstl::ErrorStatus abortDeepClone(PxDbIdMapping& idMap);
-    // Xref symbols: this host binds no xrefs, so the symbols are always the original ones;
-    // both calls succeed and change nothing.
+    // Xref symbols. While resolved, the content of an xref is seen through the drawing's
+    // dependent records "XREFNAME|NAME". restoreOriginalXrefSymbols suspends that for this
+    // drawing's xrefs and, for a loaded xref drawing, for every block showing it: the content
+    // stands with its own records, as in its file (wblock, insert and save run so).
+    // restoreForwardingXrefSymbols ends it (the calls nest) and brings the dependent records
+    // up to date with the loaded drawings. Both succeed on any database.
     Vstl::ErrorStatus restoreOriginalXrefSymbols();
     Vstl::ErrorStatus restoreForwardingXrefSymbols();
     // The next whole-database wblock copies the objects (as a wblock of a drawing does);

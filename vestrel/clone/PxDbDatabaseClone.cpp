@@ -307,14 +307,6 @@ Vstl::ErrorStatus PxDbDatabase::forceWblockDatabaseCopy() {
     return Vstl::eOk;
 }
 
-Vstl::ErrorStatus PxDbDatabase::restoreOriginalXrefSymbols() {
-    return Vstl::eOk;
-}
-
-Vstl::ErrorStatus PxDbDatabase::restoreForwardingXrefSymbols() {
-    return Vstl::eOk;
-}
-
 // ---- insert ------------------------------------------------------------------------------------
 
 namespace {

@@ -2,6 +2,7 @@
 
 #include "db/VstlDbFields.h"
 #include "db/VstlXrefLinks.h"
+#include "db/VstlXrefSymbols.h"
 
 #include "PxDbDatabaseReactor.h"
 #include "PxDbDictionary.h"
@@ -51,6 +52,7 @@ PxDbDatabase::~PxDbDatabase() {
     // The drawings its external references showed go with it unless another drawing shows
     // them too.
     vstlForgetXrefLinksOf(this);
+    vstlForgetXrefSymbolState(this);
     notifyEventReactors([this](PxRxEventReactor& r) { r.databaseToBeDestroyed(this); });
     reactors_.notify([this](PxDbDatabaseReactor& r) { r.goodbye(this); });
     vstlActiveDatabases().remove(this);

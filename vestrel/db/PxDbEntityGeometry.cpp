@@ -6,6 +6,7 @@
 #include "PxRxClass.h"
 #include "PxUtPrintf.h"
 #include "db/VstlDbMemoryFiler.h"
+#include "db/VstlXrefSymbols.h"
 
 #include <cstring>
 #include <memory>
@@ -14,8 +15,10 @@ std::uint32_t PxDbEntity::setAttributes(PxGiDrawableTraits* traits) {
     if (traits == nullptr)
         return kDrawableNone;
     traits->setColor(colorIndex());
-    traits->setLayer(layerId());
-    traits->setLineType(linetypeId());
+    // Within an external reference's content the drawing's dependent records stand for the
+    // referenced drawing's own.
+    traits->setLayer(vstlShownSymbol(layerId()));
+    traits->setLineType(vstlShownSymbol(linetypeId()));
     traits->setLineTypeScale(linetypeScale());
     traits->setLineWeight(lineWeight());
     return visibility() == PxDb::kInvisible ? kDrawableIsInvisible : kDrawableNone;

@@ -38,6 +38,11 @@ void vstlForgetXrefLinksOf(const PxDbDatabase* database) {
         vstlForgetXrefLink(block);
 }
 
+void vstlSetXrefForwards(PxDbObjectId block, std::map<PxDbObjectId, PxDbObjectId> forwards) {
+    if (auto found = links().find(block); found != links().end())
+        found->second.forwards = std::move(forwards);
+}
+
 const VstlXrefLink* vstlXrefLink(PxDbObjectId block) {
     auto found = links().find(block);
     return found != links().end() ? &found->second : nullptr;
@@ -59,35 +64,6 @@ std::vector<PxDbObjectId> vstlLinkedBlocksOf(const PxDbDatabase* database) {
             blocks.push_back(block);
     }
     return blocks;
-}
-
-std::set<PxDbObjectId> vstlXrefHiddenLayers(PxDbObjectId block) {
-    std::set<PxDbObjectId> hidden;
-    const VstlXrefLink* link = vstlXrefLink(block);
-    const auto* record = PxDbBlockTableRecord::cast(PxDbDatabase::residentObject(block));
-    if (link == nullptr || link->database == nullptr || record == nullptr)
-        return hidden;
-    const std::string prefix = std::string(record->name()) + "|";
-    const auto* layers =
-        PxDbSymbolTable::cast(PxDbDatabase::residentObject(block.database()->layerTableId()));
-    const auto* shownLayers =
-        PxDbSymbolTable::cast(PxDbDatabase::residentObject(link->database->layerTableId()));
-    if (layers == nullptr || shownLayers == nullptr)
-        return hidden;
-    for (PxDbObjectId id : layers->recordIds()) {
-        const auto* layer = PxDbLayerTableRecord::cast(PxDbDatabase::residentObject(id));
-        if (layer == nullptr || id.isErased() || !(layer->isOff() || layer->isFrozen()))
-            continue;
-        const std::string name = layer->name();
-        if (name.size() <= prefix.size() ||
-            !vstlEqualsNoCase(name.substr(0, prefix.size()), prefix))
-            continue;
-        const PxDbObjectId shown =
-            shownLayers->findRecord(name.substr(prefix.size()).c_str(), false);
-        if (!shown.isNull())
-            hidden.insert(shown);
-    }
-    return hidden;
 }
 
 PxDbObjectId vstlContentBlockOf(PxDbObjectId block) {

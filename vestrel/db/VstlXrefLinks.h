@@ -8,9 +8,10 @@
 #include "PxDb.h"
 #include "PxDbObjectId.h"
 
+#include <map>
 #include <memory>
-#include <set>
 #include <string>
+#include <vector>
 
 class PxDbDatabase;
 
@@ -18,10 +19,14 @@ struct VstlXrefLink {
     std::shared_ptr<PxDbDatabase> database; // null unless resolved
     PxDb::XrefStatus status = PxDb::kXrfUnresolved;
     std::string foundPath; // where the file was found; empty when it was not
+    // The loaded drawing's symbol records and the drawing's records that stand for them
+    // (db/VstlXrefSymbols.h).
+    std::map<PxDbObjectId, PxDbObjectId> forwards;
 };
 
 void vstlSetXrefLink(PxDbObjectId block, VstlXrefLink link);
 void vstlForgetXrefLink(PxDbObjectId block);
+void vstlSetXrefForwards(PxDbObjectId block, std::map<PxDbObjectId, PxDbObjectId> forwards);
 // Forgets the links of every block of the database (it is going away).
 void vstlForgetXrefLinksOf(const PxDbDatabase* database);
 // The link of the block; null when it has none.
@@ -29,9 +34,6 @@ const VstlXrefLink* vstlXrefLink(PxDbObjectId block);
 // Every block linked to the loaded database, and the blocks of a database that have links.
 std::vector<PxDbObjectId> vstlBlocksShowing(const PxDbDatabase* loaded);
 std::vector<PxDbObjectId> vstlLinkedBlocksOf(const PxDbDatabase* database);
-// The layers of the loaded drawing whose entities an xref block does not show: those whose
-// dependent layer ("XREFNAME|NAME") in the drawing of the block is off or frozen.
-std::set<PxDbObjectId> vstlXrefHiddenLayers(PxDbObjectId block);
 // The block whose entities a block shows: for a resolved xref the model space of its loaded
 // drawing, for an xref that is not resolved nothing (the null id), for any other block itself.
 PxDbObjectId vstlContentBlockOf(PxDbObjectId block);

@@ -127,7 +127,11 @@ Vstl::ErrorStatus PxDbDatabase::saveAs(const char* fileName, bool backupAndRenam
         history.originalSavedByVersion = PxDb::kDwgCurrent;
     }
     notifyEventReactors([&](PxRxEventReactor& r) { r.beginSave(this, fileName); });
+    // The file gets the drawing's own records; the drawings its xrefs show are not written.
+    const bool original = restoreOriginalXrefSymbols() == Vstl::eOk;
     const std::vector<std::uint8_t> bytes = VstlDwgWriter::write(*this, version, history);
+    if (original)
+        restoreForwardingXrefSymbols();
     const std::string_view content(reinterpret_cast<const char*>(bytes.data()), bytes.size());
     Vstl::ErrorStatus es = vstlWriteFileSafely(fileName, content, backupAndRename);
     if (es != Vstl::eOk) {
@@ -144,8 +148,11 @@ Vstl::ErrorStatus PxDbDatabase::dxfOut(const char* fileName, int, bool) {
     if (fileName == nullptr || *fileName == '\0')
         return Vstl::eInvalidInput;
     notifyEventReactors([&](PxRxEventReactor& r) { r.beginDxfOut(this); });
+    const bool original = restoreOriginalXrefSymbols() == Vstl::eOk;
     Vstl::ErrorStatus es = vstlWriteFileSafely(
         fileName, [this](std::ostream& out) { return vstlDxfWriteStream(*this, out); });
+    if (original)
+        restoreForwardingXrefSymbols();
     if (es != Vstl::eOk) {
         notifyEventReactors([&](PxRxEventReactor& r) { r.abortDxfOut(this); });
         return es;

@@ -13,6 +13,7 @@
 #include "PxUtPrintf.h"
 #include "base/VstlText.h"
 #include "db/VstlXrefLinks.h"
+#include "db/VstlXrefSymbols.h"
 #include "xref/VstlXrefFiles.h"
 
 #include <algorithm>
@@ -68,83 +69,33 @@ bool readBlock(PxDbObjectId id, XrefBlock& block) {
     return true;
 }
 
-// The tables whose records an xref shows as "XREFNAME|NAME".
-std::vector<PxDbObjectId> dependentTablesOf(const PxDbDatabase* database) {
-    return {database->layerTableId(), database->linetypeTableId(), database->textStyleTableId()};
-}
-
-// The records every drawing has stand for themselves; an xref brings none of them.
-bool isStandardRecord(const std::string& name) {
-    static const char* const kStandard[] = {"0", "Defpoints", "ByLayer", "ByBlock", "Continuous"};
-    return std::any_of(std::begin(kStandard), std::end(kStandard),
-                       [&](const char* standard) { return vstlEqualsNoCase(name, standard); });
-}
-
-void copyRecordState(const PxDbSymbolTableRecord* source, PxDbSymbolTableRecord* copy) {
-    const auto* layer = PxDbLayerTableRecord::cast(source);
-    auto* copyLayer = PxDbLayerTableRecord::cast(copy);
-    if (layer == nullptr || copyLayer == nullptr)
-        return;
-    copyLayer->setColor(layer->color());
-    copyLayer->setIsOff(layer->isOff());
-    copyLayer->setIsFrozen(layer->isFrozen());
-}
-
-// The loaded drawing's records, seen in the drawing as dependent ones.
-void addDependentSymbols(PxDbDatabase* host, const std::string& xrefName,
-                         const PxDbDatabase* loaded) {
-    const std::vector<PxDbObjectId> hostTables = dependentTablesOf(host);
-    const std::vector<PxDbObjectId> sourceTables = dependentTablesOf(loaded);
-    for (std::size_t t = 0; t < hostTables.size(); ++t) {
-        PxDbSymbolTable* source = nullptr;
-        if (pxdbOpenObject(source, sourceTables[t], PxDb::kForRead) != Vstl::eOk)
-            continue;
-        PxDbSymbolTable* table = nullptr;
-        if (pxdbOpenObject(table, hostTables[t], PxDb::kForWrite) == Vstl::eOk) {
-            for (PxDbObjectId id : source->recordIds()) {
-                PxDbSymbolTableRecord* record = nullptr;
-                if (id.isErased() || pxdbOpenObject(record, id, PxDb::kForRead) != Vstl::eOk)
-                    continue;
-                const std::string name = xrefName + "|" + record->name();
-                if (!isStandardRecord(record->name()) && !record->isDependent() &&
-                    !table->has(name.c_str())) {
-                    auto* copy = PxDbSymbolTableRecord::cast(table->recordClass()->create());
-                    if (copy != nullptr && copy->setName(name.c_str()) == Vstl::eOk) {
-                        copyRecordState(record, copy);
-                        copy->setResolved(true);
-                        if (table->add(copy) == Vstl::eOk)
-                            copy->close();
-                        else
-                            delete copy;
-                    } else {
-                        delete copy;
-                    }
-                }
-                record->close();
-            }
-            table->close();
+// The loaded drawing's records that the xref shows as dependent ones, by the drawing's table
+// they are seen in: layers, linetypes, text styles, each in its table's order.
+std::vector<std::pair<PxDbObjectId, PxDbObjectIdArray>> shownRecordsOf(const VstlXrefLink& link,
+                                                                       const PxDbDatabase* host) {
+    const PxDbDatabase* loaded = link.database.get();
+    std::vector<std::pair<PxDbObjectId, PxDbObjectIdArray>> tables;
+    const std::pair<PxDbObjectId, PxDbObjectId> kTables[] = {
+        {loaded->layerTableId(), host->layerTableId()},
+        {loaded->linetypeTableId(), host->linetypeTableId()},
+        {loaded->textStyleTableId(), host->textStyleTableId()}};
+    for (const auto& [sourceTable, hostTable] : kTables) {
+        const auto* table = PxDbSymbolTable::cast(PxDbDatabase::residentObject(sourceTable));
+        PxDbObjectIdArray records;
+        for (PxDbObjectId id :
+             table != nullptr ? table->recordIds() : std::vector<PxDbObjectId>()) {
+            auto forward = link.forwards.find(id);
+            const auto* shown =
+                forward != link.forwards.end()
+                    ? PxDbSymbolTableRecord::cast(PxDbDatabase::residentObject(forward->second))
+                    : nullptr;
+            if (shown != nullptr && shown->isDependent())
+                records.append(id);
         }
-        source->close();
+        if (records.length() > 0)
+            tables.emplace_back(hostTable, records);
     }
-}
-
-void removeDependentSymbols(PxDbDatabase* host, const std::string& xrefName) {
-    const std::string prefix = xrefName + "|";
-    for (PxDbObjectId tableId : dependentTablesOf(host)) {
-        PxDbSymbolTable* table = nullptr;
-        if (pxdbOpenObject(table, tableId, PxDb::kForRead) != Vstl::eOk)
-            continue;
-        const std::vector<PxDbObjectId> ids = table->recordIds();
-        table->close();
-        for (PxDbObjectId id : ids) {
-            PxDbSymbolTableRecord* record = nullptr;
-            if (id.isErased() || pxdbOpenObject(record, id, PxDb::kForWrite) != Vstl::eOk)
-                continue;
-            if (vstlEqualsNoCase(std::string(record->name()).substr(0, prefix.size()), prefix))
-                record->erase();
-            record->close();
-        }
-    }
+    return tables;
 }
 
 bool resolveBlock(PxDbObjectId id, Chain& chain, std::string& message);
@@ -191,12 +142,14 @@ bool resolveBlock(PxDbObjectId id, Chain& chain, std::string& message) {
     PxDbDatabase* host = id.database();
     const std::string found = vstlFindXrefFile(block.path, host);
     if (found.empty()) {
-        vstlSetXrefLink(id, {nullptr, PxDb::kXrfFileNotFound, std::string()});
+        vstlSetXrefLink(id, {nullptr, PxDb::kXrfFileNotFound, std::string(), {}});
+        vstlSetXrefSymbolsResolved(host, block.name, false);
         message = "Xref \"" + block.name + "\": file \"" + block.path + "\" not found.";
         return false;
     }
     if (std::find(chain.begin(), chain.end(), found) != chain.end()) {
-        vstlSetXrefLink(id, {nullptr, PxDb::kXrfUnresolved, found});
+        vstlSetXrefLink(id, {nullptr, PxDb::kXrfUnresolved, found, {}});
+        vstlSetXrefSymbolsResolved(host, block.name, false);
         message = "Xref \"" + block.name + "\": circular reference to \"" + found +
                   "\"; it is not loaded.";
         return false;
@@ -204,18 +157,21 @@ bool resolveBlock(PxDbObjectId id, Chain& chain, std::string& message) {
     Vstl::ErrorStatus es = Vstl::eOk;
     std::shared_ptr<PxDbDatabase> loaded = vstlLoadXrefFile(found, es);
     if (loaded == nullptr) {
-        vstlSetXrefLink(id, {nullptr, PxDb::kXrfUnresolved, found});
+        vstlSetXrefLink(id, {nullptr, PxDb::kXrfUnresolved, found, {}});
+        vstlSetXrefSymbolsResolved(host, block.name, false);
         message = "Xref \"" + block.name + "\": \"" + found +
                   "\" cannot be read: " + vstlErrorStatusText(es) + ".";
         return false;
     }
     notifyEvents([&](PxRxEventReactor& r) { r.beginAttach(host, found.c_str(), loaded.get()); });
-    vstlSetXrefLink(id, {loaded, PxDb::kXrfResolved, found});
+    vstlSetXrefLink(id, {loaded, PxDb::kXrfResolved, found, {}});
     chain.push_back(found);
     resolveNested(loaded.get(), chain);
     chain.pop_back();
     notifyEvents([&](PxRxEventReactor& r) { r.otherAttach(host, loaded.get()); });
-    addDependentSymbols(host, block.name, loaded.get());
+    // The loaded drawing's symbols now lead to the drawing's dependent records.
+    for (const VstlXrefForward& forward : vstlAddXrefSymbols(id))
+        notifyEvents([&](PxRxEventReactor& r) { r.redirected(forward.shown, forward.original); });
     notifyEvents([&](PxRxEventReactor& r) { r.endAttach(host); });
     redrawReferences(id);
     return true;
@@ -307,8 +263,10 @@ bool vstlReloadXref(PxDbObjectId block, std::string& message) {
         const std::vector<PxDbObjectId> sharing =
             before != nullptr ? vstlBlocksShowing(before.get()) : std::vector<PxDbObjectId>();
         for (PxDbObjectId other : sharing) {
-            if (other != block)
-                vstlSetXrefLink(other, {fresh, PxDb::kXrfResolved, found});
+            if (other == block)
+                continue;
+            vstlSetXrefLink(other, {fresh, PxDb::kXrfResolved, found, {}});
+            vstlAddXrefSymbols(other);
         }
     }
     Chain chain = chainOf(host);
@@ -341,8 +299,10 @@ Vstl::ErrorStatus vstlUnloadXref(PxDbObjectId block) {
     if (Vstl::ErrorStatus es = pxdbOpenObject(record, block, PxDb::kForWrite); es != Vstl::eOk)
         return es;
     record->setIsUnloaded(true);
+    const std::string name = record->name();
     record->close();
     vstlForgetXrefLink(block);
+    vstlSetXrefSymbolsResolved(block.database(), name, false);
     redrawReferences(block);
     return Vstl::eOk;
 }
@@ -371,7 +331,7 @@ Vstl::ErrorStatus vstlDetachXref(PxDbObjectId block) {
     if (es != Vstl::eOk)
         return es;
     vstlForgetXrefLink(block);
-    removeDependentSymbols(block.database(), xref.name);
+    vstlRemoveXrefSymbols(block.database(), xref.name);
     return Vstl::eOk;
 }
 
@@ -400,28 +360,19 @@ Vstl::ErrorStatus vstlBindXref(PxDbObjectId block, bool insert) {
     const PxDb::DuplicateRecordCloning drc = insert ? PxDb::kDrcIgnore : PxDb::kDrcXrefMangleName;
     Vstl::ErrorStatus es = loaded->wblockCloneObjects(ids, block, map, drc);
     // The symbols it showed come along too, used or not: bound under mangled names, inserted
-    // under their own.
+    // under their own. They take over from the dependent records.
     PxDbDatabase* host = block.database();
-    const std::vector<PxDbObjectId> hostTables = dependentTablesOf(host);
-    const std::vector<PxDbObjectId> sourceTables = dependentTablesOf(loaded.get());
-    for (std::size_t t = 0; es == Vstl::eOk && t < sourceTables.size(); ++t) {
-        PxDbObjectIdArray records;
-        PxDbSymbolTable* source = nullptr;
-        if (pxdbOpenObject(source, sourceTables[t], PxDb::kForRead) != Vstl::eOk)
-            continue;
-        for (PxDbObjectId id : source->recordIds()) {
-            PxDbSymbolTableRecord* record = nullptr;
-            if (!id.isErased() && pxdbOpenObject(record, id, PxDb::kForRead) == Vstl::eOk) {
-                if (!isStandardRecord(record->name()) && !record->isDependent())
-                    records.append(id);
-                record->close();
-            }
-        }
-        source->close();
-        if (records.length() > 0) {
-            PxDbIdMapping symbols;
-            symbols.setDeepCloneContext(map.deepCloneContext());
-            es = loaded->wblockCloneObjects(records, hostTables[t], symbols, drc);
+    std::vector<std::pair<PxDbObjectId, PxDbObjectIdArray>> shown = shownRecordsOf(*link, host);
+    for (std::size_t t = 0; es == Vstl::eOk && t < shown.size(); ++t) {
+        PxDbObjectIdArray& records = shown[t].second;
+        PxDbIdMapping symbols;
+        symbols.setDeepCloneContext(map.deepCloneContext());
+        es = loaded->wblockCloneObjects(records, shown[t].first, symbols, drc);
+        for (int i = 0; es == Vstl::eOk && i < records.length(); ++i) {
+            PxDbIdPair pair(records[i], PxDbObjectId(), false);
+            if (symbols.compute(pair) && pair.isCloned() && !pair.value().isNull())
+                notifyEvents(
+                    [&](PxRxEventReactor& r) { r.comandeered(host, pair.value(), loaded.get()); });
         }
     }
     // Then the block stops being a reference.
@@ -434,7 +385,7 @@ Vstl::ErrorStatus vstlBindXref(PxDbObjectId block, bool insert) {
     record->setPathName("");
     record->close();
     vstlForgetXrefLink(block);
-    removeDependentSymbols(host, xref.name);
+    vstlRemoveXrefSymbols(host, xref.name);
     // The bound drawing's own attachments are references of this drawing now.
     vstlResolveXrefsOf(block.database(), true);
     return es;

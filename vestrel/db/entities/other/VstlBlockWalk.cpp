@@ -1,8 +1,10 @@
 #include "db/entities/other/VstlBlockWalk.h"
 
 #include "db/VstlXrefLinks.h"
+#include "db/VstlXrefSymbols.h"
 
 #include <algorithm>
+#include <optional>
 #include <vector>
 
 namespace {
@@ -38,8 +40,9 @@ bool vstlBlockHasEntities(PxDbObjectId blockId) {
 
 bool vstlForEachBlockEntity(PxDbObjectId blockId,
                             const std::function<bool(PxDbEntity* entity)>& visit) {
-    // An external reference shows the model space of the drawing it names, without what lies
-    // on the layers its dependent layers turn off or freeze.
+    // An external reference shows the model space of the drawing it names, its symbols seen
+    // through the drawing's dependent records, without what lies on the layers those turn off
+    // or freeze.
     const PxDbObjectId named = blockId;
     blockId = vstlContentBlockOf(blockId);
     if (blockId.isNull() || vstlIsBlockBeingWalked(blockId))
@@ -52,6 +55,9 @@ bool vstlForEachBlockEntity(PxDbObjectId blockId,
     const std::vector<PxDbObjectId> ids = block->entityIds();
     block->close();
     const WalkScope scope(blockId);
+    std::optional<VstlXrefSymbolScope> symbols;
+    if (blockId != named)
+        symbols.emplace(named);
     for (PxDbObjectId id : ids) {
         PxDbEntity* entity = nullptr;
         if (id.isErased() || pxdbOpenObject(entity, id, PxDb::kForRead) != Vstl::eOk)
