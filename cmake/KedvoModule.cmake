@@ -5,7 +5,7 @@ file(GLOB_RECURSE KEDVO_UTIL_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/util/
 add_library(kedvo_util_objects OBJECT ${KEDVO_UTIL_SOURCES})
 target_include_directories(kedvo_util_objects PUBLIC
     ${CMAKE_SOURCE_DIR} ${CMAKE_SOURCE_DIR}/host ${CMAKE_BINARY_DIR}/res)
-target_link_libraries(kedvo_util_objects PUBLIC libvestrel)
+target_link_libraries(kedvo_util_objects PUBLIC vestrel_host_api)
 set_target_properties(kedvo_util_objects PROPERTIES
     CXX_VISIBILITY_PRESET hidden VISIBILITY_INLINES_HIDDEN ON)
 
@@ -21,7 +21,7 @@ list(REMOVE_ITEM KEDVO_SOURCES ${KEDVO_ATTACH_SOURCE})
 add_library(kedvo_objects OBJECT ${KEDVO_SOURCES})
 target_include_directories(kedvo_objects PUBLIC
     ${CMAKE_SOURCE_DIR} ${CMAKE_SOURCE_DIR}/host ${CMAKE_BINARY_DIR}/res)
-target_link_libraries(kedvo_objects PUBLIC libvestrel kedvo_util_objects)
+target_link_libraries(kedvo_objects PUBLIC vestrel_host_api kedvo_util_objects)
 set_target_properties(kedvo_objects PROPERTIES
     CXX_VISIBILITY_PRESET hidden VISIBILITY_INLINES_HIDDEN ON)
 

@@ -1,6 +1,6 @@
 #include "gui/VstlCommandDock.h"
 
-#include "ed/VstlCompletion.h"
+#include "ap/VstlFrontEndServices.h"
 
 #include <QFontDatabase>
 #include <QHBoxLayout>
@@ -90,7 +90,7 @@ void CommandDock::complete() {
     const std::size_t wordStart =
         line.find_last_of(' ') == std::string::npos ? 0 : line.find_last_of(' ') + 1;
     const std::string typed = line.substr(wordStart);
-    const std::vector<std::string> names = vstlCompletions(prompt_, typed);
+    const std::vector<std::string> names = vestrelFrontEndServices().completions(prompt_, typed);
     if (names.empty())
         return;
     if (names.size() > 1 && commonStart(names).size() <= typed.size()) {

@@ -1,19 +1,16 @@
 #include "gui/VstlDrawingView.h"
 
+#include "ap/VstlFrontEndServices.h"
+
 #include "PxDbDatabase.h"
 #include "PxDbEntity.h"
 #include "PxDbMain.h"
 #include "PxEditorReactor.h"
 #include "PxGeMatrix3d.h"
 #include "ap/VstlDocManager.h"
-#include "ed/VstlCurrentSpace.h"
 #include "ed/VstlDragSequence.h"
-#include "ed/VstlPicker.h"
-#include "ed/VstlUcs.h"
 #include "ed/VstlView.h"
-#include "ed/VstlViewportContent.h"
 #include "gi/VstlHitTest.h"
-#include "gi/VstlLayerColor.h"
 #include "gui/VstlActionLine.h"
 #include "gui/VstlDisplayListPainter.h"
 
@@ -51,18 +48,19 @@ DrawingView::DrawingView(Reply reply, CursorMoved cursorMoved, QWidget* parent)
 void DrawingView::refresh() {
     lists_.clear();
     if (PxDbDatabase* database = currentDatabase()) {
-        VstlPicker picker(vstlCurrentSpaceId(database));
-        lists_.reserve(picker.shown().size());
-        for (PxDbObjectId id : picker.shown()) {
+        VstlFrontEndServices& host = vestrelFrontEndServices();
+        const std::vector<PxDbObjectId> shown = host.shownEntities(database);
+        lists_.reserve(shown.size());
+        for (PxDbObjectId id : shown) {
             lists_.emplace_back();
-            if (!VstlPicker::draw(id, lists_.back())) {
+            if (!host.drawEntity(id, lists_.back())) {
                 lists_.pop_back();
                 continue;
             }
             lists_.back().id = id;
             // A layout's viewport shows model space inside its border.
             VstlDisplayList content;
-            if (vstlDrawViewportContent(id, content))
+            if (host.drawViewportContent(id, content))
                 lists_.push_back(std::move(content));
         }
     }
@@ -79,7 +77,7 @@ ViewMapping DrawingView::mappingFor(const QRectF& area) const {
     PxDbDatabase* database = currentDatabase();
     if (database == nullptr)
         return ViewMapping(PxGePoint2d(0, 0), 1.0, area);
-    const VstlView& view = vstlViewOf(database);
+    const VstlView& view = vestrelFrontEndServices().viewOf(database);
     // The host's view is 4:3; a wider or taller window shows more around it.
     const double height = std::max(view.height, view.height * VstlView::kAspect * area.height() /
                                                     std::max(1.0, area.width()));
@@ -92,7 +90,9 @@ void DrawingView::paintScene(QPainter& painter, const QRectF& area) {
     const ViewMapping mapping = mappingFor(area);
     PaintStyle style;
     style.background = kBackground;
-    style.layerColor = vstlLayerColor;
+    style.layerColor = [](const PxDbObjectId& layerId) {
+        return vestrelFrontEndServices().layerColor(layerId);
+    };
     paintDisplayLists(painter, lists_, mapping, style);
     PaintStyle highlight = style;
     highlight.highlighted = true;
@@ -105,7 +105,8 @@ void DrawingView::paintScene(QPainter& painter, const QRectF& area) {
     paintGrips(painter, mapping);
     paintDrag(painter, mapping);
     if (PxDbDatabase* database = currentDatabase()) {
-        for (const VstlTemporaryVector& vector : vstlViewOf(database).temporaryVectors) {
+        for (const VstlTemporaryVector& vector :
+             vestrelFrontEndServices().viewOf(database).temporaryVectors) {
             painter.setPen(QPen(QColor::fromRgb(PxCmEntityColor::lookUpRGB(
                                     static_cast<std::uint16_t>(std::clamp(vector.color, 1, 255)))),
                                 0));
@@ -140,7 +141,7 @@ void DrawingView::paintGrips(QPainter& painter, const ViewMapping& mapping) {
 // While a command drags objects: a rubber band from the base point to the cursor, and the
 // objects where the cursor would put them.
 void DrawingView::paintDrag(QPainter& painter, const ViewMapping& mapping) {
-    const VstlDragSequence* drag = VstlDragSequence::current();
+    const VstlDragSequence* drag = vestrelFrontEndServices().currentDrag();
     if (drag == nullptr || !cursor_)
         return;
     const PxGePoint2d at = mapping.toWorld(*cursor_);
@@ -168,7 +169,7 @@ void DrawingView::paintDrag(QPainter& painter, const ViewMapping& mapping) {
     ghost.highlighted = true;
     for (const PxDbObjectId& id : drag->objects()) {
         VstlDisplayList list;
-        if (!VstlPicker::draw(id, list))
+        if (!vestrelFrontEndServices().drawEntity(id, list))
             continue;
         for (VstlPrimitive& primitive : list.primitives) {
             for (PxGePoint3d& point : primitive.points)
@@ -211,7 +212,7 @@ QPoint DrawingView::pixelOf(double x, double y) const {
 std::string DrawingView::pointAt(const QPointF& pixel) const {
     const ViewMapping mapping = mappingFor(rect());
     const PxGePoint2d world = mapping.toWorld(pixel);
-    PxGeMatrix3d toUcs = vstlCurrentUcsToWorld().inverse();
+    PxGeMatrix3d toUcs = vestrelFrontEndServices().currentUcsToWorld().inverse();
     const PxGePoint3d ucs = PxGePoint3d(world.x, world.y, 0.0).transformBy(toUcs);
     return pointReply(ucs.x, ucs.y, 1.0 / mapping.scale());
 }
@@ -222,7 +223,7 @@ std::optional<PxDbObjectId> DrawingView::entityAt(const QPointF& pixel) const {
     const PxGePoint2d world = mapping.toWorld(pixel);
     const PxGePoint3d point(world.x, world.y, 0.0);
     for (auto list = lists_.rbegin(); list != lists_.rend(); ++list) {
-        if (vstlHitTest(*list, point, kPickBoxPixels / mapping.scale()).hit)
+        if (vestrelFrontEndServices().hitTest(*list, point, kPickBoxPixels / mapping.scale()).hit)
             return list->id;
     }
     return std::nullopt;
@@ -232,7 +233,7 @@ void DrawingView::wheelEvent(QWheelEvent* event) {
     PxDbDatabase* database = currentDatabase();
     if (database == nullptr || event->angleDelta().y() == 0)
         return;
-    VstlView& view = vstlViewOf(database);
+    VstlView& view = vestrelFrontEndServices().viewOf(database);
     const ViewMapping before = mappingFor(rect());
     const PxGePoint2d anchor = before.toWorld(event->position());
     const double factor = event->angleDelta().y() > 0 ? 1.0 / 1.25 : 1.25;
@@ -253,7 +254,7 @@ void DrawingView::mousePressEvent(QMouseEvent* event) {
 void DrawingView::mouseMoveEvent(QMouseEvent* event) {
     if (panFrom_) {
         if (PxDbDatabase* database = currentDatabase()) {
-            VstlView& view = vstlViewOf(database);
+            VstlView& view = vestrelFrontEndServices().viewOf(database);
             const double scale = mappingFor(rect()).scale();
             const QPointF moved = event->position() - *panFrom_;
             view.center =

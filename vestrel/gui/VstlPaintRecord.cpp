@@ -1,5 +1,7 @@
 #include "gui/VstlPaintRecord.h"
 
+#include "ap/VstlFrontEndServices.h"
+
 #include "ui/VstlResources.h"
 
 #include <QColor>
@@ -51,7 +53,7 @@ QImage bitmapFromFile(const std::string& fileData) {
 }
 
 QImage bitmapNamed(const std::string& name) {
-    const VstlBitmapResource* resource = vstlFindBitmap(VstlResourceId::fromName(name.c_str()));
+    const VstlBitmapResource* resource = vestrelFrontEndServices().findBitmap(name.c_str());
     if (resource == nullptr || resource->fileData.empty())
         return QImage();
     return bitmapFromFile(resource->fileData);

@@ -1,5 +1,7 @@
 #include "gui/VstlWindowedFrontEnd.h"
 
+#include "ap/VstlFrontEndServices.h"
+
 #include "PxApDocManager.h"
 #include "PxApDocument.h"
 #include "ed/VstlSelectionSets.h"
@@ -108,17 +110,18 @@ void WindowedFrontEnd::syncDialogs() {
     // Every shown dialog, modal or modeless, is a window; only the topmost modal one (or,
     // without one, none) takes actions, as the host sends every action to it.
     std::set<VstlWindowHandle*> shown;
-    for (HWND window : vstlTopLevelWindows()) {
-        if (vstlIsWindow(window) && window->kind == VstlWindowKind::kDialog && window->visible)
+    VstlFrontEndServices& host = vestrelFrontEndServices();
+    for (HWND window : host.topLevelWindows()) {
+        if (host.isWindow(window) && window->kind == VstlWindowKind::kDialog && window->visible)
             shown.insert(window);
     }
     for (auto it = dialogs_.begin(); it != dialogs_.end();) {
-        if (shown.count(it->first) == 0 || !vstlIsWindow(it->first))
+        if (shown.count(it->first) == 0 || !host.isWindow(it->first))
             it = dialogs_.erase(it);
         else
             ++it;
     }
-    HWND top = vstlTopModalDialog();
+    HWND top = host.topModalDialog();
     for (HWND window : shown) {
         std::unique_ptr<DialogWindow>& dialog = dialogs_[window];
         if (!dialog) {
@@ -142,7 +145,8 @@ void WindowedFrontEnd::showPrompt(const std::string& prompt) {
 
 void WindowedFrontEnd::showState() {
     if (PxApDocument* document = pxDocManagerPtr()->curDocument())
-        mainWindow_->view().setSelection(vstlSelectionSets().pickFirst(document->database()));
+        mainWindow_->view().setSelection(
+            vestrelFrontEndServices().selectionSets().pickFirst(document->database()));
     else
         mainWindow_->view().setSelection({});
     mainWindow_->refresh();
@@ -151,7 +155,7 @@ void WindowedFrontEnd::showState() {
 }
 
 bool WindowedFrontEnd::answerMessageBox(std::string& line) {
-    const VstlOpenMessageBox* open = vstlOpenMessageBox();
+    const VstlOpenMessageBox* open = vestrelFrontEndServices().openMessageBox();
     if (open == nullptr)
         return false;
     QMessageBox box(iconOf(open->icon), "Vestrel", QString::fromStdString(open->text),
@@ -170,7 +174,7 @@ bool WindowedFrontEnd::answerMessageBox(std::string& line) {
 }
 
 bool WindowedFrontEnd::answerMenu(std::string& line) {
-    HMENU open = vstlOpenPopupMenu();
+    HMENU open = vestrelFrontEndServices().openPopupMenu();
     if (open == nullptr)
         return false;
     QMenu menu(mainWindow_.get());
@@ -205,7 +209,7 @@ bool WindowedFrontEnd::readScriptLine(const std::string& prompt, std::string& li
             return false;
         if (line.empty() || line[0] != '!')
             return true;
-        HWND top = vstlTopModalDialog();
+        HWND top = vestrelFrontEndServices().topModalDialog();
         auto dialog = top != nullptr ? dialogs_.find(top) : dialogs_.end();
         std::string reason;
         if (!performGesture(line, dialog != dialogs_.end() ? dialog->second.get() : nullptr,
@@ -271,7 +275,8 @@ bool WindowedFrontEnd::saveScreenshot(const std::string& path, VstlWindowHandle*
             return false;
         }
         window = found->second.get();
-    } else if (HWND top = vstlTopModalDialog(); top != nullptr && dialogs_.count(top) > 0) {
+    } else if (HWND top = vestrelFrontEndServices().topModalDialog();
+               top != nullptr && dialogs_.count(top) > 0) {
         window = dialogs_[top].get();
     }
     QApplication::processEvents();

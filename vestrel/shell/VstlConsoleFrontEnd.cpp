@@ -1,6 +1,6 @@
 #include "shell/VstlConsoleFrontEnd.h"
 
-#include "ed/VstlCompletion.h"
+#include "ap/VstlFrontEndServices.h"
 
 #include <csignal>
 #include <cstdio>
@@ -34,7 +34,7 @@ char* copyOf(const std::string& text) {
 // what replaces the word (the matches' common beginning), as line editing expects.
 char** complete(const char* text, int, int) {
     rl_attempted_completion_over = 1;
-    std::vector<std::string> matches = vstlCompletions(currentPrompt(), text);
+    std::vector<std::string> matches = vestrelFrontEndServices().completions(currentPrompt(), text);
     if (matches.empty())
         return nullptr;
     std::string common = matches.front();

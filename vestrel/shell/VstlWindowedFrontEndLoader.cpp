@@ -1,6 +1,6 @@
 #include "shell/VstlWindowedFrontEndLoader.h"
 
-#include "ap/VstlHost.h"
+#include "ap/VstlFrontEndServices.h"
 
 #include <dlfcn.h>
 #include <filesystem>
@@ -19,7 +19,8 @@ std::unique_ptr<VstlFrontEnd> vstlLoadWindowedFrontEnd(int& argc, char** argv,
                                                        VstlFrontEnd* scriptReader) {
     // Only the library beside the executable: never one found through the search path.
     const std::filesystem::path library =
-        std::filesystem::path(vstlHostExecutablePath()).parent_path() / kLibraryName;
+        std::filesystem::path(vestrelFrontEndServices().hostExecutablePath()).parent_path() /
+        kLibraryName;
     void* handle = dlopen(library.c_str(), RTLD_NOW | RTLD_LOCAL);
     if (handle == nullptr) {
         std::cerr << "vestrel: the windowed host is not available (" << dlerror()

@@ -1,4 +1,5 @@
 // vestrel: the host executable. See the usage text below.
+#include "ap/VstlFrontEndServices.h"
 #include "ap/VstlHost.h"
 #include "shell/VstlConsoleFrontEnd.h"
 #include "shell/VstlScriptFrontEnd.h"
@@ -121,6 +122,5 @@ int main(int argc, char** argv) {
     } else {
         frontEnd = std::make_unique<VstlScriptFrontEnd>(std::cin, std::cout);
     }
-    VstlHost host(*frontEnd, arguments.host);
-    return host.run();
+    return vestrelFrontEndServices().runSession(*frontEnd, arguments.host);
 }
