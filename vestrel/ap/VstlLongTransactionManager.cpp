@@ -10,6 +10,8 @@
 #include "PxDbMain.h"
 #include "PxRxClass.h"
 #include "db/VstlDbMemoryFiler.h"
+#include "db/VstlXrefLinks.h"
+#include "xref/VstlXrefManager.h"
 
 #include <algorithm>
 #include <memory>
@@ -151,6 +153,31 @@ bool workSetShowsOrigin(PxDbObjectId destination, const std::vector<PxDbObjectId
     return false;
 }
 
+// The xref block of the destination's drawing that shows the drawing; null when none does.
+PxDbObjectId xrefBlockShowing(const PxDbDatabase* shown, const PxDbDatabase* destination) {
+    for (PxDbObjectId block : vstlBlocksShowing(shown)) {
+        if (block.database() == destination)
+            return block;
+    }
+    return {};
+}
+
+// The xref block's forwards, as pairs of a mapping: the loaded drawing's records to the
+// drawing's dependent ones for a check-out, the other way for a check-in.
+void seedForwards(PxDbObjectId xrefBlock, PxDbIdMapping& map, bool toDrawing) {
+    const VstlXrefLink* link = vstlXrefLink(xrefBlock);
+    if (link == nullptr)
+        return;
+    for (const auto& [original, shown] : link->forwards)
+        map.assign(toDrawing ? PxDbIdPair(original, shown, false)
+                             : PxDbIdPair(shown, original, false));
+}
+
+PxDbObjectId mappedId(const PxDbIdMapping& map, PxDbObjectId key) {
+    PxDbIdPair pair(key, PxDbObjectId(), false);
+    return map.compute(pair) ? pair.value() : PxDbObjectId();
+}
+
 } // namespace
 
 template <typename Notification>
@@ -203,16 +230,20 @@ Vstl::ErrorStatus VstlLongTransactionManager::checkOut(PxDbObjectId& transId,
     if (origin == toBlock)
         return Vstl::eLongTransReferenceError;
     PxDbDatabase* database = origin.database();
-    if (toBlock.database() != database)
+    PxDbDatabase* destination = toBlock.database();
+    // Objects of another drawing are checked out only from an xref the destination shows.
+    const PxDbObjectId xrefBlock =
+        destination != database ? xrefBlockShowing(database, destination) : PxDbObjectId();
+    if (destination != database && xrefBlock.isNull())
         return Vstl::eWrongDatabase;
-    const PxApDocument* document = pxDocManagerPtr()->document(database);
+    const PxApDocument* document = pxDocManagerPtr()->document(destination);
     if (!currentLongTransactionFor(document).isNull())
         return Vstl::eDocumentBusy;
 
     auto* transaction = new PxDbLongTransaction();
     transaction->setBlocks(origin, toBlock);
     PxDbObjectId id;
-    if (Vstl::ErrorStatus es = database->addPxDbObject(id, transaction); es != Vstl::eOk) {
+    if (Vstl::ErrorStatus es = destination->addPxDbObject(id, transaction); es != Vstl::eOk) {
         delete transaction;
         return es;
     }
@@ -221,9 +252,17 @@ Vstl::ErrorStatus VstlLongTransactionManager::checkOut(PxDbObjectId& transId,
     notify(id, [&](PxApLongTransactionReactor& r, PxDbLongTransaction& t) {
         r.beginCheckOut(t, objList);
     });
-    Active active{id, origin, toBlock, xform, {}, entitiesOf(toBlock)};
-    if (Vstl::ErrorStatus es = database->deepCloneObjects(objList, toBlock, errorMap);
-        es != Vstl::eOk) {
+    Active active{id, origin, toBlock, xform, {}, entitiesOf(toBlock), xrefBlock, nullptr};
+    Vstl::ErrorStatus es = Vstl::eOk;
+    if (xrefBlock.isNull()) {
+        es = database->deepCloneObjects(objList, toBlock, errorMap);
+    } else {
+        // The work set lies on the drawing's dependent layers, linetypes and styles.
+        active.xrefDatabase = vstlXrefLink(xrefBlock)->database;
+        seedForwards(xrefBlock, errorMap, true);
+        es = database->wblockCloneObjects(objList, toBlock, errorMap, PxDb::kDrcIgnore);
+    }
+    if (es != Vstl::eOk) {
         notify(id, [](PxApLongTransactionReactor& r, PxDbLongTransaction& t) {
             r.abortLongTransaction(t);
         });
@@ -252,9 +291,23 @@ Vstl::ErrorStatus VstlLongTransactionManager::checkIn(PxDbObjectId transId, PxDb
         return Vstl::eInvalidInput;
     if (workSetShowsOrigin(active->destination, active->before, active->origin))
         return Vstl::eSelfReference;
+    if (!active->xrefBlock.isNull()) {
+        // The xref must still show the drawing the objects were checked out from.
+        const VstlXrefLink* link = vstlXrefLink(active->xrefBlock);
+        if (link == nullptr || link->database != active->xrefDatabase)
+            return Vstl::eNotApplicable;
+    }
     setActiveIdMap(transId, &errorMap);
     notify(transId,
            [](PxApLongTransactionReactor& r, PxDbLongTransaction& t) { r.beginCheckIn(t); });
+    if (!active->xrefBlock.isNull()) {
+        const Vstl::ErrorStatus es = checkInToXref(*active, errorMap, keepObjs);
+        notify(transId,
+               [](PxApLongTransactionReactor& r, PxDbLongTransaction& t) { r.endCheckIn(t); });
+        setActiveIdMap(transId, nullptr);
+        finish(transId, true);
+        return es;
+    }
     const PxGeMatrix3d back = active->toWork.inverse();
     std::vector<PxDbObjectId> cloneIds;
     for (const Pair& pair : active->pairs) {
@@ -327,6 +380,79 @@ void VstlLongTransactionManager::finish(PxDbObjectId transId, bool eraseTransact
     }
     if (eraseTransaction)
         eraseObject(transId);
+}
+
+Vstl::ErrorStatus VstlLongTransactionManager::checkInToXref(Active& active, PxDbIdMapping& errorMap,
+                                                            bool keepObjs) {
+    PxDbDatabase* loaded = active.xrefDatabase.get();
+    PxDbDatabase* drawing = active.destination.database();
+    // The work set: the clones still there with their originals, and what was drawn since.
+    PxDbObjectIdArray work;
+    std::vector<PxDbObjectId> originals;
+    std::vector<PxDbObjectId> cloneIds;
+    for (const Pair& pair : active.pairs) {
+        cloneIds.push_back(pair.clone);
+        PxDbEntity* clone = nullptr;
+        if (pxdbOpenObject(clone, pair.clone, PxDb::kForRead) != Vstl::eOk) {
+            eraseObject(pair.original); // the user erased it from the work set
+            continue;
+        }
+        clone->close();
+        work.append(pair.clone);
+        originals.push_back(pair.original);
+    }
+    for (PxDbObjectId id : entitiesOf(active.destination)) {
+        const bool known =
+            std::find(active.before.begin(), active.before.end(), id) != active.before.end() ||
+            std::find(cloneIds.begin(), cloneIds.end(), id) != cloneIds.end();
+        PxDbEntity* entity = nullptr;
+        if (known || pxdbOpenObject(entity, id, PxDb::kForRead) != Vstl::eOk)
+            continue;
+        entity->close();
+        work.append(id);
+        originals.push_back(PxDbObjectId());
+    }
+    // Copied back into the xref's drawing on its own layers and linetypes; an edited object
+    // takes its original's place (and id), so what refers to it there still does.
+    PxDbIdMapping map;
+    seedForwards(active.xrefBlock, map, false);
+    if (!work.isEmpty()) {
+        if (Vstl::ErrorStatus es =
+                drawing->wblockCloneObjects(work, loaded->modelSpaceId(), map, PxDb::kDrcIgnore);
+            es != Vstl::eOk)
+            return es;
+    }
+    const PxGeMatrix3d back = active.toWork.inverse();
+    for (int i = 0; i < work.length(); ++i) {
+        const PxDbObjectId copy = mappedId(map, work[i]);
+        if (copy.isNull())
+            continue;
+        transformEntity(copy, back);
+        const PxDbObjectId original = originals[std::size_t(i)];
+        PxDbEntity* entity = nullptr;
+        if (original.isNull() || pxdbOpenObject(entity, original, PxDb::kForWrite) != Vstl::eOk) {
+            errorMap.assign(PxDbIdPair(work[i], copy, true, true));
+            continue;
+        }
+        const Vstl::ErrorStatus swapped = entity->swapIdWith(copy);
+        entity->close();
+        // The object under the copy's id now holds the state before the edit.
+        eraseObject(swapped == Vstl::eOk ? copy : original);
+        errorMap.assign(PxDbIdPair(work[i], swapped == Vstl::eOk ? original : copy, false, true));
+    }
+    if (!keepObjs) {
+        for (int i = 0; i < work.length(); ++i)
+            eraseObject(work[i]);
+    }
+    // The referenced file gets the edit; every reference to it shows it.
+    const VstlXrefLink* link = vstlXrefLink(active.xrefBlock);
+    const std::string path = link != nullptr ? link->foundPath : std::string();
+    const bool original = loaded->restoreOriginalXrefSymbols() == Vstl::eOk;
+    const Vstl::ErrorStatus saved = loaded->saveAs(path.c_str(), true);
+    if (original)
+        loaded->restoreForwardingXrefSymbols();
+    vstlRedrawXrefReferences(loaded);
+    return saved;
 }
 
 void VstlLongTransactionManager::forget(const PxApDocument* document) {

@@ -5,6 +5,7 @@
 #include "PxRxReactorList.h"
 
 #include <map>
+#include <memory>
 #include <vector>
 
 class VstlLongTransactionManager : public PxApLongTransactionManager {
@@ -38,6 +39,10 @@ private:
         std::vector<Pair> pairs;
         // What the destination held before the check-out: the rest is new work.
         std::vector<PxDbObjectId> before;
+        // A check-out from an xref: the xref block it is seen through, and the loaded drawing
+        // the objects come from (kept while the transaction lasts).
+        PxDbObjectId xrefBlock;
+        std::shared_ptr<PxDbDatabase> xrefDatabase;
     };
     template <typename Notification>
     void notify(PxDbObjectId transId, Notification notification) const;
@@ -45,6 +50,9 @@ private:
     Active* find(PxDbObjectId transId);
     const Active* find(PxDbObjectId transId) const;
     void finish(PxDbObjectId transId, bool eraseTransaction);
+    // The edited work set written back into the xref's drawing, and that drawing to its file;
+    // the work set is erased unless keepObjs.
+    Vstl::ErrorStatus checkInToXref(Active& active, PxDbIdMapping& errorMap, bool keepObjs);
 
     std::map<const PxApDocument*, Active> active_;
     PxRxReactorList<PxApLongTransactionReactor> reactors_;

@@ -6,8 +6,25 @@
 #include "PxResBuf.h"
 #include "PxRxClass.h"
 #include "db/VstlDxfOwnFields.h"
+#include "db/VstlXrefLinks.h"
 
 PXRX_CONS_DEFINE_MEMBERS(PxDbLongTransaction, PxDbObject, 0)
+
+namespace {
+
+// Objects of one drawing, of a drawing an xref of the destination's drawing shows, or of
+// another drawing.
+int typeOf(PxDbObjectId origin, PxDbObjectId destination) {
+    if (origin.database() == destination.database())
+        return PxDbLongTransaction::kSameDb;
+    for (PxDbObjectId block : vstlBlocksShowing(origin.database())) {
+        if (block.database() == destination.database())
+            return PxDbLongTransaction::kXrefDb;
+    }
+    return PxDbLongTransaction::kUnrelatedDb;
+}
+
+} // namespace
 
 Vstl::ErrorStatus PxDbLongTransaction::getLongTransactionName(char*& name) const {
     name = nullptr;
@@ -36,7 +53,7 @@ Vstl::ErrorStatus PxDbLongTransaction::setBlocks(PxDbObjectId origin, PxDbObject
         return es;
     origin_ = origin;
     destination_ = destination;
-    type_ = origin.database() == destination.database() ? kSameDb : kUnrelatedDb;
+    type_ = typeOf(origin, destination);
     return Vstl::eOk;
 }
 

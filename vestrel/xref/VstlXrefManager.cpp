@@ -189,6 +189,11 @@ Chain chainOf(const PxDbDatabase* host) {
 
 } // namespace
 
+void vstlRedrawXrefReferences(const PxDbDatabase* loaded) {
+    for (PxDbObjectId block : vstlBlocksShowing(loaded))
+        redrawReferences(block);
+}
+
 std::string vstlFindXrefFile(const std::string& path, const PxDbDatabase* host) {
     if (path.empty())
         return std::string();

@@ -32,6 +32,9 @@ Vstl::ErrorStatus vstlDetachXref(PxDbObjectId block);
 // insert merges them with this drawing's by name.
 Vstl::ErrorStatus vstlBindXref(PxDbObjectId block, bool insert);
 
+// Every reference to a block that shows the loaded drawing is drawn anew (it was edited).
+void vstlRedrawXrefReferences(const PxDbDatabase* loaded);
+
 // The file an xref path names, seen from the drawing; empty when there is none.
 std::string vstlFindXrefFile(const std::string& path, const PxDbDatabase* host);
 // The xref blocks of a drawing (not erased), in the block table's order.

@@ -15,6 +15,7 @@
 #include "PxEdInput.h"
 #include "PxEdSelectionSet.h"
 #include "PxUtPrintf.h"
+#include "db/VstlXrefLinks.h"
 #include "ed/VstlCurrentSpace.h"
 #include "ed/commands/VstlCommandSupport.h"
 
@@ -30,6 +31,18 @@ std::string blockName(PxDbObjectId blockId) {
     std::string name = block->name();
     block->close();
     return name;
+}
+
+// The block a transaction edits, as the user knows it: a check-out from an xref's drawing is
+// named after the xref of the current drawing that shows it.
+std::string editedBlockName(PxDbObjectId originId, const PxDbDatabase* drawing) {
+    if (originId.database() != drawing) {
+        for (PxDbObjectId xref : vstlBlocksShowing(originId.database())) {
+            if (xref.database() == drawing)
+                return blockName(xref);
+        }
+    }
+    return blockName(originId);
 }
 
 // The block reference the user picks; false when the pick found none.
@@ -88,7 +101,8 @@ void checkOut() {
     if (!pickReference(blockId, transform))
         return;
     const std::string name = blockName(blockId);
-    PxDbObjectIdArray ids = entitiesOf(blockId);
+    // An xref's objects are those of the drawing it shows.
+    PxDbObjectIdArray ids = entitiesOf(vstlContentBlockOf(blockId));
     if (ids.isEmpty()) {
         pxutPrintf("\nBlock \"%s\" has no objects to check out.", name.c_str());
         return;
@@ -117,7 +131,7 @@ void checkIn() {
     std::string name;
     PxDbLongTransaction* object = nullptr;
     if (pxdbOpenObject(object, transaction, PxDb::kForRead) == Vstl::eOk) {
-        name = blockName(object->originBlock());
+        name = editedBlockName(object->originBlock(), object->database());
         object->close();
     }
     char option[16] = "Save";
