@@ -4,9 +4,12 @@
 #include "db/VstlXrefSymbols.h"
 #include "gi/VstlLayerColor.h"
 #include "gi/VstlRecordingWorldDraw.h"
+#include "gi/VstlSvgWriter.h"
 #include "xref/VstlXrefManager.h"
 
 #include "XrefFixture.h"
+
+#include <sstream>
 
 namespace {
 
@@ -75,6 +78,24 @@ protected:
         return list.primitives.empty() ? PxDbObjectId() : list.primitives.front().traits.layerId;
     }
 
+    // The drawing's first reference as SVG, by-layer colours from the layers.
+    static std::string exported(PxDbDatabase& database) {
+        PxDbBlockTableRecord* space = nullptr;
+        EXPECT_EQ(pxdbOpenObject(space, database.modelSpaceId(), PxDb::kForRead), Vstl::eOk);
+        const PxDbObjectId referenceId = space->entityIds().front();
+        space->close();
+        PxDbEntity* reference = nullptr;
+        EXPECT_EQ(pxdbOpenObject(reference, referenceId, PxDb::kForRead), Vstl::eOk);
+        std::vector<VstlDisplayList> lists(1);
+        VstlRecordingWorldDraw(lists.front()).draw(*reference);
+        reference->close();
+        VstlSvgOptions options;
+        options.layerColor = vstlLayerColor;
+        std::ostringstream out;
+        EXPECT_EQ(vstlWriteSvg(lists, options, out), Vstl::eOk);
+        return out.str();
+    }
+
     void setSiteLayerColor(const char* name, std::uint16_t color) {
         PxDbLayerTableRecord* layer = openLayer(site_, name);
         ASSERT_NE(layer, nullptr);
@@ -93,6 +114,10 @@ TEST_F(XrefSymbolsTest, TheDependentLayerIsWhatTheContentDrawsWith) {
     EXPECT_EQ(vstlLayerColor(drawnLayer(site_)).colorIndex(), 1);
     setSiteLayerColor("ROOMS|Walls", 3);
     EXPECT_EQ(vstlLayerColor(drawnLayer(site_)).colorIndex(), 3);
+    // Exported as the SVG export does it: green now, no longer red.
+    const std::string svg = exported(site_);
+    EXPECT_NE(svg.find("stroke=\"#00ff00\""), std::string::npos) << svg;
+    EXPECT_EQ(svg.find("stroke=\"#ff0000\""), std::string::npos) << svg;
     // The dependent layer has the dependent linetype, with the referenced drawing's pattern.
     PxDbLayerTableRecord* layer = openLayer(site_, "ROOMS|Walls");
     ASSERT_NE(layer, nullptr);
