@@ -1,6 +1,6 @@
+#include "inspect/KedvoUiTdcDbObjectBase.h"
 #include "PxDbReferenceIndex.h"
 #include "inspect/KedvoUiTdmObjects.h"
-#include "inspect/KedvoUiTdcDbObjectBase.h"
 
 #include "CMenu.h"
 #include "PxApDocManager.h"
@@ -15,6 +15,7 @@
 #include "inspect/KedvoUiDlgObjectId.h"
 #include "inspect/KedvoUiDlgReactors.h"
 #include "inspect/KedvoUiDlgXdata.h"
+#include "inspect/KedvoUiTdmBase.h"
 #include "inspect/KedvoUiTdmDatabase.h"
 #include "inspect/KedvoUiTdmEditor.h"
 #include "inspect/KedvoUiTdmReferences.h"
@@ -25,7 +26,9 @@
 #include "util/KedvoText.h"
 #include "util/KedvoTools.h"
 
+#include <algorithm>
 #include <array>
+#include <vector>
 
 namespace {
 
@@ -148,6 +151,7 @@ void KedvoUiTdcDbObjectBase::showObjectOfId(PxDbObjectId id, CListCtrl& list) {
     if (pxdbOpenObject(object, currentObjectId, PxDb::kForRead, true) != Vstl::eOk)
         object = nullptr;
     updateObjectButtons(this, object);
+    noteObjectShown();
     if (object != nullptr) {
         showObjectProperties(object);
         if (CWnd* erased = GetDlgItem(IDC_KEDVO_ERASED_TEXT); erased != nullptr)
@@ -155,6 +159,63 @@ void KedvoUiTdcDbObjectBase::showObjectOfId(PxDbObjectId id, CListCtrl& list) {
         object->close();
     }
     fillFieldValueList(list);
+}
+
+void KedvoUiTdcDbObjectBase::noteObjectShown() {
+    if (auto* browser = dynamic_cast<KedvoUiTdmBase*>(GetMainDialog()); browser != nullptr)
+        browser->objectShown(this, currentObjectId);
+}
+
+void KedvoUiTdcDbObjectBase::OnTabActivation(BOOL active) {
+    if (active != FALSE)
+        noteObjectShown();
+}
+
+void KedvoUiTdcDbObjectBase::collectListedIds(PxDbObjectIdArray& ids) const {
+    (void)ids;
+}
+
+bool KedvoUiTdcDbObjectBase::selectListedObject(PxDbObjectId id) {
+    (void)id;
+    return false;
+}
+
+bool KedvoUiTdcDbObjectBase::showUnlistedObject(PxDbObjectId id) {
+    (void)id;
+    return false;
+}
+
+HTREEITEM KedvoUiTdcDbObjectBase::findTreeItem(const CTreeCtrl& tree, const PxDbObjectIdArray& ids,
+                                               PxDbObjectId id) {
+    if (id.isNull())
+        return nullptr;
+    // Depth first, in the order the tree shows its items.
+    std::vector<HTREEITEM> pending;
+    for (HTREEITEM item = tree.GetRootItem(); item != nullptr; item = tree.GetNextSiblingItem(item))
+        pending.push_back(item);
+    std::reverse(pending.begin(), pending.end());
+    while (!pending.empty()) {
+        HTREEITEM item = pending.back();
+        pending.pop_back();
+        const auto index = static_cast<int>(tree.GetItemData(item));
+        if (index >= 0 && index < ids.length() && ids[index] == id)
+            return item;
+        std::vector<HTREEITEM> children;
+        for (HTREEITEM child = tree.GetChildItem(item); child != nullptr;
+             child = tree.GetNextSiblingItem(child))
+            children.push_back(child);
+        pending.insert(pending.end(), children.rbegin(), children.rend());
+    }
+    return nullptr;
+}
+
+bool KedvoUiTdcDbObjectBase::selectTreeObject(CTreeCtrl& tree, const PxDbObjectIdArray& ids,
+                                              PxDbObjectId id) {
+    HTREEITEM item = findTreeItem(tree, ids, id);
+    if (item == nullptr)
+        return false;
+    tree.SelectItem(item);
+    return true;
 }
 
 void KedvoUiTdcDbObjectBase::updateObjectButtons(CWnd* page, PxDbObject* object) {

@@ -2,6 +2,7 @@
 // section by class section down its class chain, the object buttons and the context menu.
 #pragma once
 
+#include "CTreeCtrl.h"
 #include "PxDbObjectId.h"
 #include "PxGePoint2d.h"
 #include "PxGePoint3d.h"
@@ -107,6 +108,15 @@ public:
     void showObjectOfId(PxDbObjectId id, CListCtrl& list);
 
     PxDbObjectId currentId() const { return currentObjectId; }
+
+    // History and find: the objects the page lists; selecting one of them as if the user had
+    // chosen it (false when it is not listed); showing any object with no item chosen (false
+    // on a page that shows only its own objects).
+    virtual void collectListedIds(PxDbObjectIdArray& ids) const;
+    virtual bool selectListedObject(PxDbObjectId id);
+    virtual bool showUnlistedObject(PxDbObjectId id);
+    // Coming on view visits the object the page shows.
+    void OnTabActivation(BOOL active) override;
 
     // Object sections.
     void addClassSection(PxDbDictionary* dictionary);
@@ -219,6 +229,13 @@ protected:
     afx_msg void OnShowReferences() { showReferences(); }
     afx_msg void OnShowReferencedBy() { showReferencedBy(); }
 
+    // Tells the browser that the page shows the current object.
+    void noteObjectShown();
+    // The item of a tree whose data is the index in ids of the object; null when none is.
+    static HTREEITEM findTreeItem(const CTreeCtrl& tree, const PxDbObjectIdArray& ids,
+                                  PxDbObjectId id);
+    // Selects the tree's item of the object; its selection notice shows it.
+    static bool selectTreeObject(CTreeCtrl& tree, const PxDbObjectIdArray& ids, PxDbObjectId id);
     // Opens the current object for read, erased ones too; a failure is shown in a box.
     PxDbObject* openCurrentForButton();
     // "Add To Set" and "Delete From Set" of the context menu.

@@ -81,20 +81,41 @@ void KedvoUiTdcDict::fillDictionary(HTREEITEM item, PxDbObjectId id) {
 
 void KedvoUiTdcDict::OnSelChangedTree(NMHDR* header, LRESULT* result) {
     const auto* notify = reinterpret_cast<const NMTREEVIEW*>(header);
+    *result = 0;
+    if (notify->itemNew.hItem == nullptr)
+        return;
     m_selectedIndex = static_cast<int>(notify->itemNew.lParam);
     showItemProperties(m_selectedIndex);
-    *result = 0;
 }
 
 void KedvoUiTdcDict::showItemProperties(int index) {
+    showObject(index >= 0 && index < m_ids.length() ? m_ids[index] : PxDbObjectId::kNull);
+}
+
+void KedvoUiTdcDict::collectListedIds(PxDbObjectIdArray& ids) const {
+    ids.append(m_ids);
+}
+
+bool KedvoUiTdcDict::selectListedObject(PxDbObjectId id) {
+    return selectTreeObject(m_tree, m_ids, id);
+}
+
+bool KedvoUiTdcDict::showUnlistedObject(PxDbObjectId id) {
+    m_tree.SelectItem(nullptr);
+    showObject(id);
+    return true;
+}
+
+void KedvoUiTdcDict::showObject(PxDbObjectId id) {
     clearFieldValues();
-    currentObjectId = index >= 0 && index < m_ids.length() ? m_ids[index] : PxDbObjectId::kNull;
+    currentObjectId = id;
     PxDbObject* object = nullptr;
     Vstl::ErrorStatus es = pxdbOpenObject(object, currentObjectId, PxDb::kForRead);
     if (es != Vstl::eOk)
         object = nullptr;
     updateObjectButtons(this, object);
     updateDictionaryControls(object);
+    noteObjectShown();
     if (object == nullptr) {
         KedvoTools::alertErrorStatus(es);
     } else {
@@ -146,7 +167,7 @@ void KedvoUiTdcDict::OnHardOwner() {
         dictionary->setTreatElementsAsHard(m_hardOwner != 0);
         dictionary->close();
     }
-    showItemProperties(m_selectedIndex);
+    showObject(currentObjectId);
 }
 
 void KedvoUiTdcDict::OnMergeStyle() {
@@ -155,7 +176,7 @@ void KedvoUiTdcDict::OnMergeStyle() {
         dictionary->setMergeStyle(item >= 0 && item < 3 ? kMergeStyles[item] : PxDb::kDrcIgnore);
         dictionary->close();
     }
-    showItemProperties(m_selectedIndex);
+    showObject(currentObjectId);
 }
 
 bool KedvoUiTdcDict::renameEntry(const char* oldName, const char* newName) {

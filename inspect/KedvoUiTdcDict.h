@@ -18,6 +18,11 @@ public:
 
     BOOL OnInitDialog() override;
     void showItemProperties(int index);
+    // The object's rows, buttons and dictionary controls; a box when it cannot be opened.
+    void showObject(PxDbObjectId id);
+    void collectListedIds(PxDbObjectIdArray& ids) const override;
+    bool selectListedObject(PxDbObjectId id) override;
+    bool showUnlistedObject(PxDbObjectId id) override;
 
 protected:
     void DoDataExchange(CDataExchange* pDX) override;

@@ -95,8 +95,27 @@ void KedvoUiTdcEntities::addSubEntities(const PxDbEntity* entity, HTREEITEM item
 
 void KedvoUiTdcEntities::OnSelChangedTree(NMHDR* header, LRESULT* result) {
     const auto* notify = reinterpret_cast<const NMTREEVIEW*>(header);
-    showItemProperties(static_cast<int>(notify->itemNew.lParam));
     *result = 0;
+    if (notify->itemNew.hItem == nullptr)
+        return;
+    showItemProperties(static_cast<int>(notify->itemNew.lParam));
+}
+
+void KedvoUiTdcEntities::collectListedIds(PxDbObjectIdArray& ids) const {
+    for (const PxDbObjectId& id : m_ids) {
+        if (!id.isNull())
+            ids.append(id);
+    }
+}
+
+bool KedvoUiTdcEntities::selectListedObject(PxDbObjectId id) {
+    return selectTreeObject(m_tree, m_ids, id);
+}
+
+bool KedvoUiTdcEntities::showUnlistedObject(PxDbObjectId id) {
+    m_tree.SelectItem(nullptr);
+    showObjectOfId(id, m_list);
+    return true;
 }
 
 void KedvoUiTdcEntities::showItemProperties(int index) {

@@ -16,6 +16,9 @@ public:
 
     BOOL OnInitDialog() override;
     void showItemProperties(int index);
+    void collectListedIds(PxDbObjectIdArray& ids) const override;
+    bool selectListedObject(PxDbObjectId id) override;
+    bool showUnlistedObject(PxDbObjectId id) override;
 
 protected:
     void DoDataExchange(CDataExchange* pDX) override;

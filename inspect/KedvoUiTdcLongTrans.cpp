@@ -50,8 +50,18 @@ void KedvoUiTdcLongTrans::showItemProperties(int index) {
     clearFieldValues();
     currentObjectId = index >= 0 && index < m_ids.length() ? m_ids[index] : PxDbObjectId::kNull;
     updateObjectButtons(this, m_transaction);
+    noteObjectShown();
     addClassSection(m_transaction);
     fillFieldValueList(m_list);
+}
+
+void KedvoUiTdcLongTrans::collectListedIds(PxDbObjectIdArray& ids) const {
+    ids.append(m_ids);
+}
+
+// The page shows the transaction alone.
+bool KedvoUiTdcLongTrans::selectListedObject(PxDbObjectId id) {
+    return !m_ids.isEmpty() && m_ids[0] == id;
 }
 
 // The DXF dialog reads the object; one held open for write is lowered to read meanwhile,

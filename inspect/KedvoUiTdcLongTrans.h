@@ -15,6 +15,8 @@ public:
 
     BOOL OnInitDialog() override;
     void showItemProperties(int index);
+    void collectListedIds(PxDbObjectIdArray& ids) const override;
+    bool selectListedObject(PxDbObjectId id) override;
 
     // The object is already open: the buttons neither open nor close it.
     void showDxf() override;

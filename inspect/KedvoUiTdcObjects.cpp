@@ -48,6 +48,27 @@ void KedvoUiTdcObjects::selectionChanged() {
         showItemProperties(-1);
 }
 
+void KedvoUiTdcObjects::collectListedIds(PxDbObjectIdArray& ids) const {
+    ids.append(m_objectIds);
+}
+
+bool KedvoUiTdcObjects::selectListedObject(PxDbObjectId id) {
+    for (int entry = 0; entry < m_objects.GetCount(); ++entry) {
+        if (m_objectIds[static_cast<int>(m_objects.GetItemData(entry))] == id) {
+            m_objects.SetCurSel(entry);
+            selectionChanged();
+            return true;
+        }
+    }
+    return false;
+}
+
+bool KedvoUiTdcObjects::showUnlistedObject(PxDbObjectId id) {
+    m_objects.SetCurSel(-1);
+    showObjectOfId(id, m_list);
+    return true;
+}
+
 void KedvoUiTdcObjects::showItemProperties(int index) {
     if (index < 0 || index >= m_objectIds.length()) {
         clearFieldValues();

@@ -18,6 +18,9 @@ public:
     // index: into the caller's id array.
     void showItemProperties(int index);
     virtual void selectionChanged();
+    void collectListedIds(PxDbObjectIdArray& ids) const override;
+    bool selectListedObject(PxDbObjectId id) override;
+    bool showUnlistedObject(PxDbObjectId id) override;
 
 protected:
     void DoDataExchange(CDataExchange* pDX) override;

@@ -63,8 +63,27 @@ BOOL KedvoUiTdcReferences::OnInitDialog() {
 
 void KedvoUiTdcReferences::OnSelChangedTree(NMHDR* header, LRESULT* result) {
     const auto* notify = reinterpret_cast<const NMTREEVIEW*>(header);
-    showItemProperties(static_cast<int>(notify->itemNew.lParam));
     *result = 0;
+    if (notify->itemNew.hItem == nullptr)
+        return;
+    showItemProperties(static_cast<int>(notify->itemNew.lParam));
+}
+
+void KedvoUiTdcReferences::collectListedIds(PxDbObjectIdArray& ids) const {
+    for (const PxDbObjectId& id : m_ids) {
+        if (!id.isNull())
+            ids.append(id);
+    }
+}
+
+bool KedvoUiTdcReferences::selectListedObject(PxDbObjectId id) {
+    return selectTreeObject(m_tree, m_ids, id);
+}
+
+bool KedvoUiTdcReferences::showUnlistedObject(PxDbObjectId id) {
+    m_tree.SelectItem(nullptr);
+    showObjectOfId(id, m_list);
+    return true;
 }
 
 void KedvoUiTdcReferences::showItemProperties(int index) {

@@ -112,18 +112,39 @@ void KedvoUiTdcSymTbl::fillTable(HTREEITEM parent, PxDbSymbolTable* table, bool 
 
 void KedvoUiTdcSymTbl::OnSelChangedTree(NMHDR* header, LRESULT* result) {
     const auto* notify = reinterpret_cast<const NMTREEVIEW*>(header);
-    showItemProperties(static_cast<int>(notify->itemNew.lParam));
     *result = 0;
+    if (notify->itemNew.hItem == nullptr)
+        return;
+    showItemProperties(static_cast<int>(notify->itemNew.lParam));
 }
 
 void KedvoUiTdcSymTbl::showItemProperties(int index) {
+    showObject(index >= 0 && index < m_ids.length() ? m_ids[index] : PxDbObjectId::kNull);
+}
+
+void KedvoUiTdcSymTbl::collectListedIds(PxDbObjectIdArray& ids) const {
+    ids.append(m_ids);
+}
+
+bool KedvoUiTdcSymTbl::selectListedObject(PxDbObjectId id) {
+    return selectTreeObject(m_tree, m_ids, id);
+}
+
+bool KedvoUiTdcSymTbl::showUnlistedObject(PxDbObjectId id) {
+    m_tree.SelectItem(nullptr);
+    showObject(id);
+    return true;
+}
+
+void KedvoUiTdcSymTbl::showObject(PxDbObjectId id) {
     clearFieldValues();
-    currentObjectId = index >= 0 && index < m_ids.length() ? m_ids[index] : PxDbObjectId::kNull;
+    currentObjectId = id;
     PxDbObject* object = nullptr;
     if (pxdbOpenObject(object, currentObjectId, PxDb::kForRead) != Vstl::eOk)
         object = nullptr;
     updateObjectButtons(this, object);
     updateBlockControls(object);
+    noteObjectShown();
     if (object != nullptr) {
         showObjectProperties(object);
         object->close();

@@ -17,6 +17,11 @@ public:
 
     BOOL OnInitDialog() override;
     void showItemProperties(int index);
+    // The object's rows, buttons and block controls; none for a null id.
+    void showObject(PxDbObjectId id);
+    void collectListedIds(PxDbObjectIdArray& ids) const override;
+    bool selectListedObject(PxDbObjectId id) override;
+    bool showUnlistedObject(PxDbObjectId id) override;
 
 protected:
     void DoDataExchange(CDataExchange* pDX) override;

@@ -14,6 +14,11 @@ public:
 
     PxDbDatabase* database() const { return m_database; }
 
+protected:
+    // The whole database's objects; an extension dictionary's browser looks among its own.
+    void collectFindScope(PxDbObjectIdArray& ids) const override;
+
 private:
     PxDbDatabase* m_database;
+    bool m_wholeDatabase;
 };
