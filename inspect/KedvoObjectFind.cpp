@@ -55,8 +55,11 @@ CString objectName(PxDbObjectId id) {
 } // namespace
 
 KedvoObjectFinder::KedvoObjectFinder(const KedvoFindOptions& options)
-    : m_options(options), m_needle(options.matchCase ? std::string(options.text.GetString())
-                                                     : lowerCase(options.text)) {}
+    : m_options(options),
+      m_needle(options.matchCase ? std::string(options.text.GetString()) : lowerCase(options.text)),
+      m_rows(std::make_unique<KedvoUiTdcDbObjectBase>()) {}
+
+KedvoObjectFinder::~KedvoObjectFinder() = default;
 
 bool KedvoObjectFinder::contains(const char* text) const {
     if (text == nullptr)
@@ -84,12 +87,12 @@ bool KedvoObjectFinder::nameMatches(PxDbObjectId id, CString& note) const {
     return true;
 }
 
-bool KedvoObjectFinder::valueMatches(PxDbObjectId id, CString& note) const {
+bool KedvoObjectFinder::valueMatches(PxDbObjectId id, CString& note) {
     PxDbObject* object = nullptr;
     if (pxdbOpenObject(object, id, PxDb::kForRead) != Vstl::eOk)
         return false;
-    // The rows an object page would list, made without its window.
-    KedvoUiTdcDbObjectBase rows;
+    KedvoUiTdcDbObjectBase& rows = *m_rows;
+    rows.clearFieldValues();
     rows.showObjectProperties(object);
     object->close();
     POSITION field = rows.fields().GetHeadPosition();

@@ -6,8 +6,10 @@
 #include "CStringArray.h"
 #include "PxDbObjectId.h"
 
+#include <memory>
 #include <string>
 
+class KedvoUiTdcDbObjectBase;
 class PxDbDatabase;
 
 struct KedvoFindOptions {
@@ -21,6 +23,7 @@ struct KedvoFindOptions {
 class KedvoObjectFinder {
 public:
     explicit KedvoObjectFinder(const KedvoFindOptions& options);
+    ~KedvoObjectFinder();
 
     // The objects of scope that match (erased ones left out), each once in scope order, with a
     // note saying what matched.
@@ -32,10 +35,12 @@ private:
     bool contains(const char* text) const;
     bool classMatches(PxDbObjectId id, CString& note) const;
     bool nameMatches(PxDbObjectId id, CString& note) const;
-    bool valueMatches(PxDbObjectId id, CString& note) const;
+    bool valueMatches(PxDbObjectId id, CString& note);
 
     KedvoFindOptions m_options;
     std::string m_needle; // lower case unless the case must match
+    // The rows an object page would list, made without its window; one for every object.
+    std::unique_ptr<KedvoUiTdcDbObjectBase> m_rows;
 };
 
 // Every object of the database that is not erased, in handle order.

@@ -9,3 +9,10 @@ KedvoUiTdmLongTrans::KedvoUiTdmLongTrans(PxDbLongTransaction* transaction, CWnd*
     addPage("Long Transaction", IDD_KEDVO_TDC_LONG_TRANS,
             std::make_unique<KedvoUiTdcLongTrans>(transaction));
 }
+
+BOOL KedvoUiTdmLongTrans::OnInitDialog() {
+    KedvoUiTdmBase::OnInitDialog();
+    if (CWnd* find = GetDlgItem(IDC_KEDVO_FIND); find != nullptr)
+        find->ShowWindow(SW_HIDE);
+    return TRUE;
+}

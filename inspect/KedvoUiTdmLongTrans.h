@@ -9,4 +9,8 @@ class KedvoUiTdmLongTrans : public KedvoUiTdmBase {
 public:
     KedvoUiTdmLongTrans(PxDbLongTransaction* transaction, CWnd* parent,
                         const char* title = nullptr);
+
+    // Find is left out: the one object shown is held open by the caller, so its rows
+    // cannot be searched.
+    BOOL OnInitDialog() override;
 };
