@@ -1,7 +1,5 @@
 #include "PxDbHandle.h"
 
-#include <cinttypes>
-#include <cstdio>
 #include <cstring>
 
 PxDbHandle::PxDbHandle(const char* hexText) {
@@ -26,6 +24,17 @@ PxDbHandle::PxDbHandle(const char* hexText) {
 bool PxDbHandle::getIntoAsciiBuffer(char* buffer, std::size_t size) const {
     if (buffer == nullptr || size == 0)
         return false;
-    const int written = std::snprintf(buffer, size, "%" PRIX64, value_);
-    return written >= 0 && static_cast<std::size_t>(written) < size;
+    // Digits from the last one back, so that there are no leading zeros.
+    static constexpr char kDigits[] = "0123456789ABCDEF";
+    char digits[16];
+    std::size_t count = 0;
+    std::uint64_t rest = value_;
+    do {
+        digits[sizeof digits - ++count] = kDigits[rest & 15];
+        rest >>= 4;
+    } while (rest != 0);
+    const std::size_t kept = count < size ? count : size - 1;
+    std::memcpy(buffer, digits + sizeof digits - count, kept);
+    buffer[kept] = '\0';
+    return count < size;
 }

@@ -1,5 +1,6 @@
 #include "PxResBuf.h"
 
+#include <array>
 #include <cstdarg>
 #include <cstdlib>
 #include <cstring>
@@ -15,7 +16,7 @@ struct CodeRange {
 using PxRb::ValueKind;
 
 // DXF and xdata group codes below 5000 by the value they carry.
-const CodeRange kGroupCodeKinds[] = {
+constexpr CodeRange kGroupCodeKinds[] = {
     {0, 9, ValueKind::kString},       {10, 17, ValueKind::kPoint},
     {38, 59, ValueKind::kReal},       {60, 79, ValueKind::kInt16},
     {90, 99, ValueKind::kInt32},      {100, 102, ValueKind::kString},
@@ -30,6 +31,17 @@ const CodeRange kGroupCodeKinds[] = {
     {1038, 1059, ValueKind::kReal},   {1060, 1070, ValueKind::kInt16},
     {1071, 1071, ValueKind::kInt32},
 };
+
+// The kind of every group code below the first one no range reaches, looked up once per item
+// of every file read or written.
+constexpr int kGroupCodeLimit = 1072;
+constexpr std::array<ValueKind, kGroupCodeLimit> kKindOfGroupCode = [] {
+    std::array<ValueKind, kGroupCodeLimit> kinds{};
+    for (const CodeRange& range : kGroupCodeKinds)
+        for (int code = range.first; code <= range.last; ++code)
+            kinds[static_cast<std::size_t>(code)] = range.kind;
+    return kinds;
+}();
 
 struct TypeKind {
     int code;
@@ -163,13 +175,10 @@ bool copyValue(PxResBuf* node, const PxResBuf* source) {
 } // namespace
 
 PxRb::ValueKind pxutRbValueKind(int typeCode) {
-    if (typeCode >= 0 && typeCode < 5000) {
-        for (const CodeRange& range : kGroupCodeKinds) {
-            if (typeCode >= range.first && typeCode <= range.last)
-                return range.kind;
-        }
+    if (typeCode >= 0 && typeCode < kGroupCodeLimit)
+        return kKindOfGroupCode[static_cast<std::size_t>(typeCode)];
+    if (typeCode >= 0 && typeCode < 5000)
         return ValueKind::kNone;
-    }
     for (const TypeKind& type : kTypeKinds) {
         if (type.code == typeCode)
             return type.kind;

@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <memory>
 #include <set>
+#include <unordered_set>
 
 namespace {
 
@@ -62,7 +63,14 @@ VstlDxfProxyData::Original classOf(const PxDbObject* object) {
 void writeClasses(VstlDxfItemFiler& filer, const std::vector<const PxDbStub*>& objects) {
     writeSection(filer, "CLASSES");
     std::set<std::string> written;
+    // Runtime classes whose objects stand for themselves and whose entry is written: the
+    // objects after the first of such a class need no look at their names.
+    std::unordered_set<const PxRxClass*> plainWritten;
     for (const PxDbStub* stub : objects) {
+        if (plainWritten.contains(stub->object->isA()))
+            continue;
+        if (dxfProxyData(stub->object) == nullptr)
+            plainWritten.insert(stub->object->isA());
         const VstlDxfProxyData::Original entry = classOf(stub->object);
         if (!written.insert(entry.className).second)
             continue;
@@ -77,10 +85,12 @@ void writeClasses(VstlDxfItemFiler& filer, const std::vector<const PxDbStub*>& o
 }
 
 Vstl::ErrorStatus writeObject(const PxDbStub& stub, VstlDxfItemFiler& filer) {
-    filer.writeString(0, classOf(stub.object).className.c_str());
+    const PxDbProxyData* data = dxfProxyData(stub.object);
+    filer.writeString(0, data != nullptr ? data->originalClassName.GetString()
+                                         : stub.object->isA()->name());
     if (stub.erased)
         filer.writeString(999, "erased");
-    if (const PxDbProxyData* data = dxfProxyData(stub.object))
+    if (data != nullptr)
         return VstlDxfProxyData::write(*stub.object, *data, filer);
     return stub.object->dxfOut(&filer);
 }
@@ -230,14 +240,20 @@ std::unique_ptr<PxDbObject> VstlDxfDrawing::readObjectOf(const std::string& clas
                                                          Vstl::ErrorStatus& es) {
     es = Vstl::eBadDxfFile;
     std::unique_ptr<PxDbObject> object;
-    if (auto unknown = unknown_.find(className); unknown != unknown_.end()) {
-        es = VstlDxfProxyData::read(unknown->second, filer_.takeObjectItems(), &database_, object);
+    // Objects of one class mostly come in runs: the class of the last one is kept at hand.
+    if (className != lastClassName_) {
+        lastClassName_ = className;
+        lastUnknown_ = unknown_.find(className);
+        lastClass_ = classes_.find(className);
+    }
+    if (lastUnknown_ != unknown_.end()) {
+        es = VstlDxfProxyData::read(lastUnknown_->second, filer_.takeObjectItems(), &database_,
+                                    object);
         return object;
     }
-    auto found = classes_.find(className);
-    if (found == classes_.end())
+    if (lastClass_ == classes_.end())
         return nullptr;
-    PxRxObject* made = found->second->create();
+    PxRxObject* made = lastClass_->second->create();
     object.reset(PxDbObject::cast(made));
     if (object == nullptr) {
         delete made;
@@ -273,10 +289,8 @@ Vstl::ErrorStatus vstlDxfReadStream(PxDbDatabase& database, std::istream& in) {
 
 Vstl::ErrorStatus vstlDxfWriteStream(PxDbDatabase& database, std::ostream& out) {
     VstlDxfTextWriter text(out, &database);
-    VstlDxfItemFiler filer(&database,
-                           [&text](const std::vector<VstlDxfItem>& items) { text.write(items); });
+    VstlDxfItemFiler filer(&database, text);
     Vstl::ErrorStatus es = VstlDxfDrawing::write(database, filer);
-    filer.flushToSink();
     if (es != Vstl::eOk)
         return es;
     return text.flush() ? Vstl::eOk : Vstl::eFileWriteError;

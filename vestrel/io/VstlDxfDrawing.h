@@ -41,6 +41,10 @@ private:
     std::map<std::string, const PxRxClass*> classes_;
     // The classes of the file that are not registered: their objects become proxies.
     std::map<std::string, VstlDxfProxyData::Original> unknown_;
+    // The class name of the object read last and what it was found to be.
+    std::string lastClassName_;
+    std::map<std::string, const PxRxClass*>::const_iterator lastClass_ = classes_.end();
+    std::map<std::string, VstlDxfProxyData::Original>::const_iterator lastUnknown_ = unknown_.end();
 };
 
 // Reads a drawing from DXF text into an empty database (the DXF reader's whole path, from text

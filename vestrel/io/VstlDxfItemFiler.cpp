@@ -4,15 +4,9 @@
 #include "PxDbObjectId.h"
 #include "PxResBuf.h"
 #include "PxRxClass.h"
+#include "io/VstlDxfText.h"
 
 #include <climits>
-
-namespace {
-
-// A writing filer with a sink keeps no more items than this.
-constexpr std::size_t kSinkBatch = 4096;
-
-} // namespace
 
 PxRxClass* VstlDxfItemFiler::isA() const {
     return PxDbDxfFiler::desc();
@@ -21,9 +15,12 @@ PxRxClass* VstlDxfItemFiler::isA() const {
 Vstl::ErrorStatus VstlDxfItemFiler::readItem(PxResBuf* out) {
     if (status_ != Vstl::eOk)
         return status_;
-    if (atEndOfObject() || (atExtendedData() && !readingXData_))
+    if (!has(next_))
         return Vstl::eEndOfFile;
-    const VstlDxfItem& item = items_[next_++];
+    const VstlDxfItem& item = items_[next_];
+    if (item.code == 0 || (item.code == 1001 && !readingXData_))
+        return Vstl::eEndOfFile;
+    ++next_;
     *out = PxResBuf{};
     out->restype = item.code;
     // Texts and chunks stay owned by the filer until it is deleted.
@@ -89,14 +86,15 @@ Vstl::ErrorStatus VstlDxfItemFiler::appendItem(const VstlDxfItem& item) {
 }
 
 void VstlDxfItemFiler::pullObject() {
-    for (VstlDxfItem item; source_ != nullptr;) {
+    // Items are read in place at the end of the list, not moved there.
+    while (source_ != nullptr) {
+        VstlDxfItem& item = items_.emplace_back();
         if (!source_->next(item)) {
+            items_.pop_back();
             source_ = nullptr;
             return;
         }
-        const bool objectStart = item.code == 0;
-        items_.push_back(std::move(item));
-        if (objectStart)
+        if (item.code == 0)
             return;
     }
 }
@@ -113,44 +111,74 @@ bool VstlDxfItemFiler::takeObjectStart(std::string& name) {
     return true;
 }
 
-Vstl::ErrorStatus VstlDxfItemFiler::add(int groupCode, PxRb::ValueKind kind, VstlDxfItem item) {
+bool VstlDxfItemFiler::accepts(int groupCode, PxRb::ValueKind kind) {
     if (status_ != Vstl::eOk)
+        return false;
+    if (groupCode < -5 || groupCode > 1071 || pxutRbValueKind(groupCode) != kind) {
+        status_ = Vstl::eInvalidInput;
+        return false;
+    }
+    return true;
+}
+
+Vstl::ErrorStatus VstlDxfItemFiler::add(int groupCode, PxRb::ValueKind kind, VstlDxfItem item) {
+    if (!accepts(groupCode, kind))
         return status_;
-    if (groupCode < -5 || groupCode > 1071 || pxutRbValueKind(groupCode) != kind)
-        return status_ = Vstl::eInvalidInput;
     item.code = static_cast<std::int16_t>(groupCode);
-    items_.push_back(std::move(item));
-    if (sink_ != nullptr && items_.size() >= kSinkBatch)
-        flushToSink();
+    if (text_ != nullptr)
+        text_->write(item);
+    else
+        items_.push_back(std::move(item));
     return Vstl::eOk;
 }
 
-void VstlDxfItemFiler::flushToSink() {
-    if (sink_ == nullptr || items_.empty())
-        return;
-    sink_(items_);
-    items_.clear();
-    next_ = 0;
-}
-
 Vstl::ErrorStatus VstlDxfItemFiler::addNumber(int groupCode, std::int32_t value) {
-    VstlDxfItem item;
-    item.number = value;
     const PxRb::ValueKind kind = pxutRbValueKind(groupCode);
     if (kind == PxRb::ValueKind::kInt16 && (value < INT16_MIN || value > UINT16_MAX))
         return status_ = Vstl::eInvalidInput;
     if (kind == PxRb::ValueKind::kInt16)
-        item.number = static_cast<std::int16_t>(static_cast<std::uint16_t>(value));
-    return add(groupCode, kind == PxRb::ValueKind::kInt16 ? kind : PxRb::ValueKind::kInt32,
-               std::move(item));
+        value = static_cast<std::int16_t>(static_cast<std::uint16_t>(value));
+    if (!accepts(groupCode, kind == PxRb::ValueKind::kInt16 ? kind : PxRb::ValueKind::kInt32))
+        return status_;
+    if (text_ != nullptr) {
+        text_->writeNumber(groupCode, value);
+        return Vstl::eOk;
+    }
+    VstlDxfItem item;
+    item.code = static_cast<std::int16_t>(groupCode);
+    item.number = value;
+    items_.push_back(std::move(item));
+    return Vstl::eOk;
 }
 
 Vstl::ErrorStatus VstlDxfItemFiler::addTriple(int groupCode, double x, double y, double z) {
+    if (!accepts(groupCode, PxRb::ValueKind::kPoint))
+        return status_;
+    if (text_ != nullptr) {
+        text_->writePoint(groupCode, x, y, z);
+        return Vstl::eOk;
+    }
     VstlDxfItem item;
+    item.code = static_cast<std::int16_t>(groupCode);
     item.values[0] = x;
     item.values[1] = y;
     item.values[2] = z;
-    return add(groupCode, PxRb::ValueKind::kPoint, std::move(item));
+    items_.push_back(std::move(item));
+    return Vstl::eOk;
+}
+
+Vstl::ErrorStatus VstlDxfItemFiler::addText(int groupCode, std::string_view text) {
+    if (!accepts(groupCode, PxRb::ValueKind::kString))
+        return status_;
+    if (text_ != nullptr) {
+        text_->writeText(groupCode, text);
+        return Vstl::eOk;
+    }
+    VstlDxfItem item;
+    item.code = static_cast<std::int16_t>(groupCode);
+    item.text = text;
+    items_.push_back(std::move(item));
+    return Vstl::eOk;
 }
 
 Vstl::ErrorStatus VstlDxfItemFiler::writeItem(const PxResBuf& node) {
@@ -188,9 +216,17 @@ Vstl::ErrorStatus VstlDxfItemFiler::writeItem(const PxResBuf& node) {
 }
 
 Vstl::ErrorStatus VstlDxfItemFiler::writeObjectId(int groupCode, const PxDbObjectId& id) {
+    if (!accepts(groupCode, PxRb::ValueKind::kName))
+        return status_;
+    if (text_ != nullptr) {
+        text_->writeHandle(groupCode, id.stub());
+        return Vstl::eOk;
+    }
     VstlDxfItem item;
+    item.code = static_cast<std::int16_t>(groupCode);
     item.stub = id.stub();
-    return add(groupCode, PxRb::ValueKind::kName, std::move(item));
+    items_.push_back(std::move(item));
+    return Vstl::eOk;
 }
 
 Vstl::ErrorStatus VstlDxfItemFiler::writeInt8(int groupCode, std::int8_t value) {
@@ -213,15 +249,21 @@ Vstl::ErrorStatus VstlDxfItemFiler::writeBool(int groupCode, bool value) {
 }
 
 Vstl::ErrorStatus VstlDxfItemFiler::writeString(int groupCode, const char* value) {
-    VstlDxfItem item;
-    item.text = value != nullptr ? value : "";
-    return add(groupCode, PxRb::ValueKind::kString, std::move(item));
+    return addText(groupCode, value != nullptr ? value : "");
 }
 
 Vstl::ErrorStatus VstlDxfItemFiler::writeDouble(int groupCode, double value, int) {
+    if (!accepts(groupCode, PxRb::ValueKind::kReal))
+        return status_;
+    if (text_ != nullptr) {
+        text_->writeReal(groupCode, value);
+        return Vstl::eOk;
+    }
     VstlDxfItem item;
+    item.code = static_cast<std::int16_t>(groupCode);
     item.values[0] = value;
-    return add(groupCode, PxRb::ValueKind::kReal, std::move(item));
+    items_.push_back(std::move(item));
+    return Vstl::eOk;
 }
 Vstl::ErrorStatus VstlDxfItemFiler::writeAngle(int groupCode, double value, int precision) {
     return writeDouble(groupCode, value, precision);
@@ -243,8 +285,15 @@ Vstl::ErrorStatus VstlDxfItemFiler::writeScale3d(int groupCode, const PxGeScale3
 }
 
 Vstl::ErrorStatus VstlDxfItemFiler::writeBinaryChunk(int groupCode, const PxBinaryChunk& value) {
+    const bool hasBytes = value.length > 0 && value.bytes != nullptr;
+    if (text_ != nullptr) {
+        if (accepts(groupCode, PxRb::ValueKind::kBinary))
+            text_->writeBinary(groupCode, value.bytes,
+                               hasBytes ? static_cast<std::size_t>(value.length) : 0);
+        return status_;
+    }
     VstlDxfItem item;
-    if (value.length > 0 && value.bytes != nullptr)
+    if (hasBytes)
         item.binary.assign(value.bytes, value.bytes + value.length);
     return add(groupCode, PxRb::ValueKind::kBinary, std::move(item));
 }

@@ -9,11 +9,12 @@
 #include "PxResBuf.h"
 
 #include <cstdint>
-#include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 class PxDbStub;
+class VstlDxfTextWriter;
 
 struct VstlDxfItem {
     std::int16_t code = 0;
@@ -36,11 +37,9 @@ class VstlDxfItemFiler : public PxDbDxfFiler {
 public:
     explicit VstlDxfItemFiler(PxDbDatabase* database, std::vector<VstlDxfItem> items = {})
         : database_(database), items_(std::move(items)) {}
-    // Hands written items to the sink in batches instead of keeping them all.
-    using Sink = std::function<void(const std::vector<VstlDxfItem>&)>;
-    // A filer that writes its items to sink as they come, keeping only a batch at a time.
-    VstlDxfItemFiler(PxDbDatabase* database, Sink sink)
-        : database_(database), sink_(std::move(sink)) {}
+    // A filer that writes its items as text as they come, keeping none of them.
+    VstlDxfItemFiler(PxDbDatabase* database, VstlDxfTextWriter& text)
+        : database_(database), text_(&text) {}
     // A filer that reads the items of source as they are asked for, keeping only those of the
     // current object. Texts read stay valid until the next object starts.
     VstlDxfItemFiler(PxDbDatabase* database, VstlDxfItemSource& source)
@@ -94,8 +93,6 @@ public:
     std::vector<VstlDxfItem> takeObjectItems();
     // The item readItem would give next; null at the end.
     const VstlDxfItem* peek() { return has(next_) ? &items_[next_] : nullptr; }
-    // Hands the items written and not yet passed on to the sink.
-    void flushToSink();
     // Moves past the current object's items to the next group code 0.
     void skipToNextObject();
     // At an item of group code 0: its text, and the items after it become the current ones.
@@ -111,13 +108,17 @@ private:
     // Takes the source's items up to the next object's start, so that the items (and texts)
     // handed out for one object stay in place until the next object starts.
     void pullObject();
+    // Whether an item of the group code may be written with a value of the kind; if not, the
+    // status says why.
+    bool accepts(int groupCode, PxRb::ValueKind kind);
     Vstl::ErrorStatus add(int groupCode, PxRb::ValueKind kind, VstlDxfItem item);
     Vstl::ErrorStatus addNumber(int groupCode, std::int32_t value);
     Vstl::ErrorStatus addTriple(int groupCode, double x, double y, double z);
+    Vstl::ErrorStatus addText(int groupCode, std::string_view text);
 
     PxDbDatabase* database_;
     VstlDxfItemSource* source_ = nullptr;
-    Sink sink_;
+    VstlDxfTextWriter* text_ = nullptr;
     std::vector<VstlDxfItem> items_;
     std::size_t next_ = 0;
     Vstl::ErrorStatus status_ = Vstl::eOk;

@@ -12,7 +12,9 @@
 #include "io/VstlDxfItemFiler.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <iosfwd>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -26,24 +28,38 @@ public:
                                   std::vector<VstlDxfItem>& items);
 };
 
-// Writes items as text into a stream, through a buffer.
+// Writes items as text into a stream, through a buffer. An item is formatted straight into
+// the buffer, from an item or from its value.
 class VstlDxfTextWriter {
 public:
-    VstlDxfTextWriter(std::ostream& out, const PxDbDatabase* database)
-        : out_(out), database_(database) {}
+    VstlDxfTextWriter(std::ostream& out, const PxDbDatabase* database);
     ~VstlDxfTextWriter() { flush(); }
     VstlDxfTextWriter(const VstlDxfTextWriter&) = delete;
     VstlDxfTextWriter& operator=(const VstlDxfTextWriter&) = delete;
 
     void write(const VstlDxfItem& item);
     void write(const std::vector<VstlDxfItem>& items);
+    // One item from its value; the group code must be of the value's kind.
+    void writeReal(int code, double value);
+    void writePoint(int code, double x, double y, double z);
+    void writeNumber(int code, std::int32_t value);
+    void writeText(int code, std::string_view text);
+    void writeHandle(int code, const PxDbStub* stub);
+    void writeBinary(int code, const char* bytes, std::size_t count);
     // Hands the buffered text to the stream; false once the stream has failed.
     bool flush();
 
 private:
+    // Room for count more characters, flushing first when the buffer has too little.
+    char* room(std::size_t count);
+    void endItem(char* end);
+    void code(int value);
+    void append(const char* text, std::size_t count);
+
     std::ostream& out_;
     const PxDbDatabase* database_;
-    std::string buffer_;
+    std::unique_ptr<char[]> buffer_;
+    std::size_t used_ = 0;
 };
 
 // Reads items from text in a stream, one at a time, reserving the stubs of the handles they
