@@ -57,7 +57,8 @@ public:
     int numNodes() const { return static_cast<int>(nodes_.size()); }
     // Node 0 is the root; null for an index out of range.
     PxDbXrefGraphNode* xrefNode(int index) const;
-    // The first node of the name (case-blind), or showing the database; null when none.
+    // The first node of the name (case-blind), or showing the database (while an xref is
+    // bound, its node when it shows the database); null when none.
     PxDbXrefGraphNode* xrefNode(const char* name) const;
     PxDbXrefGraphNode* xrefNode(const PxDbDatabase* database) const;
     PxDbXrefGraphNode* hostDwg() const { return xrefNode(0); }

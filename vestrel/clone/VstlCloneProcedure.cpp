@@ -420,15 +420,11 @@ std::string VstlCloneProcedure::unmangled(const std::string& name) {
 }
 
 std::string VstlCloneProcedure::xrefPrefix(const PxDbDatabase* database) {
-    // A drawing shown by an xref block goes by that block's name; any other by its file's.
-    for (PxDbObjectId block : vstlBlocksShowing(database)) {
-        PxDbBlockTableRecord* record = nullptr;
-        if (pxdbOpenObject(record, block, PxDb::kForRead) != Vstl::eOk)
-            continue;
-        const std::string name = record->name();
-        record->close();
-        return name;
-    }
+    // A drawing shown by an xref block goes by that block's name (the one being bound, when
+    // several show it); any other by its file's.
+    if (const auto* block =
+            PxDbBlockTableRecord::cast(PxDbDatabase::residentObject(vstlXrefBlockFor(database))))
+        return block->name();
     const char* fileName = nullptr;
     if (database != nullptr && database->getFilename(fileName) == Vstl::eOk &&
         fileName != nullptr) {

@@ -7,6 +7,7 @@
 #include "PxDbSymbolTable.h"
 #include "base/VstlText.h"
 
+#include <algorithm>
 #include <map>
 #include <vector>
 
@@ -15,6 +16,11 @@ namespace {
 std::map<PxDbObjectId, VstlXrefLink>& links() {
     static std::map<PxDbObjectId, VstlXrefLink> all;
     return all;
+}
+
+PxDbObjectId& blockBeingBound() {
+    static PxDbObjectId block;
+    return block;
 }
 
 } // namespace
@@ -64,6 +70,21 @@ std::vector<PxDbObjectId> vstlLinkedBlocksOf(const PxDbDatabase* database) {
             blocks.push_back(block);
     }
     return blocks;
+}
+
+VstlXrefBindScope::VstlXrefBindScope(PxDbObjectId block) : previous_(blockBeingBound()) {
+    blockBeingBound() = block;
+}
+
+VstlXrefBindScope::~VstlXrefBindScope() {
+    blockBeingBound() = previous_;
+}
+
+PxDbObjectId vstlXrefBlockFor(const PxDbDatabase* loaded) {
+    const std::vector<PxDbObjectId> blocks = vstlBlocksShowing(loaded);
+    if (std::find(blocks.begin(), blocks.end(), blockBeingBound()) != blocks.end())
+        return blockBeingBound();
+    return blocks.empty() ? PxDbObjectId() : blocks.front();
 }
 
 PxDbObjectId vstlContentBlockOf(PxDbObjectId block) {

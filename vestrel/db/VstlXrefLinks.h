@@ -34,6 +34,21 @@ const VstlXrefLink* vstlXrefLink(PxDbObjectId block);
 // Every block linked to the loaded database, and the blocks of a database that have links.
 std::vector<PxDbObjectId> vstlBlocksShowing(const PxDbDatabase* loaded);
 std::vector<PxDbObjectId> vstlLinkedBlocksOf(const PxDbDatabase* database);
+// While it lives, the xref block is being bound: its loaded drawing, which other blocks may
+// show too, goes by this block's name.
+class VstlXrefBindScope {
+public:
+    explicit VstlXrefBindScope(PxDbObjectId block);
+    ~VstlXrefBindScope();
+    VstlXrefBindScope(const VstlXrefBindScope&) = delete;
+    VstlXrefBindScope& operator=(const VstlXrefBindScope&) = delete;
+
+private:
+    PxDbObjectId previous_;
+};
+// The xref block a loaded drawing goes by: the one being bound when it shows the drawing,
+// else the first that does; null when none does.
+PxDbObjectId vstlXrefBlockFor(const PxDbDatabase* loaded);
 // The block whose entities a block shows: for a resolved xref the model space of its loaded
 // drawing, for an xref that is not resolved nothing (the null id), for any other block itself.
 PxDbObjectId vstlContentBlockOf(PxDbObjectId block);

@@ -106,16 +106,21 @@ void copyRecordState(const PxDbSymbolTableRecord* source, PxDbSymbolTableRecord*
 }
 
 // The drawing's record standing for the loaded one, made when it has none; null when the
-// record is not shown (a dependent record of the loaded drawing's own xrefs).
-PxDbObjectId shownRecordFor(PxDbSymbolTable& table, const PxDbSymbolTableRecord& record,
+// record is not shown (a dependent record of the loaded drawing's own xrefs). The table is
+// opened for write only to add a record, so that resolving again changes nothing that is
+// already there.
+PxDbObjectId shownRecordFor(PxDbObjectId tableId, const PxDbSymbolTableRecord& record,
                             const std::string& xrefName, const Forwards& forwards) {
+    const auto* shownTable = PxDbSymbolTable::cast(PxDbDatabase::residentObject(tableId));
+    if (shownTable == nullptr)
+        return PxDbObjectId();
     const std::string own = record.name();
     if (isStandardRecord(own))
-        return table.findRecord(own.c_str(), false);
+        return shownTable->findRecord(own.c_str(), false);
     if (record.isDependent())
         return PxDbObjectId();
     const std::string name = xrefName + "|" + own;
-    const PxDbObjectId existing = table.findRecord(name.c_str(), false);
+    const PxDbObjectId existing = shownTable->findRecord(name.c_str(), false);
     if (!existing.isNull()) {
         const auto* dependent = PxDbSymbolTableRecord::cast(PxDbDatabase::residentObject(existing));
         PxDbSymbolTableRecord* writable = nullptr;
@@ -126,7 +131,7 @@ PxDbObjectId shownRecordFor(PxDbSymbolTable& table, const PxDbSymbolTableRecord&
         }
         return existing;
     }
-    auto* copy = PxDbSymbolTableRecord::cast(table.recordClass()->create());
+    auto* copy = PxDbSymbolTableRecord::cast(shownTable->recordClass()->create());
     PxDbObjectId id;
     if (copy == nullptr || copy->setName(name.c_str()) != Vstl::eOk) {
         delete copy;
@@ -134,12 +139,18 @@ PxDbObjectId shownRecordFor(PxDbSymbolTable& table, const PxDbSymbolTableRecord&
     }
     copyRecordState(&record, copy, forwards);
     copy->setResolved(true);
-    if (table.add(id, copy) != Vstl::eOk) {
+    PxDbSymbolTable* table = nullptr;
+    if (pxdbOpenObject(table, tableId, PxDb::kForWrite) != Vstl::eOk) {
         delete copy;
         return PxDbObjectId();
     }
-    copy->close();
-    return id;
+    const Vstl::ErrorStatus added = table->add(id, copy);
+    if (added == Vstl::eOk)
+        copy->close();
+    else
+        delete copy;
+    table->close();
+    return added == Vstl::eOk ? id : PxDbObjectId();
 }
 
 // Adds the forwards of one table: each record of the loaded drawing's table to the drawing's;
@@ -151,15 +162,12 @@ void forwardTable(PxDbObjectId sourceTable, PxDbObjectId hostTable, const std::s
         return;
     const std::vector<PxDbObjectId> ids = source->recordIds();
     source->close();
-    PxDbSymbolTable* table = nullptr;
-    if (pxdbOpenObject(table, hostTable, PxDb::kForWrite) != Vstl::eOk)
-        return;
     for (PxDbObjectId id : ids) {
         PxDbSymbolTableRecord* record = nullptr;
         if (id.isErased() || pxdbOpenObject(record, id, PxDb::kForRead) != Vstl::eOk)
             continue;
         const bool standard = isStandardRecord(record->name());
-        const PxDbObjectId shown = shownRecordFor(*table, *record, xrefName, forwards);
+        const PxDbObjectId shown = shownRecordFor(hostTable, *record, xrefName, forwards);
         record->close();
         if (shown.isNull())
             continue;
@@ -167,7 +175,6 @@ void forwardTable(PxDbObjectId sourceTable, PxDbObjectId hostTable, const std::s
         if (!standard)
             toDependent.push_back({id, shown});
     }
-    table->close();
 }
 
 // The dependent records of the xref name in the drawing's tables.

@@ -86,6 +86,12 @@ PxDbXrefGraphNode* PxDbXrefGraph::xrefNode(const char* name) const {
 }
 
 PxDbXrefGraphNode* PxDbXrefGraph::xrefNode(const PxDbDatabase* database) const {
+    // A drawing several xrefs show is the node of the one being bound, if it is among them.
+    const PxDbObjectId preferred = vstlXrefBlockFor(database);
+    for (const auto& node : nodes_) {
+        if (database != nullptr && node->database() == database && node->btrId() == preferred)
+            return node.get();
+    }
     for (const auto& node : nodes_) {
         if (database != nullptr && node->database() == database)
             return node.get();

@@ -61,6 +61,11 @@ std::shared_ptr<PxDbDatabase> vstlReloadXrefFile(const std::string& path, Vstl::
     return readFile(path, es);
 }
 
+std::shared_ptr<PxDbDatabase> vstlLoadedXrefFile(const std::string& path) {
+    auto found = loadedFiles().find(path);
+    return found != loadedFiles().end() ? found->second.lock() : nullptr;
+}
+
 std::string vstlXrefFileOf(const PxDbDatabase* database) {
     for (const auto& [path, loaded] : loadedFiles()) {
         if (loaded.lock().get() == database)

@@ -23,5 +23,7 @@ public:
 };
 // The file read again from disk; the loaded drawing it replaces stays with whoever holds it.
 std::shared_ptr<PxDbDatabase> vstlReloadXrefFile(const std::string& path, Vstl::ErrorStatus& es);
+// The drawing of the file loaded now; null when it is not loaded.
+std::shared_ptr<PxDbDatabase> vstlLoadedXrefFile(const std::string& path);
 // The file of a loaded drawing; empty for a drawing that was not loaded as a reference.
 std::string vstlXrefFileOf(const PxDbDatabase* database);

@@ -249,13 +249,16 @@ bool vstlReloadXref(PxDbObjectId block, std::string& message) {
         record->close();
     }
     const std::string found = vstlFindXrefFile(xref.path, host);
+    // The copy the block showed, when it is of the same file (a new path may name another).
     std::shared_ptr<PxDbDatabase> before;
-    if (const VstlXrefLink* link = vstlXrefLink(block))
+    if (const VstlXrefLink* link = vstlXrefLink(block); link != nullptr && link->foundPath == found)
         before = link->database;
-    // The file as it is on disk now, for every block that shows it; resolving then finds it
-    // loaded.
+    // The file as it is on disk now, for every block that shows it (through the block's copy or
+    // the one loaded now, which differ when the block's path changed); resolving then finds
+    // it loaded.
     std::shared_ptr<PxDbDatabase> fresh;
     if (!found.empty()) {
+        const std::shared_ptr<PxDbDatabase> current = vstlLoadedXrefFile(found);
         Vstl::ErrorStatus es = Vstl::eOk;
         fresh = vstlReloadXrefFile(found, es);
         if (fresh == nullptr) {
@@ -265,8 +268,12 @@ bool vstlReloadXref(PxDbObjectId block, std::string& message) {
         }
         notifyEvents(
             [&](PxRxEventReactor& r) { r.beginRestore(host, xref.name.c_str(), fresh.get()); });
-        const std::vector<PxDbObjectId> sharing =
+        std::vector<PxDbObjectId> sharing =
             before != nullptr ? vstlBlocksShowing(before.get()) : std::vector<PxDbObjectId>();
+        if (current != nullptr && current != before) {
+            const std::vector<PxDbObjectId> others = vstlBlocksShowing(current.get());
+            sharing.insert(sharing.end(), others.begin(), others.end());
+        }
         for (PxDbObjectId other : sharing) {
             if (other == block)
                 continue;
@@ -359,7 +366,8 @@ Vstl::ErrorStatus vstlBindXref(PxDbObjectId block, bool insert) {
     }
     space->close();
     // The clones go into the block while it still names the drawing, so that names mangled
-    // for the reference take its name.
+    // for the reference take its name (even when other blocks show the same drawing).
+    const VstlXrefBindScope binding(block);
     PxDbIdMapping map;
     map.setDeepCloneContext(insert ? PxDb::kDcXrefInsert : PxDb::kDcXrefBind);
     const PxDb::DuplicateRecordCloning drc = insert ? PxDb::kDrcIgnore : PxDb::kDrcXrefMangleName;
