@@ -13,6 +13,14 @@ double distanceToLine(const PxGePoint3d& x, const PxGePoint3d& point, const PxGe
     return (x - point).crossProduct(unit).length();
 }
 
+// The tolerance of a decision about points near x on the conic of the centre and (major)
+// radius: the point tolerance there, or the rounding of the conic's points when that is more.
+double toleranceNear(const PxGePoint3d& x, const PxGePoint3d& center, double radius,
+                     const PxGeTol& tol) {
+    return std::max(GeTolerance::pointTol(tol, x),
+                    GeTolerance::roundingAt(GeTolerance::magnitude(center) + radius));
+}
+
 } // namespace
 
 std::vector<Root> lineCircle(const PxGePoint3d& point, const PxGeVector3d& direction,
@@ -22,7 +30,7 @@ std::vector<Root> lineCircle(const PxGePoint3d& point, const PxGeVector3d& direc
     const PxGeVector3d w = point - center;
     const PxGeVector3d foot = w - e * w.dotProduct(e);
     const double dist = foot.length();
-    const double pointTol = GeTolerance::pointTol(tol, GeTolerance::magnitude(center) + radius);
+    const double pointTol = toleranceNear(center + foot, center, radius, tol);
     const double gap = dist - radius;
     if (gap > pointTol)
         return {};
@@ -51,8 +59,7 @@ std::vector<Root> lineEllipse(const PxGePoint3d& point, const PxGeVector3d& dire
     const double qx = px + t0 * dx;
     const double qy = py + t0 * dy;
     const double q = std::hypot(qx, qy);
-    const double pointTol =
-        GeTolerance::pointTol(tol, GeTolerance::magnitude(center) + majorRadius);
+    const double pointTol = toleranceNear(point + direction * t0, center, majorRadius, tol);
     const PxGeVector3d e = direction.normal();
     // The ellipse point whose tangent runs along the line, on the line's side: the nearest
     // approach of the two.
@@ -73,9 +80,13 @@ bool circleCircle(const PxGePoint3d& center1, double radius1, const PxGePoint3d&
                   double radius2, const PxGeVector3d& normal, const PxGeTol& tol,
                   std::vector<Root>& roots) {
     roots.clear();
+    // At the coordinates of the smaller circle, where the points are.
+    const double smaller = radius1 <= radius2 ? GeTolerance::magnitude(center1) + radius1
+                                              : GeTolerance::magnitude(center2) + radius2;
     const double pointTol =
-        GeTolerance::pointTol(tol, std::max(GeTolerance::magnitude(center1) + radius1,
-                                            GeTolerance::magnitude(center2) + radius2));
+        std::max({GeTolerance::pointTol(tol, smaller),
+                  GeTolerance::roundingAt(GeTolerance::magnitude(center1) + radius1),
+                  GeTolerance::roundingAt(GeTolerance::magnitude(center2) + radius2)});
     const PxGeVector3d between = center2 - center1;
     const double d = between.length();
     if (d <= pointTol)

@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <map>
 
 namespace GeIntersect {
 
@@ -177,9 +178,30 @@ void linearLinear(const PxGeLinearEnt3d& a, const PxGeLinearEnt3d& b, const PxGe
 
 // ---- an implicit carrier against a parametric curve -----------------------------------
 
-bool onCurve(const PxGeCurve3d& curve, const PxGePoint3d& x, double& param, const PxGeTol& tol) {
+// How far the points of a circle or ellipse can stray by rounding: they are computed from the
+// centre and the radii, so a very flat arc (a huge radius, its centre far away) holds its
+// points only to the rounding of those. Zero for other curves.
+double roundingOf(const PxGeCurve3d& curve) {
+    if (curve.isKindOf(PxGe::kCircArc3d)) {
+        const auto& arc = static_cast<const PxGeCircArc3d&>(curve);
+        return GeTolerance::roundingAt(GeTolerance::magnitude(arc.center()) + arc.radius());
+    }
+    if (curve.isKindOf(PxGe::kEllipArc3d)) {
+        const auto& ellipse = static_cast<const PxGeEllipArc3d&>(curve);
+        return GeTolerance::roundingAt(GeTolerance::magnitude(ellipse.center()) +
+                                       ellipse.majorRadius());
+    }
+    return 0.0;
+}
+
+// Whether x lies on the curve within the point tolerance of its coordinates, or the rounding
+// of the curve's own points, or the slack (the rounding of the other curve, where x was
+// computed from both), whichever is most.
+bool onCurve(const PxGeCurve3d& curve, const PxGePoint3d& x, double& param, const PxGeTol& tol,
+             double slack = 0.0) {
     param = curve.closestParamTo(x, tol);
-    return curve.evalPoint(param).isEqualTo(x, tol);
+    return curve.evalPoint(param).distanceTo(x) <=
+           std::max({GeTolerance::pointTol(tol, x), roundingOf(curve), slack});
 }
 
 using Runs = std::vector<std::pair<double, double>>;
@@ -251,8 +273,9 @@ void rootsAlong(const Implicit& f, const PxGeCurve3d& a, const PxGeCurve3d& c, c
     double paramA = 0.0;
     // Only samples whose first-order distance |h| / |grad F| to the carrier is small can lie
     // on a; the exact test is left for those.
-    const double nearCarrier =
-        1e-6 * sizeOf(c) + GeTolerance::pointTol(tol, c.boundBlock().maxPoint());
+    const PxGeBoundBlock3d box = c.boundBlock();
+    const double nearCarrier = 1e-6 * box.minPoint().distanceTo(box.maxPoint()) +
+                               GeTolerance::pointTol(tol, box.maxPoint());
     for (size_t i = 0; i < n; ++i) {
         const PxGePoint3d x = c.evalPoint(ts[i]);
         hs[i] = f.value(x);
@@ -266,7 +289,7 @@ void rootsAlong(const Implicit& f, const PxGeCurve3d& a, const PxGeCurve3d& c, c
             return;
         const PxGePoint3d x = c.evalPoint(t);
         double pa = 0.0;
-        if (!onCurve(a, x, pa, tol))
+        if (!onCurve(a, x, pa, tol, roundingOf(c)))
             return;
         // A root where the curves share their tangent is a touching point, whichever way it
         // was found (rounding can make a touching point look like a close pair of crossings).
@@ -312,13 +335,25 @@ void rootsAlong(const Implicit& f, const PxGeCurve3d& a, const PxGeCurve3d& c, c
     }
 }
 
-bool liesIn(const PxGeCurve3d& c, const PxGePlane& plane, const PxGeTol& tol) {
+PxGeInterval boundedRange(const PxGeCurve3d& c, const PxGeCurve3d& other);
+
+// Whether c lies in the plane of the other curve: it is straight or planar, and points spread
+// over it (over the stretch that passes the other curve, for an unbounded line) are on the
+// plane within the point tolerance of their coordinates. Comparing directions would not do:
+// the normal of a small curve far from the origin is only good to the rounding of its
+// coordinates over its size.
+bool liesIn(const PxGeCurve3d& c, const PxGePlane& plane, const PxGeCurve3d& other,
+            const PxGeTol& tol) {
     PxGePlane own;
     PxGeLine3d line;
-    if (c.isLinear(line, tol))
-        return plane.isOn(line.pointOnLine(), tol) &&
-               line.direction().isPerpendicularTo(plane.normal(), tol);
-    return c.isPlanar(own, tol) && own.isCoplanarTo(plane, tol);
+    if (!c.isLinear(line, tol) && !c.isPlanar(own, tol))
+        return false;
+    const std::vector<double> ts = sampleParams(c, boundedRange(c, other), 4);
+    return std::all_of(ts.begin(), ts.end(), [&](double t) {
+        const PxGePoint3d x = c.evalPoint(t);
+        return plane.distanceTo(x) <= std::max(GeTolerance::pointTol(tol, x, plane.pointOnPlane()),
+                                               roundingOf(c) + roundingOf(other));
+    });
 }
 
 void generic(const PxGeCurve3d& a, const PxGeCurve3d& b, const PxGeTol& tol, Points& points,
@@ -336,7 +371,7 @@ void implicitVsCurve(const PxGeCurve3d& a, const PxGeCurve3d& c, const PxGeTol& 
             generic(a, c, tol, points, overlaps);
             return;
         }
-        if (liesIn(a, planeC, tol)) {
+        if (liesIn(a, planeC, c, tol)) {
             f.kind = Implicit::kLine;
             f.origin = line.pointOnLine();
             f.axis1 = line.direction().crossProduct(planeC.normal()).normal();
@@ -347,13 +382,13 @@ void implicitVsCurve(const PxGeCurve3d& a, const PxGeCurve3d& c, const PxGeTol& 
         double pa = 0.0;
         double pc = 0.0;
         if (planeC.intersectWith(PxGeLine3d(line.pointOnLine(), line.direction()), x, tol) &&
-            onCurve(a, x, pa, tol) && onCurve(c, x, pc, tol))
+            onCurve(a, x, pa, tol, roundingOf(c)) && onCurve(c, x, pc, tol, roundingOf(a)))
             addPoint(points, x, pa, pc, PxGe::kXCross);
         return;
     }
     PxGePlane planeA;
     a.isPlanar(planeA, tol);
-    if (!liesIn(c, planeA, tol)) {
+    if (!liesIn(c, planeA, a, tol)) {
         f.kind = Implicit::kPlane;
         f.origin = planeA.pointOnPlane();
         f.axis1 = planeA.normal();
@@ -416,8 +451,12 @@ void keepOnBoth(const std::vector<GeConicRoots::Root>& roots, const PxGeCurve3d&
     for (const GeConicRoots::Root& root : roots) {
         double pa = 0.0;
         double pb = 0.0;
-        if (onCurve(a, root.point, pa, tol) && onCurve(b, root.point, pb, tol))
-            addPoint(points, root.point, pa, pb, root.touching ? PxGe::kXTangent : PxGe::kXCross);
+        if (!onCurve(a, root.point, pa, tol, roundingOf(b)) ||
+            !onCurve(b, root.point, pb, tol, roundingOf(a)))
+            continue;
+        // On the curve that holds its points the more exactly.
+        const PxGePoint3d x = roundingOf(a) <= roundingOf(b) ? a.evalPoint(pa) : b.evalPoint(pb);
+        addPoint(points, x, pa, pb, root.touching ? PxGe::kXTangent : PxGe::kXCross);
     }
 }
 
@@ -432,7 +471,7 @@ bool closedForm(const PxGeCurve3d& a, const PxGeCurve3d& b, const PxGeTol& tol, 
     const PxGeCurve3d& conic = ra >= rb ? a : b;
     const PxGeCurve3d& other = ra >= rb ? b : a;
     conic.isPlanar(plane, tol);
-    if (!liesIn(other, plane, tol))
+    if (!liesIn(other, plane, conic, tol))
         return false;
     const ConicData c = conicData(conic);
     std::vector<GeConicRoots::Root> roots;
@@ -508,6 +547,306 @@ void newtonPair(const PxGeCurve3d& a, const PxGeInterval& ra, const PxGeCurve3d&
     addPoint(points, pa, s, t, tangentsParallel(a, s, b, t) ? PxGe::kXTangent : PxGe::kXCross);
 }
 
+// A stretch of a curve with a box that holds it: the box of points spread over it, swollen
+// by the most a chord between them can stray from the curve (an eighth of the squared spacing
+// times the largest second derivative found, with a margin).
+struct Stretch {
+    double lo = 0.0;
+    double hi = 0.0;
+    PxGeBoundBlock3d box;
+    double size = 0.0;
+    double sag = 0.0; // how far the curve may stray from the chords of the samples
+    PxGePoint3d from;
+    PxGePoint3d to;
+};
+
+Stretch stretchOf(const PxGeCurve3d& c, double lo, double hi) {
+    constexpr int kSamples = 4;
+    Stretch s;
+    s.lo = lo;
+    s.hi = hi;
+    double bend = 0.0;
+    for (int k = 0; k <= kSamples; ++k) {
+        PxGeVector3dArray d;
+        const PxGePoint3d p = c.evalPoint(lo + (hi - lo) * k / kSamples, 2, d);
+        if (k == 0)
+            s.box = PxGeBoundBlock3d(p, p);
+        else
+            s.box.extend(p);
+        bend = std::max(bend, d[1].length());
+    }
+    const double step = (hi - lo) / kSamples;
+    s.sag = 2.0 * bend * step * step / 8.0;
+    s.box.swell(s.sag);
+    s.size = s.box.minPoint().distanceTo(s.box.maxPoint());
+    s.from = c.evalPoint(lo);
+    s.to = c.evalPoint(hi);
+    return s;
+}
+
+// A stretch that strays from its chord by little of its length.
+bool isFlat(const Stretch& s) {
+    return s.sag <= 1e-3 * s.size;
+}
+
+// The parameters of the closest points of the chords of two stretches, when the chords cross
+// at a clear angle.
+bool chordsCross(const Stretch& sa, const Stretch& sb, double& s, double& t) {
+    const PxGeVector3d da = sa.to - sa.from;
+    const PxGeVector3d db = sb.to - sb.from;
+    const PxGeVector3d w = sa.from - sb.from;
+    const double aa = da.lengthSqrd();
+    const double bb = db.lengthSqrd();
+    const double ab = da.dotProduct(db);
+    const double det = aa * bb - ab * ab;
+    if (!(det > 0.04 * aa * bb)) // under about 11 degrees apart
+        return false;
+    const double u = (ab * db.dotProduct(w) - bb * da.dotProduct(w)) / det;
+    const double v = (aa * db.dotProduct(w) - ab * da.dotProduct(w)) / det;
+    s = sa.lo + (sa.hi - sa.lo) * std::clamp(u, 0.0, 1.0);
+    t = sb.lo + (sb.hi - sb.lo) * std::clamp(v, 0.0, 1.0);
+    return true;
+}
+
+// The smooth spans of c over the range, each a stretch.
+std::vector<Stretch> smoothStretches(const PxGeCurve3d& c, const PxGeInterval& range) {
+    std::vector<double> spans;
+    c.getSpanParams(range.lowerBound(), range.upperBound(), spans);
+    std::vector<Stretch> stretches;
+    for (size_t i = 0; i + 1 < spans.size(); ++i)
+        if (spans[i + 1] > spans[i])
+            stretches.push_back(stretchOf(c, spans[i], spans[i + 1]));
+    return stretches;
+}
+
+// Halves the larger of two stretches whose boxes meet until both are flat and cross at a
+// clear angle, or both are below the leaf size; the pairs left are the seeds.
+// The stretches of one curve met so far: subdivision asks for the same halves again and again.
+class Stretches {
+public:
+    explicit Stretches(const PxGeCurve3d& curve) : curve_(curve) {}
+    const Stretch& of(double lo, double hi) {
+        auto [at, fresh] = known_.try_emplace({lo, hi});
+        if (fresh)
+            at->second = stretchOf(curve_, lo, hi);
+        return at->second;
+    }
+
+private:
+    const PxGeCurve3d& curve_;
+    std::map<std::pair<double, double>, Stretch> known_;
+};
+
+struct Seed {
+    double s = 0.0;
+    double t = 0.0;
+    double apart = 0.0; // of the stretches' middles, for seeds of leaves
+    bool leaf = false;
+    double lo = 0.0; // the leaf of a
+    double hi = 0.0;
+};
+
+void subdivide(Stretches& a, const Stretch& sa, Stretches& b, const Stretch& sb, double leaf,
+               double reach, const Runs& runs, int depth, std::vector<Seed>& seeds) {
+    PxGeBoundBlock3d boxA = sa.box;
+    boxA.swell(reach);
+    if (boxA.isDisjoint(sb.box, PxGeTol(0.0, 0.0)))
+        return;
+    // Where b runs along a the overlap says it all.
+    if (std::any_of(runs.begin(), runs.end(),
+                    [&](const auto& r) { return r.first <= sb.lo && sb.hi <= r.second; }))
+        return;
+    constexpr int kMaxDepth = 60;
+    const bool smallA = sa.size <= leaf;
+    const bool smallB = sb.size <= leaf;
+    double s = 0.0;
+    double t = 0.0;
+    if (isFlat(sa) && isFlat(sb) && chordsCross(sa, sb, s, t)) {
+        seeds.push_back({s, t, 0.0, false, sa.lo, sa.hi});
+        return;
+    }
+    if ((smallA && smallB) || depth >= kMaxDepth) {
+        const double apart =
+            (sa.from + (sa.to - sa.from) * 0.5).distanceTo(sb.from + (sb.to - sb.from) * 0.5);
+        seeds.push_back({0.5 * (sa.lo + sa.hi), 0.5 * (sb.lo + sb.hi), apart, true, sa.lo, sa.hi});
+        return;
+    }
+    if (!smallA && (smallB || sa.size >= sb.size)) {
+        const double mid = 0.5 * (sa.lo + sa.hi);
+        subdivide(a, a.of(sa.lo, mid), b, sb, leaf, reach, runs, depth + 1, seeds);
+        subdivide(a, a.of(mid, sa.hi), b, sb, leaf, reach, runs, depth + 1, seeds);
+        return;
+    }
+    const double mid = 0.5 * (sb.lo + sb.hi);
+    subdivide(a, sa, b, b.of(sb.lo, mid), leaf, reach, runs, depth + 1, seeds);
+    subdivide(a, sa, b, b.of(mid, sb.hi), leaf, reach, runs, depth + 1, seeds);
+}
+
+// ---- curves side by side in one plane ----------------------------------------------------
+
+// The foot of x on c from t: Newton steps on (c(t) - x) . c'(t) = 0 within the range.
+double footOn(const PxGeCurve3d& c, const PxGeInterval& range, const PxGePoint3d& x, double t) {
+    for (int i = 0; i < 40; ++i) {
+        PxGeVector3dArray d;
+        const PxGeVector3d w = c.evalPoint(t, 2, d) - x;
+        const double g = w.dotProduct(d[0]);
+        const double dg = d[0].lengthSqrd() + w.dotProduct(d[1]);
+        if (!(dg > 0.0))
+            break;
+        const double next = range.clamp(t - g / dg);
+        const bool done = std::fabs(next - t) <= 1e-15 * (1.0 + std::fabs(t));
+        t = next;
+        if (done)
+            break;
+    }
+    return t;
+}
+
+// The signed distance of a(s) from b in their plane, positive on the left of b; the foot on
+// b is followed from the given parameter.
+struct SideOf {
+    const PxGeCurve3d& a;
+    const PxGeCurve3d& b;
+    PxGeInterval rangeB;
+    PxGeVector3d normal;
+
+    double at(double s, double& t) const {
+        const PxGePoint3d x = a.evalPoint(s);
+        t = footOn(b, rangeB, x, t);
+        PxGeVector3dArray d;
+        const PxGePoint3d foot = b.evalPoint(t, 1, d);
+        return (x - foot).dotProduct(normal.crossProduct(d[0]).normal());
+    }
+};
+
+void acceptSideBySide(const SideOf& side, double s, double t, const PxGeTol& tol, bool touching,
+                      Points& found) {
+    const PxGePoint3d x = side.a.evalPoint(s);
+    side.at(s, t);
+    if (!x.isEqualTo(side.b.evalPoint(t), tol))
+        return;
+    const bool parallel = touching || tangentsParallel(side.a, s, side.b, t);
+    addPoint(found, x, s, t, parallel ? PxGe::kXTangent : PxGe::kXCross);
+}
+
+// Where the side changes between s0 and s1 (t following).
+void crossingBetween(const SideOf& side, double s0, double f0, double s1, double t,
+                     const PxGeTol& tol, Points& found) {
+    for (int i = 0; i < 100 && s1 - s0 > 1e-15 * (1.0 + std::fabs(s0)); ++i) {
+        const double mid = 0.5 * (s0 + s1);
+        const double f = side.at(mid, t);
+        if (f == 0.0) {
+            s0 = s1 = mid;
+            break;
+        }
+        if ((f < 0.0) == (f0 < 0.0)) {
+            s0 = mid;
+            f0 = f;
+        } else {
+            s1 = mid;
+        }
+    }
+    acceptSideBySide(side, 0.5 * (s0 + s1), t, tol, false, found);
+}
+
+// The leaves of a, each with its seed on b, in runs of neighbours: a change of side between
+// two is a crossing; where the distance has a low without one, the low is refined by golden
+// sections and is a touching point when it reaches b, or a dip across and back (two
+// crossings) when its side differs.
+void alongside(const SideOf& side, std::vector<Seed> leaves, const PxGeTol& tol, Points& found) {
+    std::sort(leaves.begin(), leaves.end(), [](const Seed& x, const Seed& y) { return x.s < y.s; });
+    size_t first = 0;
+    while (first < leaves.size()) {
+        size_t last = first;
+        while (last + 1 < leaves.size() && leaves[last + 1].lo <= leaves[last].hi)
+            ++last;
+        std::vector<double> ss;
+        std::vector<double> ts;
+        std::vector<double> fs;
+        for (size_t i = first; i <= last; ++i) {
+            double t = leaves[i].t;
+            fs.push_back(side.at(leaves[i].s, t));
+            ss.push_back(leaves[i].s);
+            ts.push_back(t);
+        }
+        const size_t n = ss.size();
+        for (size_t i = 0; i + 1 < n; ++i)
+            if (fs[i] != 0.0 && fs[i + 1] != 0.0 && (fs[i] < 0.0) != (fs[i + 1] < 0.0))
+                crossingBetween(side, ss[i], fs[i], ss[i + 1], ts[i], tol, found);
+        for (size_t i = 0; i < n; ++i) {
+            if (fs[i] == 0.0) {
+                acceptSideBySide(side, ss[i], ts[i], tol, false, found);
+                continue;
+            }
+            const size_t lo = i == 0 ? 0 : i - 1;
+            const size_t hi = i + 1 == n ? i : i + 1;
+            const bool low = std::fabs(fs[i]) <= std::fabs(fs[lo]) &&
+                             std::fabs(fs[i]) <= std::fabs(fs[hi]) &&
+                             (fs[lo] < 0.0) == (fs[i] < 0.0) && (fs[hi] < 0.0) == (fs[i] < 0.0);
+            if (!low)
+                continue;
+            // Golden sections on |side| between the neighbours.
+            const double sign = fs[i] < 0.0 ? -1.0 : 1.0;
+            double a = lo == i ? leaves[first + i].lo : ss[lo];
+            double b = hi == i ? leaves[first + i].hi : ss[hi];
+            double t = ts[i];
+            const double g = 0.5 * (std::sqrt(5.0) - 1.0);
+            double x1 = b - g * (b - a);
+            double x2 = a + g * (b - a);
+            double f1 = sign * side.at(x1, t);
+            double f2 = sign * side.at(x2, t);
+            for (int k = 0; k < 80 && f1 > 0.0 && f2 > 0.0; ++k) {
+                if (f1 < f2) {
+                    b = x2;
+                    x2 = x1;
+                    f2 = f1;
+                    x1 = b - g * (b - a);
+                    f1 = sign * side.at(x1, t);
+                } else {
+                    a = x1;
+                    x1 = x2;
+                    f1 = f2;
+                    x2 = a + g * (b - a);
+                    f2 = sign * side.at(x2, t);
+                }
+            }
+            const double dip = f1 <= f2 ? x1 : x2;
+            const double fDip = std::min(f1, f2);
+            if (fDip < 0.0) {
+                // Across and back between two leaves.
+                const double left = ss[lo] < dip ? ss[lo] : a;
+                const double right = ss[hi] > dip ? ss[hi] : b;
+                double tl = ts[i];
+                const double fLeft = side.at(left, tl);
+                crossingBetween(side, left, fLeft, dip, tl, tol, found);
+                crossingBetween(side, dip, sign * fDip, right, t, tol, found);
+                continue;
+            }
+            acceptSideBySide(side, dip, t, tol, true, found);
+        }
+        first = last + 1;
+    }
+}
+
+// Where the curves run side by side (near a touching point or a near-tangent pair of
+// crossings) a leaf of a meets several of b: one seed per leaf of a, from the nearest, is
+// enough, as the leaves are far smaller than the gap between such a pair.
+void keepNearestLeaves(std::vector<Seed>& seeds) {
+    std::stable_sort(seeds.begin(), seeds.end(), [](const Seed& x, const Seed& y) {
+        return x.leaf != y.leaf ? x.leaf < y.leaf : x.leaf && x.s < y.s;
+    });
+    std::vector<Seed> kept;
+    for (const Seed& seed : seeds) {
+        if (seed.leaf && !kept.empty() && kept.back().leaf && kept.back().s == seed.s) {
+            if (seed.apart < kept.back().apart)
+                kept.back() = seed;
+            continue;
+        }
+        kept.push_back(seed);
+    }
+    seeds = std::move(kept);
+}
+
 void generic(const PxGeCurve3d& a, const PxGeCurve3d& b, const PxGeTol& tol, Points& points,
              Overlaps& overlaps) {
     const PxGeInterval ra = boundedRange(a, b);
@@ -520,35 +859,46 @@ void generic(const PxGeCurve3d& a, const PxGeCurve3d& b, const PxGeTol& tol, Poi
         onA[i] = onCurve(a, b.evalPoint(ts[i]), paramA, tol) ? 1 : 0;
     const Runs runs = coincidentRuns(a, b, ts, onA, tol, overlaps);
     Points found;
-    const double eps = 1e-3 * std::min(sizeOf(a), sizeOf(b));
-    PxGePoint3dArray pa;
-    PxGePoint3dArray pb;
-    PxGeDoubleArray ta;
-    PxGeDoubleArray tb;
-    a.getSamplePoints(ra.lowerBound(), ra.upperBound(), eps, pa, ta);
-    b.getSamplePoints(rb.lowerBound(), rb.upperBound(), eps, pb, tb);
-    const double reach = 4.0 * eps + tol.equalPoint();
-    for (int i = 0; i + 1 < pa.length(); ++i) {
-        PxGeBoundBlock3d boxA(pa[i], pa[i + 1]);
-        boxA.swell(reach);
-        for (int j = 0; j + 1 < pb.length(); ++j) {
-            if (boxA.isDisjoint(PxGeBoundBlock3d(pb[j], pb[j + 1])))
-                continue;
-            // Closest points of the two chords seed the iteration.
-            const PxGeLineSeg3d sa(pa[i], pa[i + 1]);
-            const PxGeLineSeg3d sb(pb[j], pb[j + 1]);
-            double u = 0.5;
-            double v = 0.5;
-            for (int k = 0; k < 8; ++k) {
-                u = sa.closestParamTo(sb.evalPoint(v));
-                v = sb.closestParamTo(sa.evalPoint(u));
-            }
-            if (sa.evalPoint(u).distanceTo(sb.evalPoint(v)) > reach)
-                continue;
-            newtonPair(a, ra, b, rb, ta[i] + (ta[i + 1] - ta[i]) * u,
-                       tb[j] + (tb[j + 1] - tb[j]) * v, tol, found);
-        }
+    // Pairs of small stretches whose boxes meet seed the iteration on both parameters. The
+    // stretches end well below the size at which a near-tangent pair of crossings separates,
+    // so each of the pair has seeds of its own.
+    const std::vector<Stretch> stretchesA = smoothStretches(a, ra);
+    const std::vector<Stretch> stretchesB = smoothStretches(b, rb);
+    const auto extent = [](const std::vector<Stretch>& stretches) {
+        PxGeBoundBlock3d box;
+        for (const Stretch& s : stretches)
+            box.extend(s.box);
+        return box;
+    };
+    const PxGeBoundBlock3d boxA = extent(stretchesA);
+    const PxGeBoundBlock3d boxB = extent(stretchesB);
+    const double leaf = 1e-4 * std::min(boxA.minPoint().distanceTo(boxA.maxPoint()),
+                                        boxB.minPoint().distanceTo(boxB.maxPoint()));
+    const double reach = std::max(GeTolerance::pointTol(tol, boxA.maxPoint(), boxB.maxPoint()),
+                                  roundingOf(a) + roundingOf(b));
+    std::vector<Seed> seeds;
+    Stretches knownA(a);
+    Stretches knownB(b);
+    for (const Stretch& sa : stretchesA)
+        for (const Stretch& sb : stretchesB)
+            subdivide(knownA, sa, knownB, sb, leaf, reach, runs, 0, seeds);
+    keepNearestLeaves(seeds);
+    // Where the curves run side by side in one plane, the side of b that a is on tells
+    // crossings from touching points; elsewhere, and off a common plane, each seed is
+    // iterated on.
+    PxGePlane plane;
+    const bool coplanar = a.isPlanar(plane, tol) && liesIn(b, plane, a, tol);
+    std::vector<Seed> sideBySide;
+    for (const Seed& seed : seeds) {
+        if (inRuns(runs, seed.t))
+            continue;
+        if (seed.leaf && coplanar)
+            sideBySide.push_back(seed);
+        else
+            newtonPair(a, ra, b, rb, seed.s, seed.t, tol, found);
     }
+    if (!sideBySide.empty())
+        alongside(SideOf{a, b, rb, plane.normal()}, sideBySide, tol, found);
     for (const Point& p : found)
         if (!inRuns(runs, p.param2))
             points.push_back(p);

@@ -5,8 +5,10 @@
 // evaluated along the other curve and its sign changes are solved by safeguarded Newton
 // steps; tangencies are the minima of the equation's magnitude that reach zero, found as
 // roots of its derivative, so they come out as exactly as crossings. A curve leaving the
-// plane is cut with the plane. Two free-form curves are subdivided into fine polylines whose
-// near segment pairs seed a Newton iteration on both parameters.
+// plane is cut with the plane. Two free-form curves are subdivided: stretches whose boxes
+// meet are halved until they are flat and cross at a clear angle, or are small beside the
+// curves (where they run side by side), and each pair left seeds a Newton iteration on both
+// parameters.
 #pragma once
 
 #include "PxGeCurveCurveInt3d.h"

@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace GeTolerance {
 
@@ -33,6 +34,13 @@ inline double pointTol(const PxGeTol& tol, const PxGePoint3d& p) {
 
 inline double pointTol(const PxGeTol& tol, const PxGePoint3d& p, const PxGePoint3d& q) {
     return pointTol(tol, std::max(magnitude(p), magnitude(q)));
+}
+
+// How far a point computed from data of the given magnitude can stray by rounding alone: the
+// points of a circle or an ellipse, computed from its centre and radii, hold their digits only
+// to those of centre plus radius (a very flat arc has its centre far away).
+inline double roundingAt(double size) {
+    return 64.0 * std::numeric_limits<double>::epsilon() * size;
 }
 
 } // namespace GeTolerance

@@ -188,6 +188,7 @@ TEST(CurveRobustness, RepeatedVerticesKeepOneParameterPerVertex) {
         double end;
         double param;
         PxGePoint3d point; // at param
+        bool closed = false;
     };
     const std::vector<Case> cases = {
         {"repeat at the end",
@@ -224,7 +225,31 @@ TEST(CurveRobustness, RepeatedVerticesKeepOneParameterPerVertex) {
          },
          2,
          1,
-         {3, 0, 0}},
+         {3, 0, 0},
+         true},
+        // Segments of no length keep their parameters even when every vertex is one point.
+        {"all at one point",
+         [] {
+             return lwPolyline({{2, 3}, {2, 3}, {2, 3}});
+         },
+         2,
+         1,
+         {2, 3, 0}},
+        {"3d all at one point",
+         [] {
+             return polyline3d({{2, 3, 4}, {2, 3, 4}, {2, 3, 4}, {2, 3, 4}});
+         },
+         3,
+         2,
+         {2, 3, 4}},
+        {"closed, all at one point",
+         [] {
+             return lwPolyline({{2, 3}, {2, 3}, {2, 3}}, true);
+         },
+         3,
+         3,
+         {2, 3, 0},
+         true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -236,7 +261,10 @@ TEST(CurveRobustness, RepeatedVerticesKeepOneParameterPerVertex) {
         PxGePoint3d end;
         ASSERT_EQ(curve->getStartPoint(start), Vstl::eOk);
         ASSERT_EQ(curve->getEndPoint(end), Vstl::eOk);
-        EXPECT_EQ(curve->isClosed(), start.isEqualTo(end));
+        EXPECT_EQ(curve->isClosed(), c.closed);
+        if (curve->isClosed()) {
+            EXPECT_TRUE(near3d(start, end));
+        }
     }
 }
 

@@ -9,6 +9,7 @@
 //                               length tolerance, when that is more)
 //   closest point distance      1e-9 x size beyond the reference
 #include "GeExpect.h"
+#include "GeReference.h"
 #include "PxGeCircArc3d.h"
 #include "PxGeEllipArc3d.h"
 #include "PxGeNurbCurve3d.h"
@@ -22,36 +23,11 @@
 
 namespace {
 
+using GeReference::deBoor;
+using GeReference::Rng;
+using GeReference::Spline;
+
 constexpr double kPi = 3.14159265358979323846;
-
-// splitmix64: the same sequence on every platform.
-class Rng {
-public:
-    explicit Rng(std::uint64_t seed) : state_(seed) {}
-    std::uint64_t next() {
-        std::uint64_t z = (state_ += 0x9e3779b97f4a7c15ULL);
-        z = (z ^ (z >> 30)) * 0xbf58476d1ce4e5b9ULL;
-        z = (z ^ (z >> 27)) * 0x94d049bb133111ebULL;
-        return z ^ (z >> 31);
-    }
-    double uniform(double lo, double hi) {
-        return lo + (hi - lo) * static_cast<double>(next() >> 11) * 0x1.0p-53;
-    }
-    int below(int n) { return static_cast<int>(next() % static_cast<std::uint64_t>(n)); }
-    bool chance(double p) { return uniform(0, 1) < p; }
-    // A magnitude spread over decades from lo to hi.
-    double decades(double lo, double hi) { return std::exp(uniform(std::log(lo), std::log(hi))); }
-    PxGeVector3d unitVector() {
-        for (;;) {
-            const PxGeVector3d v(uniform(-1, 1), uniform(-1, 1), uniform(-1, 1));
-            if (v.length() > 0.1 && v.length() <= 1.0)
-                return v / v.length();
-        }
-    }
-
-private:
-    std::uint64_t state_;
-};
 
 // Where a case sits: near the origin, at a few thousand units or at survey coordinates.
 PxGeVector3d placement(Rng& rng) {
@@ -106,60 +82,6 @@ double simpson(const std::function<double(double)>& f, double a, double b, doubl
     const double fb = f(b);
     const double whole = (b - a) / 6.0 * (fa + 4.0 * fm + fb);
     return Step::run(f, a, fa, m, fm, b, fb, whole, tol, 0);
-}
-
-// ---- NURBS: de Boor, written out here -----------------------------------------------------
-
-struct Spline {
-    int degree = 3;
-    std::vector<double> knots;
-    std::vector<PxGePoint3d> points;
-    std::vector<double> weights; // empty: not rational
-
-    PxGeNurbCurve3d toCurve() const {
-        PxGeDoubleArray k;
-        for (double x : knots)
-            k.append(x);
-        PxGePoint3dArray p;
-        for (const PxGePoint3d& x : points)
-            p.append(x);
-        PxGeDoubleArray w;
-        for (double x : weights)
-            w.append(x);
-        return PxGeNurbCurve3d(degree, PxGeKnotVector(k), p, w);
-    }
-    double start() const { return knots[static_cast<size_t>(degree)]; }
-    double end() const { return knots[points.size()]; }
-};
-
-PxGePoint3d deBoor(const Spline& s, double t) {
-    const int p = s.degree;
-    const int n = static_cast<int>(s.points.size());
-    int k = p;
-    while (k + 1 < n && t >= s.knots[static_cast<size_t>(k + 1)])
-        ++k;
-    // Homogeneous control points of the span, relative to the span's first one.
-    const PxGePoint3d anchor = s.points[static_cast<size_t>(k - p)];
-    std::vector<PxGeVector3d> d;
-    std::vector<double> w;
-    for (int j = 0; j <= p; ++j) {
-        const auto i = static_cast<size_t>(j + k - p);
-        const double wi = s.weights.empty() ? 1.0 : s.weights[i];
-        d.push_back((s.points[i] - anchor) * wi);
-        w.push_back(wi);
-    }
-    for (int r = 1; r <= p; ++r) {
-        for (int j = p; j >= r; --j) {
-            const double lo = s.knots[static_cast<size_t>(j + k - p)];
-            const double hi = s.knots[static_cast<size_t>(j + 1 + k - r)];
-            const double alpha = hi > lo ? (t - lo) / (hi - lo) : 0.0;
-            d[static_cast<size_t>(j)] =
-                d[static_cast<size_t>(j - 1)] * (1.0 - alpha) + d[static_cast<size_t>(j)] * alpha;
-            w[static_cast<size_t>(j)] =
-                w[static_cast<size_t>(j - 1)] * (1.0 - alpha) + w[static_cast<size_t>(j)] * alpha;
-        }
-    }
-    return anchor + d[static_cast<size_t>(p)] / w[static_cast<size_t>(p)];
 }
 
 // The derivative of a non-rational spline: a spline of one degree less.

@@ -356,10 +356,10 @@ std::unique_ptr<PxGeCurve3d> PxDbPolyline::makeGeCurve() const {
         pieceSegment_.push_back(i);
     }
     if (curve->numCurves() == 0 && !vertices_.empty()) {
-        // A polyline without extent is the point of its first vertex.
-        curve->appendCurve(PxGeLinearEnt3d::make(toWorld(vertices_.front().point),
-                                                 PxGeVector3d::kXAxis, PxGeInterval(0.0, 0.0)));
-        pieceSegment_.push_back(0);
+        // A polyline without extent is the point of its first vertex, held over the parameters
+        // of all its segments: each still has its parameter (pieceSegment_ stays empty).
+        curve->appendCurve(PxGeLinearEnt3d::make(toWorld(vertices_.front().point), PxGeVector3d(),
+                                                 PxGeInterval(0.0, numSegments())));
     }
     return curve;
 }
@@ -387,6 +387,8 @@ double PxDbPolyline::toGeParam(double param) const {
     const unsigned int segments = numSegments();
     if (curve.numCurves() == 0 || segments == 0)
         return curve.interval().lowerBound();
+    if (pieceSegment_.empty())
+        return param;
     const double clamped = std::clamp(param, 0.0, static_cast<double>(segments));
     auto segment = static_cast<unsigned int>(std::floor(clamped));
     if (segment >= segments)
@@ -409,6 +411,8 @@ double PxDbPolyline::fromGeParam(double geParam) const {
     const PxGeCompositeCurve3d& curve = composite();
     if (curve.numCurves() == 0 || numSegments() == 0)
         return 0.0;
+    if (pieceSegment_.empty())
+        return geParam;
     int piece = 0;
     const double local = curve.globalToLocalParam(geParam, piece);
     const PxGeCurve3d& pieceCurve = curve.curveAt(piece);
@@ -426,7 +430,7 @@ double PxDbPolyline::fromGeParam(double geParam) const {
 
 double PxDbPolyline::geParamRate(double param) const {
     const PxGeCompositeCurve3d& curve = composite();
-    if (curve.numCurves() == 0 || numSegments() == 0)
+    if (curve.numCurves() == 0 || numSegments() == 0 || pieceSegment_.empty())
         return 1.0;
     int piece = 0;
     curve.globalToLocalParam(toGeParam(param), piece);

@@ -164,9 +164,10 @@ std::unique_ptr<PxGeCurve3d> vstlLineChain(std::vector<PxGePoint3d> points, bool
                                                      PxGeInterval(0.0, 1.0))))
             segments.push_back(static_cast<int>(i));
     }
+    // Points that all coincide are that point over the parameters of all their segments.
     if (chain->numCurves() == 0 && !points.empty())
-        chain->appendCurve(
-            PxGeLinearEnt3d::make(points.front(), PxGeVector3d::kXAxis, PxGeInterval(0, 0)));
+        chain->appendCurve(PxGeLinearEnt3d::make(points.front(), PxGeVector3d(),
+                                                 PxGeInterval(0.0, points.size() - 1.0)));
     if (pieceSegments != nullptr)
         *pieceSegments = std::move(segments);
     return chain;
@@ -189,8 +190,10 @@ PxGeVector3d vstlTransformedPlaneNormal(const PxGeMatrix3d& planeToWorld,
 }
 
 double vstlChainToGeParam(const std::vector<int>& pieceSegments, int segments, double param) {
-    if (pieceSegments.empty() || segments <= 0)
+    if (segments <= 0)
         return 0.0;
+    if (pieceSegments.empty()) // a chain of one point
+        return param;
     const int segment = std::clamp(static_cast<int>(std::floor(param)), 0, segments - 1);
     const auto piece = std::lower_bound(pieceSegments.begin(), pieceSegments.end(), segment);
     if (piece == pieceSegments.end())
@@ -202,8 +205,8 @@ double vstlChainToGeParam(const std::vector<int>& pieceSegments, int segments, d
 
 double vstlChainFromGeParam(const std::vector<int>& pieceSegments, int segments, double geParam) {
     const auto pieces = static_cast<int>(pieceSegments.size());
-    if (pieces == 0 || geParam <= 0.0)
-        return pieces == 0 ? 0.0 : geParam;
+    if (pieces == 0 || geParam <= 0.0) // no pieces: a chain of one point
+        return segments <= 0 ? 0.0 : geParam;
     if (geParam >= pieces)
         return segments + (geParam - pieces);
     const int piece = static_cast<int>(std::floor(geParam));
