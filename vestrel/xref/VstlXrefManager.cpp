@@ -147,22 +147,25 @@ bool resolveBlock(PxDbObjectId id, Chain& chain, std::string& message) {
         message = "Xref \"" + block.name + "\": file \"" + block.path + "\" not found.";
         return false;
     }
-    if (std::find(chain.begin(), chain.end(), found) != chain.end()) {
+    // The attach begins once the file is found; a circular reference or a file that cannot
+    // be read aborts it.
+    auto refuse = [&](PxDbDatabase* from, const std::string& why) {
+        notifyEvents([&](PxRxEventReactor& r) { r.beginAttach(host, found.c_str(), from); });
         vstlSetXrefLink(id, {nullptr, PxDb::kXrfUnresolved, found, {}});
         vstlSetXrefSymbolsResolved(host, block.name, false);
-        message = "Xref \"" + block.name + "\": circular reference to \"" + found +
-                  "\"; it is not loaded.";
+        notifyEvents([&](PxRxEventReactor& r) { r.abortAttach(host); });
+        message = why;
         return false;
-    }
+    };
+    if (std::find(chain.begin(), chain.end(), found) != chain.end())
+        return refuse(vstlLoadedXrefFile(found).get(), "Xref \"" + block.name +
+                                                           "\": circular reference to \"" + found +
+                                                           "\"; it is not loaded.");
     Vstl::ErrorStatus es = Vstl::eOk;
     std::shared_ptr<PxDbDatabase> loaded = vstlLoadXrefFile(found, es);
-    if (loaded == nullptr) {
-        vstlSetXrefLink(id, {nullptr, PxDb::kXrfUnresolved, found, {}});
-        vstlSetXrefSymbolsResolved(host, block.name, false);
-        message = "Xref \"" + block.name + "\": \"" + found +
-                  "\" cannot be read: " + vstlErrorStatusText(es) + ".";
-        return false;
-    }
+    if (loaded == nullptr)
+        return refuse(nullptr, "Xref \"" + block.name + "\": \"" + found +
+                                   "\" cannot be read: " + vstlErrorStatusText(es) + ".");
     notifyEvents([&](PxRxEventReactor& r) { r.beginAttach(host, found.c_str(), loaded.get()); });
     vstlSetXrefLink(id, {loaded, PxDb::kXrfResolved, found, {}});
     chain.push_back(found);
