@@ -196,8 +196,10 @@ double vstlChainToGeParam(const std::vector<int>& pieceSegments, int segments, d
         return param;
     const int segment = std::clamp(static_cast<int>(std::floor(param)), 0, segments - 1);
     const auto piece = std::lower_bound(pieceSegments.begin(), pieceSegments.end(), segment);
+    // Segments between repeats after the last piece sit at the chain's end; beyond the last
+    // vertex the parameter runs on along the last piece.
     if (piece == pieceSegments.end())
-        return static_cast<double>(pieceSegments.size()) + (param - segments);
+        return static_cast<double>(pieceSegments.size()) + std::max(0.0, param - segments);
     const auto index = static_cast<double>(piece - pieceSegments.begin());
     // A segment between repeated vertices has no piece: it sits where the next piece starts.
     return *piece == segment ? index + (param - segment) : index;
