@@ -13,6 +13,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <typeinfo>
 
 PXRX_NO_CONS_DEFINE_MEMBERS(PxDbDxfFiler, PxRxObject)
 
@@ -56,7 +57,9 @@ Vstl::ErrorStatus PxDbObject::dxfIn(PxDbDxfFiler* filer) {
         return Vstl::eNullObjectPointer;
     if (Vstl::ErrorStatus status = dxfInFields(filer); status != Vstl::eOk)
         return status;
-    auto* items = dynamic_cast<VstlDxfItemFiler*>(filer);
+    // The class is final: its type alone says what a cast would search the hierarchy for.
+    auto* items = typeid(*filer) == typeid(VstlDxfItemFiler) ? static_cast<VstlDxfItemFiler*>(filer)
+                                                             : nullptr;
     if (items == nullptr || !items->atExtendedData())
         return filer->filerStatus();
     items->setReadingExtendedData(true);

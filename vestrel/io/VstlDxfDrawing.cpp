@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <memory>
 #include <set>
+#include <typeinfo>
 #include <unordered_set>
 
 namespace {
@@ -236,6 +237,15 @@ Vstl::ErrorStatus VstlDxfDrawing::readObject(const std::string& className) {
     return Vstl::eOk;
 }
 
+PxDbObject* VstlDxfDrawing::asObject(PxRxObject* made) {
+    // An object of the type the last one had is a database object as that one was.
+    if (made != nullptr && lastObjectType_ != nullptr && typeid(*made) == *lastObjectType_)
+        return static_cast<PxDbObject*>(made);
+    PxDbObject* object = PxDbObject::cast(made);
+    lastObjectType_ = object != nullptr ? &typeid(*made) : nullptr;
+    return object;
+}
+
 std::unique_ptr<PxDbObject> VstlDxfDrawing::readObjectOf(const std::string& className,
                                                          Vstl::ErrorStatus& es) {
     es = Vstl::eBadDxfFile;
@@ -243,6 +253,7 @@ std::unique_ptr<PxDbObject> VstlDxfDrawing::readObjectOf(const std::string& clas
     // Objects of one class mostly come in runs: the class of the last one is kept at hand.
     if (className != lastClassName_) {
         lastClassName_ = className;
+        lastObjectType_ = nullptr;
         lastUnknown_ = unknown_.find(className);
         lastClass_ = classes_.find(className);
     }
@@ -254,7 +265,7 @@ std::unique_ptr<PxDbObject> VstlDxfDrawing::readObjectOf(const std::string& clas
     if (lastClass_ == classes_.end())
         return nullptr;
     PxRxObject* made = lastClass_->second->create();
-    object.reset(PxDbObject::cast(made));
+    object.reset(asObject(made));
     if (object == nullptr) {
         delete made;
         return nullptr;

@@ -16,6 +16,7 @@
 #include <iosfwd>
 #include <map>
 #include <string>
+#include <typeinfo>
 
 class VstlDxfDrawing {
 public:
@@ -35,6 +36,8 @@ private:
     Vstl::ErrorStatus readObject(const std::string& className);
     // The object of the handle item next; null (with the status) when it is damaged.
     std::unique_ptr<PxDbObject> readObjectOf(const std::string& className, Vstl::ErrorStatus& es);
+    // What the class made, as a database object; null when it is none.
+    PxDbObject* asObject(PxRxObject* made);
 
     PxDbDatabase& database_;
     VstlDxfItemFiler& filer_;
@@ -45,6 +48,8 @@ private:
     std::string lastClassName_;
     std::map<std::string, const PxRxClass*>::const_iterator lastClass_ = classes_.end();
     std::map<std::string, VstlDxfProxyData::Original>::const_iterator lastUnknown_ = unknown_.end();
+    // The type of the last object the class made, once it was found to be a database object.
+    const std::type_info* lastObjectType_ = nullptr;
 };
 
 // Reads a drawing from DXF text into an empty database (the DXF reader's whole path, from text

@@ -33,7 +33,7 @@ public:
     virtual bool next(VstlDxfItem& item) = 0;
 };
 
-class VstlDxfItemFiler : public PxDbDxfFiler {
+class VstlDxfItemFiler final : public PxDbDxfFiler {
 public:
     explicit VstlDxfItemFiler(PxDbDatabase* database, std::vector<VstlDxfItem> items = {})
         : database_(database), items_(std::move(items)) {}

@@ -14,8 +14,6 @@
 
 namespace {
 
-// The reader looks at this many characters for a line's end before it calls memchr.
-constexpr std::size_t kQuickScan = 16;
 // The buffered text goes to the stream once it holds this much.
 constexpr std::size_t kFlushSize = 1 << 20;
 // No sound real is longer; a longer text is damage.
@@ -78,26 +76,32 @@ char* putHandle(char* out, const PxDbStub* stub, const PxDbDatabase* database) {
     return out + std::strlen(out);
 }
 
-// A group code: what from_chars reads in full as an int (an optional minus and decimal digits)
-// that lies in the codes' range, read without its generality.
-bool groupCode(std::string_view text, int& value) {
+// The end of a group code at the start of [c, stop): an optional minus and decimal digits naming
+// a code from -5 to 1071, just what from_chars reads as an int in that range, read without its
+// generality. Null when there is none.
+const char* groupCodeEnd(const char* c, const char* stop, int& value) {
     constexpr int kFirst = -5;
     constexpr int kLast = 1071;
-    const bool negative = !text.empty() && text[0] == '-';
-    std::size_t i = negative ? 1 : 0;
-    if (i == text.size())
-        return false;
+    const bool negative = c != stop && *c == '-';
+    c += negative ? 1 : 0;
+    const char* const digits = c;
     int magnitude = 0;
-    for (; i < text.size(); ++i) {
-        const auto digit = static_cast<unsigned>(text[i] - '0');
+    for (; c != stop; ++c) {
+        const auto digit = static_cast<unsigned>(*c - '0');
         if (digit > 9)
-            return false;
+            break;
         magnitude = magnitude * 10 + static_cast<int>(digit);
         if (magnitude > kLast) // more digits only make it larger
-            return false;
+            return nullptr;
     }
+    if (c == digits)
+        return nullptr;
     value = negative ? -magnitude : magnitude;
-    return value >= kFirst;
+    return value >= kFirst ? c : nullptr;
+}
+
+bool groupCode(std::string_view text, int& value) {
+    return groupCodeEnd(text.data(), text.data() + text.size(), value) == text.data() + text.size();
 }
 
 template <typename T> bool number(std::string_view text, T& value, int base = 10) {
@@ -106,23 +110,48 @@ template <typename T> bool number(std::string_view text, T& value, int base = 10
     return error == std::errc() && ptr == end && !text.empty();
 }
 
-// A whole number of at most 15 digits, optionally negative, is exactly the double of its digits
-// (as from_chars reads it, "-0" as minus zero), read without a search for the nearest double.
-bool smallWholeNumber(std::string_view text, double& value) {
-    constexpr std::size_t kMaxExactDigits = 15;
-    const bool negative = text[0] == '-';
-    const std::size_t first = negative ? 1 : 0;
-    if (first == text.size() || text.size() - first > kMaxExactDigits)
-        return false;
+// The end of a whole number of at most 15 digits, optionally negative, at the start of
+// [c, stop): such a number is exactly the double of its digits (as from_chars reads it, "-0" as
+// minus zero), read without a search for the nearest double. Null when there is none.
+const char* smallWholeNumberEnd(const char* c, const char* stop, double& value) {
+    constexpr std::ptrdiff_t kMaxExactDigits = 15;
+    const bool negative = c != stop && *c == '-';
+    c += negative ? 1 : 0;
+    const char* const first = c;
     std::uint64_t digits = 0;
-    for (std::size_t i = first; i < text.size(); ++i) {
-        const auto digit = static_cast<unsigned>(text[i] - '0');
+    for (; c != stop && c - first < kMaxExactDigits; ++c) {
+        const auto digit = static_cast<unsigned>(*c - '0');
         if (digit > 9)
-            return false;
+            break;
         digits = digits * 10 + digit;
     }
+    if (c == first)
+        return nullptr;
     value = negative ? -static_cast<double>(digits) : static_cast<double>(digits);
-    return true;
+    return c;
+}
+
+bool smallWholeNumber(std::string_view text, double& value) {
+    const char* const end = text.data() + text.size();
+    return smallWholeNumberEnd(text.data(), end, value) == end;
+}
+
+// The end of a real at the start of [start, stop) as the exact parser reads it (a line of it
+// must not be longer than a sound real); null when there is none.
+const char* realEnd(const char* start, const char* stop, double& value) {
+    const char* end = smallWholeNumberEnd(start, stop, value);
+    if (end != nullptr && (end == stop || *end == '\n'))
+        return end;
+    auto [ptr, error] = std::from_chars(start, stop, value);
+    if (error != std::errc() || ptr - start > static_cast<std::ptrdiff_t>(kMaxRealText))
+        return nullptr;
+    return ptr;
+}
+
+template <typename T>
+const char* numberEnd(const char* start, const char* stop, T& value, int base = 10) {
+    auto [ptr, error] = std::from_chars(start, stop, value, base);
+    return error == std::errc() ? ptr : nullptr;
 }
 
 bool parseReal(std::string_view text, double& value) {
@@ -336,17 +365,7 @@ bool VstlDxfTextReader::fill() {
 // The next line without its line feed; a final line feed ends the last line. The text stays
 // valid until the next call.
 bool VstlDxfTextReader::line(std::string_view& text) {
-    // Most lines are a few characters long: a look at those is quicker than a call.
-    const char* const start = buffer_.data() + begin_;
-    const char* const quickEnd = start + std::min(kQuickScan, end_ - begin_);
-    for (const char* c = start; c != quickEnd; ++c) {
-        if (*c == '\n') {
-            text = std::string_view(start, static_cast<std::size_t>(c - start));
-            begin_ += text.size() + 1;
-            return true;
-        }
-    }
-    std::size_t searched = begin_ + static_cast<std::size_t>(quickEnd - start);
+    std::size_t searched = begin_;
     for (;;) {
         const char* start = buffer_.data() + searched;
         const void* found = std::memchr(start, '\n', end_ - searched);
@@ -369,77 +388,119 @@ bool VstlDxfTextReader::line(std::string_view& text) {
     }
 }
 
+// A line that holds one number alone is read where it lies: endOf reads from the line's start
+// and says where the number ends. The line is taken when that is its end; otherwise (the line
+// is not just such a number, or goes on beyond what the buffer holds) nothing is taken and
+// the answer is false.
+template <typename EndOf> bool VstlDxfTextReader::numberInPlace(EndOf endOf) {
+    keepAhead();
+    const char* const start = buffer_.data() + begin_;
+    const char* const stop = buffer_.data() + end_;
+    const char* const end = endOf(start, stop);
+    if (end == nullptr)
+        return false;
+    if (end != stop && *end == '\n') {
+        begin_ += static_cast<std::size_t>(end - start) + 1;
+        return true;
+    }
+    if (end == stop && endOfStream_) {
+        begin_ = end_;
+        return true;
+    }
+    return false;
+}
+
 bool VstlDxfTextReader::code(int& value) {
+    if (numberInPlace(
+            [&](const char* c, const char* stop) { return groupCodeEnd(c, stop, value); }))
+        return true;
     std::string_view text;
     return line(text) && groupCode(text, value);
 }
 
+bool VstlDxfTextReader::real(double& value) {
+    if (numberInPlace([&](const char* c, const char* stop) { return realEnd(c, stop, value); }))
+        return true;
+    std::string_view text;
+    return line(text) && parseReal(text, value);
+}
+
+template <typename T> bool VstlDxfTextReader::integer(T& value, int base) {
+    if (numberInPlace(
+            [&](const char* c, const char* stop) { return numberEnd(c, stop, value, base); }))
+        return true;
+    std::string_view text;
+    return line(text) && number(text, value, base);
+}
+
 bool VstlDxfTextReader::coordinate(int expectedCode, double& value) {
     int found = 0;
-    std::string_view text;
-    return code(found) && found == expectedCode && line(text) && parseReal(text, value);
+    return code(found) && found == expectedCode && real(value);
 }
 
 bool VstlDxfTextReader::next(VstlDxfItem& item) {
     if (failed_)
         return false;
-    std::string_view text;
-    if (!line(text))
+    keepAhead();
+    if (begin_ == end_)
         return false; // the end, between items
-    int code = 0;
-    if (!groupCode(text, code))
+    int groupCode = 0;
+    if (!code(groupCode))
         return fail();
     // The item's storage is reused: its text and chunk keep what they have taken.
-    item.code = static_cast<std::int16_t>(code);
+    item.code = static_cast<std::int16_t>(groupCode);
     item.values[0] = item.values[1] = item.values[2] = 0;
     item.number = 0;
     item.text.clear();
     item.binary.clear();
     item.stub = nullptr;
-    return value(code, item) || fail();
+    return value(groupCode, item) || fail();
 }
 
 bool VstlDxfTextReader::value(int groupCode, VstlDxfItem& item) {
     std::string_view text;
-    if (!line(text))
-        return false;
     switch (pxutRbValueKind(groupCode)) {
     case PxRb::ValueKind::kPoint:
-        return parseReal(text, item.values[0]) && coordinate(groupCode + 10, item.values[1]) &&
+        return real(item.values[0]) && coordinate(groupCode + 10, item.values[1]) &&
                coordinate(groupCode + 20, item.values[2]);
     case PxRb::ValueKind::kReal:
-        return parseReal(text, item.values[0]);
+        return real(item.values[0]);
     case PxRb::ValueKind::kInt16: {
         std::int16_t number16 = 0;
-        if (!number(text, number16))
+        if (!integer(number16))
             return false;
         item.number = number16;
         return true;
     }
     case PxRb::ValueKind::kInt32:
-        return number(text, item.number);
+        return integer(item.number);
     case PxRb::ValueKind::kString:
-        return unescape(text, item.text);
+        return line(text) && unescape(text, item.text);
     case PxRb::ValueKind::kName:
-        return name(text, item);
+        return name(item);
     case PxRb::ValueKind::kBinary:
-        return parseHex(text, item.binary);
+        return line(text) && parseHex(text, item.binary);
     case PxRb::ValueKind::kNone:
         return false;
     }
     return false;
 }
 
-bool VstlDxfTextReader::name(std::string_view text, VstlDxfItem& item) {
+bool VstlDxfTextReader::name(VstlDxfItem& item) {
     std::uint64_t handle = 0;
-    if (!number(text, handle, 16))
+    if (!integer(handle, 16))
         return false;
     if (handle == 0 || database_ == nullptr)
         return true;
-    PxDbObjectId id;
-    if (database_->getPxDbObjectId(id, true, PxDbHandle(handle)) != Vstl::eOk)
-        return false;
-    item.stub = id.stub();
+    // A handle names the same stub for the whole reading.
+    KnownHandle& known = known_[handle % kKnownHandles];
+    if (known.handle != handle) {
+        PxDbObjectId id;
+        if (database_->getPxDbObjectId(id, true, PxDbHandle(handle)) != Vstl::eOk)
+            return false;
+        known = {handle, id.stub()};
+    }
+    item.stub = known.stub;
     return true;
 }
 

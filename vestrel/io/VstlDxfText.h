@@ -76,14 +76,33 @@ public:
 private:
     bool line(std::string_view& text);
     bool fill();
+    // Keeps a good part of the text ahead in the buffer, unless the stream has ended.
+    void keepAhead() {
+        if (end_ - begin_ < kLookahead && !endOfStream_)
+            fill();
+    }
+    template <typename EndOf> bool numberInPlace(EndOf endOf);
     bool code(int& value);
+    bool real(double& value);
+    template <typename T> bool integer(T& value, int base = 10);
     bool coordinate(int expectedCode, double& value);
     bool value(int groupCode, VstlDxfItem& item);
-    bool name(std::string_view text, VstlDxfItem& item);
+    bool name(VstlDxfItem& item);
     bool fail();
+
+    // The text kept ahead in the buffer, so that a line of a number is mostly read where it lies.
+    static constexpr std::size_t kLookahead = 4096;
+    // The stubs of handles read lately (an entity names its layer, linetype and owner as the
+    // ones before it did), by the handle's last bits.
+    struct KnownHandle {
+        std::uint64_t handle = 0;
+        PxDbStub* stub = nullptr;
+    };
+    static constexpr std::size_t kKnownHandles = 8;
 
     std::istream& in_;
     PxDbDatabase* database_;
+    KnownHandle known_[kKnownHandles];
     std::vector<char> buffer_ = std::vector<char>(1 << 20);
     std::size_t begin_ = 0;
     std::size_t end_ = 0;
