@@ -4,6 +4,8 @@
 #include "CListCtrl.h"
 #include "CPxUiDialog.h"
 
+#include <string>
+
 class PxDbObject;
 struct PxResBuf;
 
@@ -20,7 +22,14 @@ protected:
     void setUpColumns();
     // Replaces the rows by one row per node of the chain.
     void showChain(const PxResBuf* chain);
+    // The object's DXF data with the xdata of every application; the caller releases it.
+    PxResBuf* dxfChain() const;
+    // The DXF data as a JSON document: the object and its group codes with their values.
+    std::string rowsJson() const;
+    afx_msg void OnSaveJson();
 
     CListCtrl m_list;
     PxDbObject* m_object;
+
+    DECLARE_MESSAGE_MAP()
 };

@@ -10,6 +10,7 @@
 #include "PxResBuf.h"
 #include "PxRxClass.h"
 #include "PxStatus.h"
+#include "PxUtPrintf.h"
 #include "afxwin.h"
 #include "inspect/KedvoUiDlgDxf.h"
 #include "inspect/KedvoUiDlgObjectId.h"
@@ -58,6 +59,7 @@ bool hasDocument(PxDbDatabase* database) {
 
 BEGIN_MESSAGE_MAP(KedvoUiTdcDbObjectBase, KedvoUiTdcRxObjectBase)
 ON_WM_RBUTTONDOWN()
+ON_WM_CONTEXTMENU()
 ON_BN_CLICKED(IDC_KEDVO_DXF, &KedvoUiTdcDbObjectBase::OnShowDxf)
 ON_BN_CLICKED(IDC_KEDVO_EXT_DICT, &KedvoUiTdcDbObjectBase::OnShowExtensionDictionary)
 ON_BN_CLICKED(IDC_KEDVO_REACTORS, &KedvoUiTdcDbObjectBase::OnShowReactors)
@@ -68,6 +70,8 @@ ON_BN_CLICKED(IDC_KEDVO_REFERENCED_BY, &KedvoUiTdcDbObjectBase::OnShowReferenced
 END_MESSAGE_MAP()
 
 KedvoUiTdcDbObjectBase::KedvoUiTdcDbObjectBase() = default;
+
+KedvoUiTdcDbObjectBase::~KedvoUiTdcDbObjectBase() = default;
 
 void KedvoUiTdcDbObjectBase::showObjectProperties(PxDbObject* object) {
     CString text;
@@ -145,19 +149,32 @@ void KedvoUiTdcDbObjectBase::addIntRow(const char* field, int value) {
 }
 
 void KedvoUiTdcDbObjectBase::showObjectOfId(PxDbObjectId id, CListCtrl& list) {
-    clearFieldValues();
     currentObjectId = id;
+    loadCurrentObject();
+    noteObjectShown();
+    followShownObject(list);
+}
+
+void KedvoUiTdcDbObjectBase::loadCurrentObject() {
+    clearFieldValues();
     PxDbObject* object = nullptr;
     if (pxdbOpenObject(object, currentObjectId, PxDb::kForRead, true) != Vstl::eOk)
         object = nullptr;
     updateObjectButtons(this, object);
-    noteObjectShown();
     if (object != nullptr) {
         showObjectProperties(object);
         if (CWnd* erased = GetDlgItem(IDC_KEDVO_ERASED_TEXT); erased != nullptr)
             erased->ShowWindow(object->isErased() ? SW_SHOW : SW_HIDE);
         object->close();
     }
+}
+
+void KedvoUiTdcDbObjectBase::followShownObject(CListCtrl& list) {
+    m_shownList = &list;
+    if (m_liveRefresh == nullptr)
+        m_liveRefresh = std::make_unique<KedvoLiveRefresh>(
+            [this](const KedvoObjectChanges& changes) { refreshShownObject(changes); });
+    m_liveRefresh->watch(currentObjectId);
     fillFieldValueList(list);
 }
 
@@ -216,6 +233,37 @@ bool KedvoUiTdcDbObjectBase::selectTreeObject(CTreeCtrl& tree, const PxDbObjectI
         return false;
     tree.SelectItem(item);
     return true;
+}
+
+void KedvoUiTdcDbObjectBase::refreshShownObject(const KedvoObjectChanges& changes) {
+    if (m_shownList == nullptr || GetSafeHwnd() == nullptr)
+        return;
+    const KedvoPageRows before = pageRows();
+    const int selected = m_shownList->GetNextItem(-1, LVNI_SELECTED);
+    loadCurrentObject();
+    std::set<int> changed;
+    for (const KedvoRowDifference& difference : kedvoRowDifferences(before, pageRows()))
+        if (difference.afterRow >= 0)
+            changed.insert(difference.afterRow);
+    markRows(changed);
+    fillFieldValueList(*m_shownList);
+    if (selected >= 0 && selected < m_shownList->GetItemCount())
+        m_shownList->SetItemState(selected, LVIS_SELECTED | LVIS_FOCUSED,
+                                  LVIS_SELECTED | LVIS_FOCUSED);
+    char handle[20] = "";
+    currentObjectId.handle().getIntoAsciiBuffer(handle, sizeof handle);
+    CString what;
+    if (changes.erasedChanged)
+        what = changes.erased ? "erased" : "un-erased";
+    else
+        what = "modified";
+    if (!changed.empty()) {
+        CString rows;
+        rows.Format(", %d %s changed", static_cast<int>(changed.size()),
+                    changed.size() == 1 ? "row" : "rows");
+        what += rows;
+    }
+    pxutPrintf("\nShown object %s %s.", handle, static_cast<const char*>(what));
 }
 
 void KedvoUiTdcDbObjectBase::updateObjectButtons(CWnd* page, PxDbObject* object) {
@@ -365,14 +413,26 @@ void KedvoUiTdcDbObjectBase::OnRButtonDown(UINT flags, CPoint point) {
         return;
     }
     (void)flags;
+    ClientToScreen(&point);
+    showContextMenu(point);
+}
+
+// A right click on the rows opens the same menu as one on the page.
+void KedvoUiTdcDbObjectBase::OnContextMenu(CWnd* window, CPoint point) {
+    if (currentObjectId.isNull() || m_shownList == nullptr || window == nullptr ||
+        window->GetSafeHwnd() != m_shownList->GetSafeHwnd())
+        return;
+    showContextMenu(point);
+}
+
+void KedvoUiTdcDbObjectBase::showContextMenu(CPoint screenPoint) {
     CMenu menu;
     if (!menu.LoadMenu(IDR_KEDVO_OBJECT_MENU))
         return;
     CMenu* popup = menu.GetSubMenu(0);
     if (popup == nullptr)
         return;
-    ClientToScreen(&point);
-    popup->TrackPopupMenu(TPM_LEFTBUTTON, point.x, point.y, this);
+    popup->TrackPopupMenu(TPM_LEFTBUTTON, screenPoint.x, screenPoint.y, this);
 }
 
 // The clone set of the object's database gains or loses the object; a database the set does
@@ -395,6 +455,27 @@ BOOL KedvoUiTdcDbObjectBase::OnCommand(WPARAM wParam, LPARAM lParam) {
     if (code == 0 && (id == ID_KEDVO_ADD_TO_SET || id == ID_KEDVO_DELETE_FROM_SET)) {
         changeCloneSet(id == ID_KEDVO_ADD_TO_SET);
         return TRUE;
+    }
+    switch (code == 0 ? id : 0) {
+    case ID_KEDVO_RUN_COMMAND:
+        runCommand();
+        return TRUE;
+    case ID_KEDVO_COMPARE:
+        compare();
+        return TRUE;
+    case ID_KEDVO_COPY_ROW:
+    case ID_KEDVO_COPY_SECTION:
+    case ID_KEDVO_COPY_PAGE:
+        copyRows(id);
+        return TRUE;
+    case ID_KEDVO_SAVE_PAGE_JSON:
+        savePageJson();
+        return TRUE;
+    case ID_KEDVO_SAVE_REFERENCES_JSON:
+        saveReferencesJson();
+        return TRUE;
+    default:
+        break;
     }
     if (code == 0 && id == ID_KEDVO_OBJECT_ID_DETAILS) {
         KedvoUiDlgObjectId dialog(currentObjectId, this);

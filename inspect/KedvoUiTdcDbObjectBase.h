@@ -7,7 +7,10 @@
 #include "PxGePoint2d.h"
 #include "PxGePoint3d.h"
 #include "PxGeVector3d.h"
+#include "inspect/KedvoLiveRefresh.h"
 #include "inspect/KedvoUiTdcRxObjectBase.h"
+
+#include <memory>
 
 class PxDb2LineAngularDimension;
 class PxDb2dPolyline;
@@ -98,6 +101,7 @@ class PxGeSplineEnt2d;
 class KedvoUiTdcDbObjectBase : public KedvoUiTdcRxObjectBase {
 public:
     KedvoUiTdcDbObjectBase();
+    ~KedvoUiTdcDbObjectBase() override;
 
     // The PxDbObject section, then one section per level of the object's class chain.
     void showObjectProperties(PxDbObject* object);
@@ -106,6 +110,14 @@ public:
     // Makes id the current object (none for a null id) and shows it on this page: its
     // sections in list, the object buttons and the erased mark.
     void showObjectOfId(PxDbObjectId id, CListCtrl& list);
+    // Fills list with the rows of the current object and keeps them current from now on:
+    // when the object is modified, erased or un-erased, the page shows it again with the rows
+    // that changed marked.
+    void followShownObject(CListCtrl& list);
+
+    // The rows of the object of id as an object page shows them, its erased state among the
+    // PxDbObject rows; none when the object cannot be opened.
+    static KedvoPageRows rowsOfObject(PxDbObjectId id);
 
     PxDbObjectId currentId() const { return currentObjectId; }
 
@@ -217,9 +229,23 @@ public:
                                    PxDbObjectIdArray& hardOwnership,
                                    PxDbObjectIdArray& softOwnership);
 
+    // Context menu items: a command run from the page, Compare, and the rows copied or saved.
+    void runCommand();
+    void compare();
+    // id: ID_KEDVO_COPY_ROW, ID_KEDVO_COPY_SECTION or ID_KEDVO_COPY_PAGE.
+    void copyRows(UINT id);
+    void savePageJson();
+    void saveReferencesJson();
+
 protected:
     BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
+    // The current object's rows, buttons and erased mark, not yet in the list.
+    void loadCurrentObject();
+    // Shows the current object again after it changed, marking the rows that changed.
+    void refreshShownObject(const KedvoObjectChanges& changes);
     afx_msg void OnRButtonDown(UINT flags, CPoint point);
+    afx_msg void OnContextMenu(CWnd* window, CPoint point);
+    void showContextMenu(CPoint screenPoint);
     afx_msg void OnShowDxf() { showDxf(); }
     afx_msg void OnShowExtensionDictionary() { showExtensionDictionary(); }
     afx_msg void OnShowReactors() { showReactors(); }
@@ -280,6 +306,17 @@ protected:
     void addAngleRow(const char* field, double angle);
 
     PxDbObjectId currentObjectId;
+
+private:
+    // The page's rows as a JSON object: the object, its erased state and its sections.
+    std::string pageJson() const;
+    std::string referencesJson();
+
+    std::unique_ptr<KedvoLiveRefresh> m_liveRefresh;
+    CListCtrl* m_shownList = nullptr;
+    // The snapshot Compare compares with: the object and its rows when it was taken.
+    PxDbObjectId m_snapshotId;
+    KedvoPageRows m_snapshotRows;
 
     DECLARE_MESSAGE_MAP()
 };

@@ -122,7 +122,7 @@ void KedvoUiTdcDict::showObject(PxDbObjectId id) {
         showObjectProperties(object);
         object->close();
     }
-    fillFieldValueList(m_list);
+    followShownObject(m_list);
 }
 
 void KedvoUiTdcDict::updateDictionaryControls(PxDbObject* object) {

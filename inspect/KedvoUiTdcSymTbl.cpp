@@ -149,7 +149,7 @@ void KedvoUiTdcSymTbl::showObject(PxDbObjectId id) {
         showObjectProperties(object);
         object->close();
     }
-    fillFieldValueList(m_list);
+    followShownObject(m_list);
 }
 
 Vstl::ErrorStatus KedvoUiTdcSymTbl::collectBlockReferences(PxDbObject* record,

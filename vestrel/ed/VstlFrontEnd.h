@@ -27,6 +27,11 @@ public:
     // scales follow the cursor while it asks for the point, angle or factor.
     virtual bool dragsSelections() const { return false; }
 
+    // The system's clipboard, for a front end that has one: copies go there too, and the
+    // clipboard's text is read back from there (false: the front end has no clipboard).
+    virtual void setClipboardText(const std::string& /*text*/) {}
+    virtual bool clipboardText(std::string& /*text*/) { return false; }
+
     // Pictures, for a front end that shows windows. Each saves a PNG file and returns true,
     // or returns false with the reason in reason.
     // The dialog as it is shown; the main window when dialog is null.

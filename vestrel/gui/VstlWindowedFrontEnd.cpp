@@ -16,6 +16,7 @@
 #include "ui/VstlWindowHandle.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QCursor>
 #include <QEventLoop>
 #include <QImage>
@@ -261,6 +262,15 @@ void WindowedFrontEnd::finish() {
     write("\n");
     dialogs_.clear();
     mainWindow_->hide();
+}
+
+void WindowedFrontEnd::setClipboardText(const std::string& text) {
+    QApplication::clipboard()->setText(QString::fromStdString(text));
+}
+
+bool WindowedFrontEnd::clipboardText(std::string& text) {
+    text = QApplication::clipboard()->text().toStdString();
+    return true;
 }
 
 bool WindowedFrontEnd::saveScreenshot(const std::string& path, VstlWindowHandle* dialog,

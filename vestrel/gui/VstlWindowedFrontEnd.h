@@ -35,6 +35,9 @@ public:
     // Dialogs are windows here: the transcript shows them only when asked (@show).
     bool isInteractive() const override { return false; }
     bool dragsSelections() const override { return true; }
+    // The system's clipboard.
+    void setClipboardText(const std::string& text) override;
+    bool clipboardText(std::string& text) override;
     void finish() override;
     bool saveScreenshot(const std::string& path, VstlWindowHandle* dialog,
                         std::string& reason) override;

@@ -2,6 +2,7 @@
 
 #include "PxDbMain.h"
 #include "PxDbObject.h"
+#include "PxDbStub.h"
 #include "PxRxClass.h"
 #include "io/VstlDxfItemFiler.h"
 
@@ -32,7 +33,10 @@ PxResBuf* nodeOf(const VstlDxfItem& item) {
         pxutNewString(item.text.c_str(), node->resval.string);
         break;
     case PxRb::ValueKind::kName:
+        // A legacy name: the stub's address and its handle, as pxdbGetVezName makes it.
         node->resval.name[0] = static_cast<long>(reinterpret_cast<std::intptr_t>(item.stub));
+        node->resval.name[1] =
+            item.stub != nullptr ? static_cast<long>(item.stub->handle.value()) : 0;
         break;
     case PxRb::ValueKind::kBinary:
         node->resval.binary.length = static_cast<std::int16_t>(item.binary.size());

@@ -2,6 +2,7 @@
 
 #include "PxDbDwgFiler.h"
 #include "PxDbObjectId.h"
+#include "PxDbStub.h"
 #include "PxResBuf.h"
 #include "PxRxClass.h"
 #include "io/VstlDxfText.h"
@@ -42,7 +43,10 @@ Vstl::ErrorStatus VstlDxfItemFiler::readItem(PxResBuf* out) {
         out->resval.string = const_cast<char*>(item.text.c_str());
         break;
     case PxRb::ValueKind::kName:
+        // A legacy name: the stub's address and its handle, as pxdbGetVezName makes it.
         out->resval.name[0] = static_cast<long>(reinterpret_cast<std::intptr_t>(item.stub));
+        out->resval.name[1] =
+            item.stub != nullptr ? static_cast<long>(item.stub->handle.value()) : 0;
         break;
     case PxRb::ValueKind::kBinary:
         out->resval.binary.length = static_cast<std::int16_t>(item.binary.size());

@@ -2,6 +2,7 @@
 #include "PxUtPrintf.h"
 #include "base/VstlText.h"
 #include "ed/VstlCommandLine.h"
+#include "ui/VstlClipboard.h"
 #include "ui/VstlDialogSystem.h"
 #include "ui/VstlItemNames.h"
 #include "ui/VstlTreeItems.h"
@@ -663,6 +664,15 @@ bool screenshotAction(HWND dialog, const Arguments& arguments) {
     return true;
 }
 
+// What the dialog's last copy put on the clipboard, written to a file.
+bool copyAction(HWND, const Arguments& arguments) {
+    std::string reason;
+    if (!vstlSaveClipboardToFile(arguments[0].text, reason))
+        return fail(reason);
+    pxutPrintf("\n** Clipboard saved to \"%s\"", arguments[0].text.c_str());
+    return true;
+}
+
 struct Action {
     const char* verb;
     size_t arguments;
@@ -692,6 +702,7 @@ const Action kActions[] = {
     {"cancel", 0, cancelAction, "@cancel"},
     {"button", 0, buttonAction, "@button TEXT"},
     {"screenshot", 1, screenshotAction, "@screenshot FILE.png"},
+    {"copy", 1, copyAction, "@copy FILE"},
 };
 
 // The actions, and the controls of the dialog that they can name.

@@ -107,4 +107,34 @@ TEST_F(ListRoundTrip, EveryObjectListsAndFilesItsItemsAsBeforeAfterADrawingFileR
     EXPECT_GT(compared, 20) << "the entities were listed";
 }
 
+// The names in an object's DXF items lead back to the objects they name, as names from
+// pxdbGetVezName do.
+TEST_F(ListRoundTrip, TheNamesOfTheDxfItemsLeadBackToTheirObjects) {
+    buildRichDrawing();
+    addEveryEntityKind();
+    int resolved = 0;
+    const std::uint64_t seed = db->handseed().value();
+    for (std::uint64_t handle = 1; handle < seed; ++handle) {
+        PxDbObjectId id;
+        VstlName name;
+        if (db->getPxDbObjectId(id, false, PxDbHandle(handle)) != Vstl::eOk ||
+            pxdbGetVezName(name, id) != Vstl::eOk)
+            continue;
+        PxResBuf* chain = pxdbEntGetX(name, nullptr);
+        for (const PxResBuf* item = chain; item != nullptr; item = item->next) {
+            if (pxutRbValueKind(item->restype) != PxRb::ValueKind::kName ||
+                item->resval.name[0] == 0)
+                continue;
+            PxDbObjectId target;
+            EXPECT_EQ(pxdbGetObjectId(target, item->resval.name), Vstl::eOk)
+                << handleText(id) << " item " << item->restype;
+            EXPECT_EQ(reinterpret_cast<std::intptr_t>(target.stub()),
+                      static_cast<std::intptr_t>(item->resval.name[0]));
+            ++resolved;
+        }
+        pxutRelRb(chain);
+    }
+    EXPECT_GT(resolved, 100) << "the drawing's objects refer to others";
+}
+
 } // namespace
