@@ -13,6 +13,7 @@
 #include "PxUtPrintf.h"
 #include "db/VstlListText.h"
 #include "ed/commands/VstlCommandSupport.h"
+#include "xref/VstlXrefManager.h"
 
 #include <filesystem>
 #include <iterator>
@@ -135,6 +136,8 @@ PxDbObjectId blockFromFile(PxDbDatabase* database, const std::string& name) {
                    vstlErrorStatusText(es));
         return {};
     }
+    // The xrefs the drawing brought are references of this drawing now.
+    vstlResolveXrefsOf(database, true);
     return blockId;
 }
 
