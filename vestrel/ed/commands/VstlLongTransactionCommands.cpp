@@ -18,6 +18,8 @@
 #include "db/VstlXrefLinks.h"
 #include "ed/VstlCurrentSpace.h"
 #include "ed/commands/VstlCommandSupport.h"
+#include "xref/VstlXrefFiles.h"
+#include "xref/VstlXrefManager.h"
 
 #include <iterator>
 #include <string>
@@ -36,11 +38,25 @@ std::string blockName(PxDbObjectId blockId) {
 // The block a transaction edits, as the user knows it: a check-out from an xref's drawing is
 // named after the xref of the current drawing that shows it.
 std::string editedBlockName(PxDbObjectId originId, const PxDbDatabase* drawing) {
-    if (originId.database() != drawing) {
-        for (PxDbObjectId xref : vstlBlocksShowing(originId.database())) {
-            if (xref.database() == drawing)
-                return blockName(xref);
-        }
+    if (originId.database() == drawing)
+        return blockName(originId);
+    for (PxDbObjectId xref : vstlBlocksShowing(originId.database())) {
+        if (xref.database() == drawing)
+            return blockName(xref);
+    }
+    // An xref unloaded since: the one naming the file the objects came from.
+    const std::string file = vstlXrefFileOf(originId.database());
+    for (PxDbObjectId xref : vstlXrefBlocksOf(drawing)) {
+        PxDbBlockTableRecord* block = nullptr;
+        if (file.empty() || pxdbOpenObject(block, xref, PxDb::kForRead) != Vstl::eOk)
+            continue;
+        const char* path = nullptr;
+        block->pathName(path);
+        const std::string found = vstlFindXrefFile(path != nullptr ? path : "", drawing);
+        std::string name = block->name();
+        block->close();
+        if (found == file)
+            return name;
     }
     return blockName(originId);
 }
@@ -149,6 +165,11 @@ void checkIn() {
     if (Vstl::ErrorStatus es = pxapLongTransactionManagerPtr()->checkIn(transaction, map);
         es == Vstl::eSelfReference) {
         pxutPrintf("\nBlock \"%s\" cannot hold a reference to itself; erase it, or Discard.",
+                   name.c_str());
+        return;
+    } else if (es == Vstl::eNotApplicable) {
+        pxutPrintf("\nBlock \"%s\" cannot be checked in: its xref was reloaded, unloaded or "
+                   "detached since the check-out; use Discard.",
                    name.c_str());
         return;
     } else if (es != Vstl::eOk) {
