@@ -13,6 +13,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <string_view>
 #include <typeinfo>
 
 PXRX_NO_CONS_DEFINE_MEMBERS(PxDbDxfFiler, PxRxObject)
@@ -121,7 +122,7 @@ Vstl::ErrorStatus PxDbObject::dxfInFields(PxDbDxfFiler* filer) {
             return Vstl::eOk;
         if (es != Vstl::eOk)
             return es;
-        const std::string text =
+        const std::string_view text =
             pxutRbValueKind(item.restype) == PxRb::ValueKind::kString && item.resval.string
                 ? item.resval.string
                 : "";
