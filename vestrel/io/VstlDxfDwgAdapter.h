@@ -18,6 +18,8 @@ public:
 
     PxRxClass* isA() const override;
     std::size_t count() const { return count_; }
+    // The prefix's buffer, for another use.
+    std::vector<std::uint8_t> takePrefix() { return prefix_.takeBytes(); }
 
     Vstl::ErrorStatus filerStatus() const override { return status_; }
     PxDb::FilerType filerType() const override { return PxDb::kFileFiler; }

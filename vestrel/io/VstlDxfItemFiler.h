@@ -29,7 +29,7 @@ struct VstlDxfItem {
 class VstlDxfItemSource {
 public:
     virtual ~VstlDxfItemSource() = default;
-    // The next item; false at the end.
+    // The next item, into an item as newly made; false at the end.
     virtual bool next(VstlDxfItem& item) = 0;
 };
 

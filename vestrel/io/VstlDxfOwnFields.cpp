@@ -19,9 +19,13 @@ Vstl::ErrorStatus vstlDxfInOwnFields(PxDbDxfFiler* filer, const char* subclass,
                                      const VstlDwgFields& baseOut, const VstlDwgFields& allIn) {
     if (!filer->atSubclassData(subclass))
         return Vstl::eBadDxfSequence;
-    VstlDbMemoryFiler prefix(PxDb::kCopyFiler);
+    // The base's values go through a buffer kept for the next object, not one made per object.
+    thread_local std::vector<std::uint8_t> spare;
+    spare.clear();
+    VstlDbMemoryFiler prefix(PxDb::kCopyFiler, std::move(spare));
     baseOut(&prefix);
     VstlDxfDwgAdapter adapter(filer, prefix.takeBytes());
     allIn(&adapter);
+    spare = adapter.takePrefix();
     return adapter.filerStatus();
 }

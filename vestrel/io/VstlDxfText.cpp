@@ -447,13 +447,7 @@ bool VstlDxfTextReader::next(VstlDxfItem& item) {
     int groupCode = 0;
     if (!code(groupCode))
         return fail();
-    // The item's storage is reused: its text and chunk keep what they have taken.
     item.code = static_cast<std::int16_t>(groupCode);
-    item.values[0] = item.values[1] = item.values[2] = 0;
-    item.number = 0;
-    item.text.clear();
-    item.binary.clear();
-    item.stub = nullptr;
     return value(groupCode, item) || fail();
 }
 
@@ -519,7 +513,7 @@ Vstl::ErrorStatus VstlDxfText::read(const std::string& text, PxDbDatabase* datab
     items.clear();
     std::istringstream in(text);
     VstlDxfTextReader reader(in, database);
-    for (VstlDxfItem item; reader.next(item);)
+    for (VstlDxfItem item; reader.next(item); item = VstlDxfItem{})
         items.push_back(std::move(item));
     if (reader.failed()) {
         items.clear();

@@ -68,7 +68,8 @@ class VstlDxfTextReader : public VstlDxfItemSource {
 public:
     VstlDxfTextReader(std::istream& in, PxDbDatabase* database) : in_(in), database_(database) {}
 
-    // The next item; false at the end of the text or at text that is not an item.
+    // The next item, into an item as newly made; false at the end of the text or at text that
+    // is not an item.
     bool next(VstlDxfItem& item) override;
     // True once text was found that is not an item (the stream's own failure included).
     bool failed() const { return failed_; }

@@ -162,6 +162,37 @@ TEST(DxfText, GroupCodesAreReadOnlyInTheirOwnSpelling) {
     }
 }
 
+// Numbers are read where they lie in the reader's buffer; the last line needs no line feed.
+TEST(DxfText, TheLastValueIsReadWithOrWithoutItsLineFeed) {
+    struct Case {
+        const char* text;
+        bool read;
+    };
+    const Case cases[] = {{"40\n1.5", true},
+                          {"40\n1.5\n", true},
+                          {"70\n-12", true},
+                          {"90\n7\n", true},
+                          {"1\nAB", true},
+                          {"330\n1F", true},
+                          {"10\n1\n20\n2\n30\n3", true},
+                          {"40", false},
+                          {"40\n", false},
+                          {"40\n1.5x", false},
+                          {"70\n1.5", false},
+                          {"10\n1\n20\n2\n30", false}};
+    for (const Case& c : cases) {
+        std::vector<VstlDxfItem> read;
+        EXPECT_EQ(VstlDxfText::read(c.text, nullptr, read), c.read ? Vstl::eOk : Vstl::eBadDxfFile)
+            << c.text;
+    }
+    std::vector<VstlDxfItem> read;
+    ASSERT_EQ(VstlDxfText::read("10\n1\n20\n-2.5\n30\n3e2", nullptr, read), Vstl::eOk);
+    ASSERT_EQ(read.size(), 1u);
+    EXPECT_EQ(read[0].values[0], 1.0);
+    EXPECT_EQ(read[0].values[1], -2.5);
+    EXPECT_EQ(read[0].values[2], 300.0);
+}
+
 TEST(DxfText, RealsInOtherSpellingsAreStillRead) {
     std::vector<VstlDxfItem> read;
     ASSERT_EQ(VstlDxfText::read("40\n+2.5\n40\n 1e2\n40\n0x1p3\n", nullptr, read), Vstl::eOk);
