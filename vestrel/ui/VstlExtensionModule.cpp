@@ -8,10 +8,12 @@
 
 namespace {
 
-// Newest first: a module's resources are found before those of modules loaded earlier.
+// Newest first: a module's resources are found before those of modules loaded earlier. The
+// chain is never destroyed: a module still loaded when the process exits leaves it in its
+// own exit code, which runs after this library's static objects are gone.
 std::vector<CDynLinkLibrary*>& resourceChain() {
-    static std::vector<CDynLinkLibrary*> chain;
-    return chain;
+    static auto* chain = new std::vector<CDynLinkLibrary*>;
+    return *chain;
 }
 
 HINSTANCE& currentResourceHandle() {
