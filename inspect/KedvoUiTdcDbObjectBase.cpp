@@ -170,7 +170,6 @@ void KedvoUiTdcDbObjectBase::loadCurrentObject() {
 }
 
 void KedvoUiTdcDbObjectBase::followShownObject(CListCtrl& list) {
-    m_shownList = &list;
     if (m_liveRefresh == nullptr)
         m_liveRefresh = std::make_unique<KedvoLiveRefresh>(
             [this](const KedvoObjectChanges& changes) { refreshShownObject(changes); });
@@ -236,20 +235,20 @@ bool KedvoUiTdcDbObjectBase::selectTreeObject(CTreeCtrl& tree, const PxDbObjectI
 }
 
 void KedvoUiTdcDbObjectBase::refreshShownObject(const KedvoObjectChanges& changes) {
-    if (m_shownList == nullptr || GetSafeHwnd() == nullptr)
+    CListCtrl* list = rowsList();
+    if (list == nullptr || GetSafeHwnd() == nullptr)
         return;
     const KedvoPageRows before = pageRows();
-    const int selected = m_shownList->GetNextItem(-1, LVNI_SELECTED);
+    const int selected = list->GetNextItem(-1, LVNI_SELECTED);
     loadCurrentObject();
     std::set<int> changed;
     for (const KedvoRowDifference& difference : kedvoRowDifferences(before, pageRows()))
         if (difference.afterRow >= 0)
             changed.insert(difference.afterRow);
     markRows(changed);
-    fillFieldValueList(*m_shownList);
-    if (selected >= 0 && selected < m_shownList->GetItemCount())
-        m_shownList->SetItemState(selected, LVIS_SELECTED | LVIS_FOCUSED,
-                                  LVIS_SELECTED | LVIS_FOCUSED);
+    fillFieldValueList(*list);
+    if (selected >= 0 && selected < list->GetItemCount())
+        list->SetItemState(selected, LVIS_SELECTED | LVIS_FOCUSED, LVIS_SELECTED | LVIS_FOCUSED);
     char handle[20] = "";
     currentObjectId.handle().getIntoAsciiBuffer(handle, sizeof handle);
     CString what;
@@ -417,12 +416,16 @@ void KedvoUiTdcDbObjectBase::OnRButtonDown(UINT flags, CPoint point) {
     showContextMenu(point);
 }
 
-// A right click on the rows opens the same menu as one on the page.
+// A right click on the rows opens the same menu as one on the page; with no object shown, the
+// rows' own.
 void KedvoUiTdcDbObjectBase::OnContextMenu(CWnd* window, CPoint point) {
-    if (currentObjectId.isNull() || m_shownList == nullptr || window == nullptr ||
-        window->GetSafeHwnd() != m_shownList->GetSafeHwnd())
+    if (currentObjectId.isNull()) {
+        KedvoUiTdcRxObjectBase::OnContextMenu(window, point);
         return;
-    showContextMenu(point);
+    }
+    if (rowsList() != nullptr && window != nullptr &&
+        window->GetSafeHwnd() == rowsList()->GetSafeHwnd())
+        showContextMenu(point);
 }
 
 void KedvoUiTdcDbObjectBase::showContextMenu(CPoint screenPoint) {
@@ -462,14 +465,6 @@ BOOL KedvoUiTdcDbObjectBase::OnCommand(WPARAM wParam, LPARAM lParam) {
         return TRUE;
     case ID_KEDVO_COMPARE:
         compare();
-        return TRUE;
-    case ID_KEDVO_COPY_ROW:
-    case ID_KEDVO_COPY_SECTION:
-    case ID_KEDVO_COPY_PAGE:
-        copyRows(id);
-        return TRUE;
-    case ID_KEDVO_SAVE_PAGE_JSON:
-        savePageJson();
         return TRUE;
     case ID_KEDVO_SAVE_REFERENCES_JSON:
         saveReferencesJson();

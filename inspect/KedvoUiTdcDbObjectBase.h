@@ -229,12 +229,10 @@ public:
                                    PxDbObjectIdArray& hardOwnership,
                                    PxDbObjectIdArray& softOwnership);
 
-    // Context menu items: a command run from the page, Compare, and the rows copied or saved.
+    // Context menu items beside the rows' own: a command run from the page, Compare, and the
+    // object's references saved as JSON.
     void runCommand();
     void compare();
-    // id: ID_KEDVO_COPY_ROW, ID_KEDVO_COPY_SECTION or ID_KEDVO_COPY_PAGE.
-    void copyRows(UINT id);
-    void savePageJson();
     void saveReferencesJson();
 
 protected:
@@ -307,13 +305,13 @@ protected:
 
     PxDbObjectId currentObjectId;
 
-private:
     // The page's rows as a JSON object: the object, its erased state and its sections.
-    std::string pageJson() const;
+    std::string pageJson() const override;
+
+private:
     std::string referencesJson();
 
     std::unique_ptr<KedvoLiveRefresh> m_liveRefresh;
-    CListCtrl* m_shownList = nullptr;
     // The snapshot Compare compares with: the object and its rows when it was taken.
     PxDbObjectId m_snapshotId;
     KedvoPageRows m_snapshotRows;

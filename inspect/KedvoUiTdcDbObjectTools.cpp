@@ -5,9 +5,7 @@
 #include "PxDbReferenceIndex.h"
 #include "PxEdInput.h"
 #include "PxResBuf.h"
-#include "PxUtClipboard.h"
 #include "PxUtPrintf.h"
-#include "afxwin.h"
 #include "inspect/KedvoJsonFile.h"
 #include "inspect/KedvoUiDlgCompare.h"
 #include "inspect/KedvoUiTdcDbObjectBase.h"
@@ -84,34 +82,9 @@ void KedvoUiTdcDbObjectBase::compare() {
     dialog.DoModal();
 }
 
-void KedvoUiTdcDbObjectBase::copyRows(UINT id) {
-    if (m_shownList == nullptr)
-        return;
-    const KedvoPageRows rows = pageRows();
-    if (id == ID_KEDVO_COPY_PAGE) {
-        pxutSetClipboardText(kedvoRowsText(rows, 0, rows.size()).c_str());
-        return;
-    }
-    const int row = m_shownList->GetNextItem(-1, LVNI_SELECTED);
-    if (row < 0 || static_cast<size_t>(row) >= rows.size()) {
-        AfxMessageBox("Select a row to copy first.", MB_ICONINFORMATION);
-        return;
-    }
-    size_t first = static_cast<size_t>(row), count = 1;
-    if (id == ID_KEDVO_COPY_SECTION)
-        kedvoSectionOfRow(rows, first, first, count);
-    pxutSetClipboardText(kedvoRowsText(rows, first, count).c_str());
-}
-
 std::string KedvoUiTdcDbObjectBase::pageJson() const {
     return "{\n  \"object\": " + kedvoObjectJson(currentObjectId) +
            ",\n  \"sections\": " + kedvoSectionsJson(pageRows(), "  ") + "\n}";
-}
-
-void KedvoUiTdcDbObjectBase::savePageJson() {
-    CString path;
-    if (!currentObjectId.isNull() && kedvoAskJsonFile(*this, "Save Page As JSON", path))
-        kedvoWriteJsonFile(path, pageJson());
 }
 
 // The objects this one refers to, by kind, and the objects that refer to it.

@@ -1,6 +1,11 @@
 #include "inspect/KedvoUiTdcRxObjectBase.h"
 
 #include "CListCtrl.h"
+#include "CMenu.h"
+#include "PxUtClipboard.h"
+#include "afxwin.h"
+#include "inspect/KedvoJsonFile.h"
+#include "res/resource.h"
 
 namespace {
 
@@ -20,6 +25,10 @@ std::string headerClass(const CString& field, const CString& value) {
 }
 
 } // namespace
+
+BEGIN_MESSAGE_MAP(KedvoUiTdcRxObjectBase, CPxUiTabChildDialog)
+ON_WM_CONTEXTMENU()
+END_MESSAGE_MAP()
 
 KedvoUiTdcRxObjectBase::KedvoUiTdcRxObjectBase() = default;
 
@@ -65,6 +74,7 @@ void KedvoUiTdcRxObjectBase::clearFieldValues() {
 }
 
 void KedvoUiTdcRxObjectBase::fillFieldValueList(CListCtrl& list) {
+    m_rowsList = &list;
     LockWindowUpdate();
     list.DeleteAllItems();
     POSITION fieldPos = fieldTexts.GetHeadPosition();
@@ -96,4 +106,64 @@ KedvoPageRows KedvoUiTdcRxObjectBase::pageRows() const {
         rows.push_back(std::move(row));
     }
     return rows;
+}
+
+// A right click on the rows offers to copy or save them.
+void KedvoUiTdcRxObjectBase::OnContextMenu(CWnd* window, CPoint point) {
+    if (m_rowsList == nullptr || window == nullptr ||
+        window->GetSafeHwnd() != m_rowsList->GetSafeHwnd())
+        return;
+    CMenu menu;
+    if (!menu.LoadMenu(IDR_KEDVO_ROWS_MENU))
+        return;
+    if (CMenu* popup = menu.GetSubMenu(0); popup != nullptr)
+        popup->TrackPopupMenu(TPM_LEFTBUTTON, point.x, point.y, this);
+}
+
+BOOL KedvoUiTdcRxObjectBase::OnCommand(WPARAM wParam, LPARAM lParam) {
+    const UINT id = LOWORD(wParam);
+    if (HIWORD(wParam) == 0) {
+        switch (id) {
+        case ID_KEDVO_COPY_ROW:
+        case ID_KEDVO_COPY_SECTION:
+        case ID_KEDVO_COPY_PAGE:
+            copyRows(id);
+            return TRUE;
+        case ID_KEDVO_SAVE_PAGE_JSON:
+            savePageJson();
+            return TRUE;
+        default:
+            break;
+        }
+    }
+    return CPxUiTabChildDialog::OnCommand(wParam, lParam);
+}
+
+void KedvoUiTdcRxObjectBase::copyRows(UINT id) {
+    if (m_rowsList == nullptr)
+        return;
+    const KedvoPageRows rows = pageRows();
+    if (id == ID_KEDVO_COPY_PAGE) {
+        pxutSetClipboardText(kedvoRowsText(rows, 0, rows.size()).c_str());
+        return;
+    }
+    const int row = m_rowsList->GetNextItem(-1, LVNI_SELECTED);
+    if (row < 0 || static_cast<size_t>(row) >= rows.size()) {
+        AfxMessageBox("Select a row to copy first.", MB_ICONINFORMATION);
+        return;
+    }
+    size_t first = static_cast<size_t>(row), count = 1;
+    if (id == ID_KEDVO_COPY_SECTION)
+        kedvoSectionOfRow(rows, first, first, count);
+    pxutSetClipboardText(kedvoRowsText(rows, first, count).c_str());
+}
+
+std::string KedvoUiTdcRxObjectBase::pageJson() const {
+    return "{\n  \"sections\": " + kedvoSectionsJson(pageRows(), "  ") + "\n}";
+}
+
+void KedvoUiTdcRxObjectBase::savePageJson() {
+    CString path;
+    if (m_rowsList != nullptr && kedvoAskJsonFile(*this, "Save Page As JSON", path))
+        kedvoWriteJsonFile(path, pageJson());
 }

@@ -7,6 +7,7 @@
 #include "inspect/KedvoPageRows.h"
 
 #include <set>
+#include <string>
 
 class CListCtrl;
 
@@ -28,13 +29,29 @@ public:
     // The rows with their sections.
     KedvoPageRows pageRows() const;
 
+    // The rows' context menu: the chosen row, its section or every row to the clipboard as text
+    // (id: ID_KEDVO_COPY_ROW, ID_KEDVO_COPY_SECTION or ID_KEDVO_COPY_PAGE), or the page saved as
+    // a JSON document.
+    void copyRows(UINT id);
+    void savePageJson();
+
     const CStringList& fields() const { return fieldTexts; }
     const CStringList& values() const { return valueTexts; }
 
 protected:
+    BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
+    afx_msg void OnContextMenu(CWnd* window, CPoint point);
+    // The list the rows were last filled into; null before that.
+    CListCtrl* rowsList() const { return m_rowsList; }
+    // The page as a JSON document: its sections and their rows.
+    virtual std::string pageJson() const;
+
     CStringList fieldTexts{10};
     CStringList valueTexts{10};
 
 private:
     std::set<int> m_markedRows;
+    CListCtrl* m_rowsList = nullptr;
+
+    DECLARE_MESSAGE_MAP()
 };

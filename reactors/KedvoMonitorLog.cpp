@@ -3,6 +3,7 @@
 #include "PxApSessionLog.h"
 #include "PxDbObject.h"
 #include "PxRxClass.h"
+#include "util/KedvoJson.h"
 
 #include <chrono>
 #include <cstdio>
@@ -57,23 +58,6 @@ std::string notificationOf(const char* body) {
     return trimmed(text);
 }
 
-std::string jsonString(const std::string& text) {
-    std::string quoted = "\"";
-    for (const unsigned char c : text) {
-        if (c == '"' || c == '\\') {
-            quoted += '\\';
-            quoted += static_cast<char>(c);
-        } else if (c < 0x20) {
-            char escape[8];
-            std::snprintf(escape, sizeof escape, "\\u%04x", c);
-            quoted += escape;
-        } else {
-            quoted += static_cast<char>(c);
-        }
-    }
-    return quoted + "\"";
-}
-
 } // namespace
 
 KedvoMonitorLog& KedvoMonitorLog::instance() {
@@ -119,12 +103,13 @@ void KedvoMonitorLog::add(const char* tag, const char* body, const char* line) {
 }
 
 std::string KedvoMonitorLog::jsonLine(const KedvoMonitorRecord& record) {
-    return "{\"time\":" + jsonString(record.time) + ",\"monitor\":" + jsonString(record.monitor) +
-           ",\"notification\":" + jsonString(record.notification) +
-           ",\"handle\":" + jsonString(record.handle) +
-           ",\"class\":" + jsonString(record.className) +
-           ",\"database\":" + jsonString(record.database) + ",\"line\":" + jsonString(record.line) +
-           "}";
+    return "{\"time\":" + KedvoJson::quoted(record.time) +
+           ",\"monitor\":" + KedvoJson::quoted(record.monitor) +
+           ",\"notification\":" + KedvoJson::quoted(record.notification) +
+           ",\"handle\":" + KedvoJson::quoted(record.handle) +
+           ",\"class\":" + KedvoJson::quoted(record.className) +
+           ",\"database\":" + KedvoJson::quoted(record.database) +
+           ",\"line\":" + KedvoJson::quoted(record.line) + "}";
 }
 
 bool KedvoMonitorLog::save(const char* path,

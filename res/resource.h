@@ -369,6 +369,7 @@
 #define IDC_KEDVO_FIND_MATCH_CASE 1567
 // Keeping object pages current, comparing and exporting their rows.
 #define IDD_KEDVO_COMPARE 260
+#define IDR_KEDVO_ROWS_MENU 261
 #define IDC_KEDVO_COMPARE_SUMMARY 1580
 #define IDC_KEDVO_COMPARE_LIST 1581
 #define IDC_KEDVO_COMPARE_SNAPSHOT 1582
