@@ -219,6 +219,9 @@ Runs coincidentRuns(const PxGeCurve3d& a, const PxGeCurve3d& c, const std::vecto
     const size_t n = ts.size();
     double paramA = 0.0;
     Runs runs;
+    double extent = 0.0; // of the samples of c
+    for (double t : ts)
+        extent = std::max(extent, c.evalPoint(ts.front()).distanceTo(c.evalPoint(t)));
     for (size_t i = 0; i < n;) {
         size_t j = i;
         while (j + 1 < n && onA[i] && onA[j + 1] &&
@@ -235,6 +238,15 @@ Runs coincidentRuns(const PxGeCurve3d& a, const PxGeCurve3d& c, const std::vecto
             };
             const double from = i > 0 ? edge(ts[i], ts[i - 1]) : ts[i];
             const double to = j + 1 < n ? edge(ts[j], ts[j + 1]) : ts[j];
+            // Curves touching far from the origin stay within the point tolerance of each
+            // other over a stretch of about the square root of the tolerance times their size:
+            // that is a touching point, not an overlap.
+            const PxGePoint3d start = c.evalPoint(from);
+            const double touching = 32.0 * std::sqrt(GeTolerance::pointTol(tol, start) * extent);
+            if (start.distanceTo(c.evalPoint(to)) <= touching) {
+                i = j + 1;
+                continue;
+            }
             runs.emplace_back(from, to);
             double a1 = 0.0;
             double a2 = 0.0;
@@ -299,6 +311,14 @@ void rootsAlong(const Implicit& f, const PxGeCurve3d& a, const PxGeCurve3d& c, c
     const auto h = [&](double t) { return along.h(t); };
     const auto dh = [&](double t) { return along.dh(t); };
     const auto ddh = [&](double t) { return along.ddh(t); };
+    // Whether c(t) lies within the point tolerance of the carrier, to first order: a dip that
+    // shallow is one touching point, not two crossings, however the rounding falls.
+    const double rounding = roundingOf(a) + roundingOf(c);
+    const auto touches = [&](double t) {
+        const PxGePoint3d x = c.evalPoint(t);
+        return std::fabs(f.value(x)) <=
+               std::max(GeTolerance::pointTol(tol, x), rounding) * f.gradient(x).length();
+    };
     for (size_t i = 0; i < n; ++i) {
         if (hs[i] == 0.0) {
             accept(ts[i], PxGe::kXCross);
@@ -308,31 +328,38 @@ void rootsAlong(const Implicit& f, const PxGeCurve3d& a, const PxGeCurve3d& c, c
             accept(GeNumeric::solveBracketed(h, dh, ts[i], ts[i + 1], 0.5 * (ts[i] + ts[i + 1])),
                    PxGe::kXCross);
     }
-    // Touching points: local minima of |h| that do not cross zero.
-    for (size_t i = 0; i < n; ++i) {
-        const bool left = i == 0 || std::fabs(hs[i]) <= std::fabs(hs[i - 1]);
-        const bool right = i + 1 == n || std::fabs(hs[i]) <= std::fabs(hs[i + 1]);
-        if (!left || !right || hs[i] == 0.0)
+    // Every turn of h (a root of its derivative) within the tolerance of the carrier is a
+    // touching point: the crossings that rounding may have put close beside it are merged into
+    // it afterwards. A turn across the carrier between two samples on one side is a dip across
+    // and back: two crossings, one on either side of it.
+    std::vector<double> dhs(n);
+    for (size_t i = 0; i < n; ++i)
+        dhs[i] = dh(ts[i]);
+    for (size_t i = 0; i + 1 < n; ++i) {
+        if (dhs[i] == 0.0 && i > 0)
+            continue; // the turn is the previous interval's end
+        if (dhs[i] != 0.0 && (dhs[i] < 0.0) == (dhs[i + 1] < 0.0))
             continue;
-        const size_t lo = i == 0 ? 0 : i - 1;
-        const size_t hi = i + 1 == n ? i : i + 1;
-        if ((hs[lo] < 0.0) != (hs[i] < 0.0) || (hs[hi] < 0.0) != (hs[i] < 0.0))
-            continue;
-        double t = ts[i];
-        const double dlo = dh(ts[lo]);
-        const double dhi = dh(ts[hi]);
-        if (lo != hi && (dlo < 0.0) != (dhi < 0.0))
-            t = GeNumeric::solveBracketed(dh, ddh, ts[lo], ts[hi], ts[i]);
-        const double ht = h(t);
-        if (ht != 0.0 && (ht < 0.0) != (hs[i] < 0.0) && ts[lo] < t && t < ts[hi]) {
-            // The curve dips across the carrier and back between two samples: two crossings
-            // close together, one on either side of the dip.
-            accept(GeNumeric::solveBracketed(h, dh, ts[lo], t, 0.5 * (ts[lo] + t)), PxGe::kXCross);
-            accept(GeNumeric::solveBracketed(h, dh, t, ts[hi], 0.5 * (t + ts[hi])), PxGe::kXCross);
+        const double t = dhs[i] == 0.0 ? ts[i]
+                                       : GeNumeric::solveBracketed(dh, ddh, ts[i], ts[i + 1],
+                                                                   0.5 * (ts[i] + ts[i + 1]));
+        if (touches(t)) {
+            accept(t, PxGe::kXTangent);
             continue;
         }
-        accept(t, PxGe::kXCross);
+        const double ht = h(t);
+        const bool sameSides =
+            hs[i] != 0.0 && hs[i + 1] != 0.0 && (hs[i] < 0.0) == (hs[i + 1] < 0.0);
+        if (sameSides && ht != 0.0 && (ht < 0.0) != (hs[i] < 0.0) && ts[i] < t && t < ts[i + 1]) {
+            accept(GeNumeric::solveBracketed(h, dh, ts[i], t, 0.5 * (ts[i] + t)), PxGe::kXCross);
+            accept(GeNumeric::solveBracketed(h, dh, t, ts[i + 1], 0.5 * (t + ts[i + 1])),
+                   PxGe::kXCross);
+        }
     }
+    // A curve that ends on the carrier without crossing it.
+    for (size_t i : {size_t{0}, n - 1})
+        if (hs[i] != 0.0 && touches(ts[i]))
+            accept(ts[i], PxGe::kXCross);
 }
 
 PxGeInterval boundedRange(const PxGeCurve3d& c, const PxGeCurve3d& other);
@@ -749,12 +776,41 @@ void crossingBetween(const SideOf& side, double s0, double f0, double s1, double
     acceptSideBySide(side, 0.5 * (s0 + s1), t, tol, false, found);
 }
 
+// The parameter in [lo, hi] where sign * side is least, by golden sections (t following).
+double deepest(const SideOf& side, double sign, double lo, double hi, double& t) {
+    const double g = 0.5 * (std::sqrt(5.0) - 1.0);
+    double x1 = hi - g * (hi - lo);
+    double x2 = lo + g * (hi - lo);
+    double f1 = sign * side.at(x1, t);
+    double f2 = sign * side.at(x2, t);
+    for (int k = 0; k < 100 && hi - lo > 1e-15 * (1.0 + std::fabs(lo)); ++k) {
+        if (f1 < f2) {
+            hi = x2;
+            x2 = x1;
+            f2 = f1;
+            x1 = hi - g * (hi - lo);
+            f1 = sign * side.at(x1, t);
+        } else {
+            lo = x1;
+            x1 = x2;
+            f1 = f2;
+            x2 = lo + g * (hi - lo);
+            f2 = sign * side.at(x2, t);
+        }
+    }
+    return f1 <= f2 ? x1 : x2;
+}
+
 // The leaves of a, each with its seed on b, in runs of neighbours: a change of side between
-// two is a crossing; where the distance has a low without one, the low is refined by golden
-// sections and is a touching point when it reaches b, or a dip across and back (two
-// crossings) when its side differs.
+// two is a crossing. Where the distance turns (a leaf nearer b than both neighbours, or alone
+// on the other side of b) the turn is refined: within the point tolerance of b it is a
+// touching point, beyond it on the other side a dip across and back (two crossings).
 void alongside(const SideOf& side, std::vector<Seed> leaves, const PxGeTol& tol, Points& found) {
     std::sort(leaves.begin(), leaves.end(), [](const Seed& x, const Seed& y) { return x.s < y.s; });
+    const double rounding = roundingOf(side.a) + roundingOf(side.b);
+    const auto reachAt = [&](double s) {
+        return std::max(GeTolerance::pointTol(tol, side.a.evalPoint(s)), rounding);
+    };
     size_t first = 0;
     while (first < leaves.size()) {
         size_t last = first;
@@ -770,9 +826,8 @@ void alongside(const SideOf& side, std::vector<Seed> leaves, const PxGeTol& tol,
             ts.push_back(t);
         }
         const size_t n = ss.size();
-        for (size_t i = 0; i + 1 < n; ++i)
-            if (fs[i] != 0.0 && fs[i + 1] != 0.0 && (fs[i] < 0.0) != (fs[i + 1] < 0.0))
-                crossingBetween(side, ss[i], fs[i], ss[i + 1], ts[i], tol, found);
+        const auto other = [&](size_t i, size_t j) { return (fs[i] < 0.0) != (fs[j] < 0.0); };
+        std::vector<char> skip(n, 0); // sign changes from leaf i to i + 1 already explained
         for (size_t i = 0; i < n; ++i) {
             if (fs[i] == 0.0) {
                 acceptSideBySide(side, ss[i], ts[i], tol, false, found);
@@ -780,50 +835,36 @@ void alongside(const SideOf& side, std::vector<Seed> leaves, const PxGeTol& tol,
             }
             const size_t lo = i == 0 ? 0 : i - 1;
             const size_t hi = i + 1 == n ? i : i + 1;
+            const bool alone = lo != i && hi != i && other(lo, i) && other(hi, i);
             const bool low = std::fabs(fs[i]) <= std::fabs(fs[lo]) &&
-                             std::fabs(fs[i]) <= std::fabs(fs[hi]) &&
-                             (fs[lo] < 0.0) == (fs[i] < 0.0) && (fs[hi] < 0.0) == (fs[i] < 0.0);
-            if (!low)
+                             std::fabs(fs[i]) <= std::fabs(fs[hi]) && !other(lo, i) &&
+                             !other(hi, i);
+            if (!alone && !low)
                 continue;
-            // Golden sections on |side| between the neighbours.
-            const double sign = fs[i] < 0.0 ? -1.0 : 1.0;
-            double a = lo == i ? leaves[first + i].lo : ss[lo];
-            double b = hi == i ? leaves[first + i].hi : ss[hi];
+            const double from = lo == i ? leaves[first + i].lo : ss[lo];
+            const double to = hi == i ? leaves[first + i].hi : ss[hi];
+            // The deepest point on the far side for a leaf alone there, the nearest approach
+            // for a low.
+            const double sign = (fs[i] < 0.0) == alone ? 1.0 : -1.0;
             double t = ts[i];
-            const double g = 0.5 * (std::sqrt(5.0) - 1.0);
-            double x1 = b - g * (b - a);
-            double x2 = a + g * (b - a);
-            double f1 = sign * side.at(x1, t);
-            double f2 = sign * side.at(x2, t);
-            for (int k = 0; k < 80 && f1 > 0.0 && f2 > 0.0; ++k) {
-                if (f1 < f2) {
-                    b = x2;
-                    x2 = x1;
-                    f2 = f1;
-                    x1 = b - g * (b - a);
-                    f1 = sign * side.at(x1, t);
-                } else {
-                    a = x1;
-                    x1 = x2;
-                    f1 = f2;
-                    x2 = a + g * (b - a);
-                    f2 = sign * side.at(x2, t);
-                }
-            }
-            const double dip = f1 <= f2 ? x1 : x2;
-            const double fDip = std::min(f1, f2);
-            if (fDip < 0.0) {
-                // Across and back between two leaves.
-                const double left = ss[lo] < dip ? ss[lo] : a;
-                const double right = ss[hi] > dip ? ss[hi] : b;
-                double tl = ts[i];
-                const double fLeft = side.at(left, tl);
-                crossingBetween(side, left, fLeft, dip, tl, tol, found);
-                crossingBetween(side, dip, sign * fDip, right, t, tol, found);
+            const double turn = deepest(side, sign, from, to, t);
+            const double f = side.at(turn, t);
+            if (std::fabs(f) <= reachAt(turn)) {
+                if (alone)
+                    skip[lo] = skip[i] = 1;
+                acceptSideBySide(side, turn, t, tol, true, found);
                 continue;
             }
-            acceptSideBySide(side, dip, t, tol, true, found);
+            if (low && (f < 0.0) != (fs[i] < 0.0)) {
+                // Across and back between two leaves.
+                double tl = ts[i];
+                crossingBetween(side, from, side.at(from, tl), turn, tl, tol, found);
+                crossingBetween(side, turn, f, to, t, tol, found);
+            }
         }
+        for (size_t i = 0; i + 1 < n; ++i)
+            if (!skip[i] && fs[i] != 0.0 && fs[i + 1] != 0.0 && other(i, i + 1))
+                crossingBetween(side, ss[i], fs[i], ss[i + 1], ts[i], tol, found);
         first = last + 1;
     }
 }
@@ -944,17 +985,25 @@ void intersectComposite(const PxGeCurve3d& a, const PxGeCurve3d& b, const PxGeTo
     std::vector<PxGeBoundBlock3d> boxesB;
     for (int j = 0; j < nb; ++j) {
         const PxGeCurve3d& pb = cb ? cb->curveAt(j) : b;
-        boxesB.push_back(pb.interval().isBounded() ? pb.boundBlock().swell(tol.equalPoint())
-                                                   : PxGeBoundBlock3d());
+        // Swollen by the point tolerance of their coordinates: pieces that only share a
+        // vertex far from the origin must not be told apart by the rounding of their boxes.
+        PxGeBoundBlock3d box;
+        if (pb.interval().isBounded()) {
+            box = pb.boundBlock();
+            box.swell(GeTolerance::pointTol(tol, box.minPoint(), box.maxPoint()) + roundingOf(pb));
+        }
+        boxesB.push_back(box);
     }
     for (int i = 0; i < na; ++i) {
         const PxGeCurve3d& pa = ca ? ca->curveAt(i) : a;
         const bool boundedA = pa.interval().isBounded();
-        const PxGeBoundBlock3d boxA = boundedA ? pa.boundBlock() : PxGeBoundBlock3d();
+        PxGeBoundBlock3d boxA = boundedA ? pa.boundBlock() : PxGeBoundBlock3d();
+        if (boundedA)
+            boxA.swell(roundingOf(pa));
         for (int j = 0; j < nb; ++j) {
             const PxGeCurve3d& pb = cb ? cb->curveAt(j) : b;
             if (boundedA && !boxesB[static_cast<size_t>(j)].isEmpty() &&
-                boxA.isDisjoint(boxesB[static_cast<size_t>(j)], tol))
+                boxA.isDisjoint(boxesB[static_cast<size_t>(j)], PxGeTol(0.0, 0.0)))
                 continue;
             Points piecePoints;
             Overlaps pieceOverlaps;
@@ -1010,7 +1059,7 @@ void intersectPieces(const PxGeCurve3d& a, const PxGeCurve3d& b, const PxGeTol& 
 
 // Sorted by the first parameter, without repeats (a composite's joint is found from both
 // pieces; a tangency can show as a close pair of roots) and without points inside overlaps.
-void tidy(Points& points, const Overlaps& overlaps, const PxGeTol& tol) {
+void tidy(Points& points, const Overlaps& overlaps, const PxGeTol& tol, double size) {
     std::sort(points.begin(), points.end(),
               [](const Point& x, const Point& y) { return x.param1 < y.param1; });
     Points kept;
@@ -1018,9 +1067,12 @@ void tidy(Points& points, const Overlaps& overlaps, const PxGeTol& tol) {
     const auto mergeAt = [merge](const PxGePoint3d& p) {
         return merge * std::max(1.0, GeTolerance::magnitude(p));
     };
-    // Touching points found by iteration are only good to about the square root of the
-    // precision, so two of them that close are one contact.
-    const double mergeTouching = 1e-6;
+    // A touching point is only good, along the curves, to where they part by the point
+    // tolerance: about the square root of the tolerance times their size. Two of them that
+    // close are one contact.
+    const auto mergeTouchingAt = [&](const PxGePoint3d& p) {
+        return 4.0 * std::sqrt(GeTolerance::pointTol(tol, p) * size);
+    };
     for (const Point& p : points) {
         const bool inOverlap = std::any_of(overlaps.begin(), overlaps.end(), [&](const Overlap& o) {
             return PxGeInterval(o.range1).setTolerance(1e-9).contains(p.param1);
@@ -1030,8 +1082,7 @@ void tidy(Points& points, const Overlaps& overlaps, const PxGeTol& tol) {
         auto same = std::find_if(kept.begin(), kept.end(), [&](const Point& k) {
             const double d = k.point.distanceTo(p.point);
             const bool touching = k.kind == PxGe::kXTangent || p.kind == PxGe::kXTangent;
-            return d <= mergeAt(p.point) ||
-                   (touching && d <= mergeTouching * (1.0 + p.point.asVector().length()));
+            return d <= mergeAt(p.point) || (touching && d <= mergeTouchingAt(p.point));
         });
         if (same == kept.end())
             kept.push_back(p);
@@ -1046,7 +1097,13 @@ void tidy(Points& points, const Overlaps& overlaps, const PxGeTol& tol) {
 void intersect(const PxGeCurve3d& a, const PxGeCurve3d& b, const PxGeTol& tol, Points& points,
                Overlaps& overlaps) {
     intersectPieces(a, b, tol, points, overlaps);
-    tidy(points, overlaps, tol);
+    // The size of the smaller curve (of the bounded one, against an unbounded line).
+    double size = 1.0;
+    if (a.interval().isBounded() && b.interval().isBounded())
+        size = std::min(sizeOf(a), sizeOf(b));
+    else if (a.interval().isBounded() || b.interval().isBounded())
+        size = sizeOf(a.interval().isBounded() ? a : b);
+    tidy(points, overlaps, tol, size);
 }
 
 } // namespace GeIntersect

@@ -14,9 +14,11 @@
 //
 // Tolerances (size = the largest coordinate magnitude of the case, at least 1):
 //   the number of points         exact
-//   a crossing                   within 1e-8 x size of the reference point
-//   a touching point             within 1e-6 x size (a contact is found to about the square
-//                                root of the precision along the curves)
+//   a crossing                   within 1e-8 x size of the reference point across the curves,
+//                                so within that over the sine of their angle along them
+//   a touching point             within 4 sqrt(2e-10 x size x r) + 1e-8 x size, r the radius
+//                                of the curves' relative curvature there (a contact is only
+//                                found to where the curves part by the point tolerance)
 #include "CurveFixtures.h"
 #include "GeReference.h"
 
@@ -41,6 +43,7 @@ struct Piece {
     double lo = 0.0;
     double hi = 1.0;
     int chords = 1; // of the sampling that seeds the reference
+    bool straight = false;
 };
 
 struct Shape {
@@ -93,7 +96,7 @@ PxGeVector3d secondDerivativeAt(const Piece& p, double t) {
 // ---- shapes ------------------------------------------------------------------------------
 
 Piece segmentPiece(const PxGePoint3d& from, const PxGePoint3d& to) {
-    return {[from, to](double t) { return from + (to - from) * t; }, 0.0, 1.0, 1};
+    return {[from, to](double t) { return from + (to - from) * t; }, 0.0, 1.0, 1, true};
 }
 
 Shape line(const PxGePoint3d& from, const PxGePoint3d& to) {
@@ -142,9 +145,9 @@ Shape ellipse(const Frame& f, const PxGePoint3d& center, const PxGeVector3d& maj
     const bool full = to - from >= 2 * kPi;
     const double startAngle = full ? 0.0 : angle(from);
     const double endAngle = full ? 2 * kPi : angle(to);
-    Shape s{"ellipse",
-            {p},
-            std::make_unique<PxDbEllipse>(center, f.n, major, ratio, startAngle, endAngle)};
+    auto entity = std::make_unique<PxDbEllipse>();
+    EXPECT_EQ(entity->set(center, f.n, major, ratio, startAngle, endAngle), Vstl::eOk);
+    Shape s{"ellipse", {p}, std::move(entity)};
     return s;
 }
 
@@ -195,7 +198,9 @@ Piece bulgePiece(const Frame& ocs, double elevation, const std::array<double, 2>
         const double y = my + ey * along + side * ex * off;
         return PxGePoint3d::kOrigin + ax * x + ay * y + n * elevation;
     };
-    return {at, -1.0, 1.0, std::max(2, static_cast<int>(32 * half / kPi))};
+    // So flat a segment is straight for building a touching curve against it.
+    const bool nearlyStraight = std::fabs(bulge) < 1e-4;
+    return {at, -1.0, 1.0, std::max(2, static_cast<int>(32 * half / kPi)), nearlyStraight};
 }
 
 // A lightweight polyline through in-plane points of the frame (its plane is the frame's).
@@ -327,6 +332,7 @@ Shape randomShape(Kind kind, const Frame& f, double size, Rng& rng) {
 struct Root {
     PxGePoint3d point;
     bool touching = false;
+    double sine = 1.0; // of the angle between the curves there
 };
 
 struct Refined {
@@ -396,8 +402,10 @@ PxGeBoundBlock3d chordBox(const Piece& p, const std::vector<PxGePoint3d>& sample
 // The intersections of the two reference curves: refined from every pair of chords whose
 // boxes meet and from the extra points of A given, merged where they are one point.
 std::vector<Root> referenceRoots(const Shape& a, const Shape& b,
-                                 const std::vector<PxGePoint3d>& extra, double size) {
-    const double accept = 1e-9 * size;
+                                 const std::vector<PxGePoint3d>& extra, double size,
+                                 double touchingTol) {
+    // The refinement meets a crossing to the rounding of the coordinates.
+    const double accept = 1e-12 * size;
     std::vector<Root> roots;
     const auto add = [&](const Piece& pa, const Piece& pb, double s, double t) {
         const Refined r = refine(pa, pb, s, t);
@@ -405,14 +413,17 @@ std::vector<Root> referenceRoots(const Shape& a, const Shape& b,
             return;
         const PxGePoint3d x = pa.at(r.s);
         const bool touching = parallelAt(pa, r.s, pb, r.t);
+        const PxGeVector3d ta = derivativeAt(pa, r.s);
+        const PxGeVector3d tb = derivativeAt(pb, r.t);
+        const double sine = ta.crossProduct(tb).length() / (ta.length() * tb.length());
         for (Root& root : roots) {
             const double d = root.point.distanceTo(x);
-            if (d <= 1e-8 * size || ((touching || root.touching) && d <= 1e-6 * size)) {
+            if (d <= 1e-8 * size || ((touching || root.touching) && d <= touchingTol)) {
                 root.touching = root.touching || touching;
                 return;
             }
         }
-        roots.push_back({x, touching});
+        roots.push_back({x, touching, sine});
     };
     for (const Piece& pa : a.pieces) {
         const std::vector<PxGePoint3d> sa = samplesOf(pa);
@@ -460,7 +471,17 @@ struct Case {
     Shape b;
     std::vector<PxGePoint3d> seeds; // extra reference seeds
     double size = 1.0;              // the coordinate magnitude, at least 1
+    double scale = 1.0;             // of the curves
+    double bend = 0.0;              // the radius of their relative curvature at a contact
 };
+
+// How far along the curves a touching point can be placed: to where they part by the point
+// tolerance, about the square root of twice the tolerance times the radius of their relative
+// curvature.
+double touchingTolerance(const Case& c) {
+    const double bend = c.bend > 0.0 ? c.bend : c.scale;
+    return 4.0 * std::sqrt(2e-10 * c.size * bend) + 1e-8 * c.size;
+}
 
 double caseSize(const Frame& f, double scale) {
     return std::max(1.0, coordMagnitude(f.origin) + 3.0 * scale);
@@ -528,8 +549,11 @@ Shape touching(Kind kind, const Frame& f, const PxGePoint3d& x, const PxGeVector
         double bulge = 0.0;
         PxGeVector3d lift;
         if (kind == kLwPolyline && rng.chance(0.5)) {
-            // A tiny or a moderate bulge towards m, its middle at x.
-            bulge = (rng.chance(0.5) ? rng.decades(1e-12, 1e-6) : rng.uniform(0.05, 0.5));
+            // A tiny or a moderate bulge towards m, its middle at x. Tiny ones stay below the
+            // point tolerance over the chord: between that and about 1e-5 a segment is held
+            // only to some 1e-8 of its chord (as its chord or as an arc whose centre lies far
+            // off), too coarse to tell a touch from a near one.
+            bulge = (rng.chance(0.5) ? rng.decades(1e-15, 1e-11) : rng.uniform(0.05, 0.5));
             lift = -m * (bulge * length / 2.0);
             bulge *= -turn;
         }
@@ -567,20 +591,24 @@ bool touchingCase(Kind ka, Kind kb, Gap gap, Rng& rng, Case& c) {
     // Only in A's plane: a 3D polyline leaving it cannot touch in it.
     if (std::fabs(t.dotProduct(f.n)) > 1e-9)
         return false;
+    t = t - f.n * t.dotProduct(f.n);
+    t = t / t.length();
     const PxGeVector3d left = f.n.crossProduct(t);
     const PxGeVector3d bend = secondDerivativeAt(piece, s);
     const double curvature = bend.dotProduct(left) / derivativeAt(piece, s).lengthSqrd();
-    const bool aStraight = std::fabs(curvature) * scale < 1e-3;
+    const bool aStraight = piece.straight || std::fabs(curvature) * scale < 1e-3;
     if (aStraight && straight(kb))
         return false;
     // A bends to one side; B bends away to the other, so that the two touch from outside.
     const PxGeVector3d inside = curvature >= 0 ? left : -left;
     const double radius = scale * rng.uniform(0.3, 1.0);
     c.size = caseSize(f, scale);
+    c.scale = scale;
     const double near = std::max(1e-7 * radius, 100.0 * 1e-10 * c.size);
     if (near > 1e-2 * radius)
         return false;
     const double kappa = std::fabs(curvature) + 1.0 / radius;
+    c.bend = 1.0 / kappa;
     double offset = 0.0;
     switch (gap) {
     case Gap::kTouch:
@@ -629,6 +657,7 @@ void sharedVertexCase(Kind ka, Kind kb, Rng& rng, Case& c) {
         points[2] -= f.n * scale;
     }
     c.size = caseSize(f, scale);
+    c.scale = scale;
     c.a = std::move(a);
     c.b = kb == kLwPolyline
               ? lwPolyline(f, points, {randomBulge(rng), randomBulge(rng), 0.0}, false)
@@ -643,6 +672,7 @@ void randomCase(Kind ka, Kind kb, Rng& rng, Case& c) {
     c.a = randomShape(ka, f, scale, rng);
     c.b = randomShape(kb, f, scale, rng);
     c.size = caseSize(f, scale);
+    c.scale = scale;
     c.name = "random ";
 }
 
@@ -691,7 +721,9 @@ void expectSameRoots(const Case& c, const std::vector<Root>& expected, const PxD
         }
         ASSERT_LT(best, expected.size()) << name;
         used[best] = true;
-        const double tol = (expected[best].touching ? 1e-6 : 1e-8) * c.size;
+        const double tol = expected[best].touching
+                               ? touchingTolerance(c)
+                               : 1e-8 * c.size / std::max(expected[best].sine, 1e-6);
         EXPECT_LE(bestDistance, tol) << name << ": point " << i << " (" << found[i].x << ", "
                                      << found[i].y << ", " << found[i].z << ")";
     }
@@ -699,7 +731,8 @@ void expectSameRoots(const Case& c, const std::vector<Root>& expected, const PxD
 
 void check(const Case& c, int index) {
     const std::string name = describe(c, index);
-    const std::vector<Root> expected = referenceRoots(c.a, c.b, c.seeds, c.size);
+    const std::vector<Root> expected =
+        referenceRoots(c.a, c.b, c.seeds, c.size, touchingTolerance(c));
     expectSameRoots(c, expected, *c.a.entity, *c.b.entity, name);
     expectSameRoots(c, expected, *c.b.entity, *c.a.entity, name + ", other order");
 }
