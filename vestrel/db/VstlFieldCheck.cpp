@@ -16,11 +16,13 @@ std::string number(double value) {
     return text;
 }
 
-// Files an object's fields only to see whether any number among them is not finite.
+// Files an object's fields only to see whether any number among them is not finite; the
+// bytes themselves are not kept.
 class NonFiniteFinder : public VstlDbMemoryFiler {
 public:
     bool found = false;
 
+    Vstl::ErrorStatus writeBytes(const void*, std::uint32_t) override { return Vstl::eOk; }
     Vstl::ErrorStatus writeDouble(double value) override { return see(value); }
     Vstl::ErrorStatus writePoint2d(const PxGePoint2d& value) override {
         return see(value.x, value.y);
@@ -59,12 +61,16 @@ VstlFieldCheck* VstlFieldCheck::current() {
     return gCurrent;
 }
 
+std::string VstlFieldCheck::object() const {
+    return byHandle_ ? vstlObjectDescription(handle_, className_.c_str()) : object_;
+}
+
 void VstlFieldCheck::report(const char* field, std::string value) {
-    problems_.push_back({object_, field, std::move(value), false});
+    problems_.push_back({object(), field, std::move(value), false});
 }
 
 void VstlFieldCheck::reportLeftOut(const char* why) {
-    problems_.push_back({object_, why, {}, true});
+    problems_.push_back({object(), why, {}, true});
 }
 
 std::string VstlFieldCheck::report() const {

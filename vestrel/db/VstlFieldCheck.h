@@ -38,7 +38,17 @@ public:
 
     bool repairs() const { return repairs_; }
     // The object whose fields are read next.
-    void setObject(std::string object) { object_ = std::move(object); }
+    void setObject(std::string object) {
+        object_ = std::move(object);
+        byHandle_ = false;
+    }
+    // The same by the object's handle and class: its description ("Object 1E (PxDbCircle)")
+    // is made only when a problem is reported, not for every object read.
+    void setObject(std::uint64_t handle, const char* className) {
+        handle_ = handle;
+        className_.assign(className);
+        byHandle_ = true;
+    }
     void report(const char* field, std::string value);
     void reportLeftOut(const char* why);
     const std::vector<Problem>& problems() const { return problems_; }
@@ -50,8 +60,13 @@ public:
     std::string report() const;
 
 private:
+    std::string object() const;
+
     bool repairs_;
     std::string object_;
+    std::uint64_t handle_ = 0;
+    std::string className_;
+    bool byHandle_ = false;
     std::vector<Problem> problems_;
     VstlFieldCheck* outer_;
 };

@@ -4,6 +4,8 @@
 
 #include "PxDbDatabase.h"
 
+#include <cstring>
+
 namespace {
 
 // A reference takes a kind byte and a handle; a count above what is left is damage.
@@ -73,11 +75,13 @@ Vstl::ErrorStatus VstlDwgFileFiler::readReferences(std::vector<VstlFiledReferenc
         setFilerStatus(Vstl::eEndOfFile);
         return filerStatus();
     }
-    for (std::uint32_t i = 0; i < count; ++i) {
-        std::uint8_t kind = 0;
+    // The bytes are all there (checked above): each reference is taken from them directly.
+    const std::uint8_t* at = content() + tell();
+    references.reserve(count);
+    for (std::uint32_t i = 0; i < count; ++i, at += kReferenceSize) {
+        const std::uint8_t kind = at[0];
         std::uint64_t handle = 0;
-        readUInt8(&kind);
-        readUInt64(&handle);
+        std::memcpy(&handle, at + 1, sizeof handle);
         if (kind > static_cast<std::uint8_t>(PxDb::ObjectIdKind::kSoftPointer)) {
             setFilerStatus(Vstl::eInvalidInput);
             return filerStatus();
@@ -89,6 +93,7 @@ Vstl::ErrorStatus VstlDwgFileFiler::readReferences(std::vector<VstlFiledReferenc
         }
         references.push_back(reference);
     }
+    seek(static_cast<std::int64_t>(count * kReferenceSize), PxDb::kSeekFromCurrent);
     return filerStatus();
 }
 

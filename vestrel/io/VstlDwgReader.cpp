@@ -47,6 +47,15 @@ void readProxy(Proxy* proxy, VstlDwgFileFiler* filer, std::size_t size, PxDbProx
 
 } // namespace
 
+PxDbProxyData VstlDwgReader::proxyDataOf(const ClassEntry& entry) {
+    PxDbProxyData data;
+    data.originalClassName = entry.name;
+    data.originalDxfName = entry.dxfName;
+    data.applicationDescription = entry.appName;
+    data.proxyFlags = entry.proxyFlags;
+    return data;
+}
+
 Vstl::ErrorStatus VstlDwgReader::read(PxDbDatabase& database,
                                       const std::vector<std::uint8_t>& bytes) {
     return read(database, bytes.data(), bytes.size());
@@ -195,12 +204,12 @@ Vstl::ErrorStatus VstlDwgReader::readObject() {
     std::unique_ptr<PxDbObject> object = newObject(entry);
     if (object == nullptr)
         return Vstl::eDwgNotRecoverable;
-    VstlFieldCheck::current()->setObject(vstlObjectDescription(handle, entry.name));
-    Record record{filer_.content() + at, size, {}};
+    VstlFieldCheck::current()->setObject(handle, entry.name);
+    const Record record{filer_.content() + at, size};
     filer_.seek(size, PxDb::kSeekFromCurrent);
-    if (!inlineIds_ && filer_.readReferences(record.references) != Vstl::eOk)
+    if (!inlineIds_ && filer_.readReferences(references_) != Vstl::eOk)
         return Vstl::eDwgNotRecoverable;
-    if (Vstl::ErrorStatus es = readFields(object.get(), entry, std::move(record)); es != Vstl::eOk)
+    if (Vstl::ErrorStatus es = readFields(object.get(), entry, record); es != Vstl::eOk)
         return es;
     // An erased object is not drawn or used: one that RECOVER left out stays in the file so.
     bool leaveOut = false;
@@ -218,31 +227,36 @@ Vstl::ErrorStatus VstlDwgReader::readObject() {
 }
 
 Vstl::ErrorStatus VstlDwgReader::readFields(PxDbObject* object, const ClassEntry& entry,
-                                            Record record) {
+                                            const Record& record) {
     const std::size_t size = record.size;
-    const std::size_t numReferences = record.references.size();
+    const std::size_t numReferences = references_.size();
     VstlDwgFileFiler filer(&database_, record.fields, record.size);
     if (!inlineIds_)
-        filer.keepReferencesApart(std::move(record.references));
+        filer.keepReferencesApart(std::move(references_));
+    const Vstl::ErrorStatus es = readFields(object, entry, filer, size, numReferences);
+    // The buffer serves the next object.
+    if (!inlineIds_)
+        references_ = filer.takeReferences();
+    return es;
+}
+
+Vstl::ErrorStatus VstlDwgReader::readFields(PxDbObject* object, const ClassEntry& entry,
+                                            VstlDwgFileFiler& filer, std::size_t size,
+                                            std::size_t numReferences) {
     PxDb::MaintenanceReleaseVersion maintenance = PxDb::kMReleaseCurrent;
     PxDb::DwgVersion version = PxDb::kDwgCurrent;
     filer_.dwgVersion(version, maintenance);
     filer.setDwgVersion(version);
-    PxDbProxyData data;
-    data.originalClassName = entry.name;
-    data.originalDxfName = entry.dxfName;
-    data.applicationDescription = entry.appName;
-    data.proxyFlags = entry.proxyFlags;
     // A class reads all of its ids; a proxy keeps those its base class does not read.
     if (entry.rxClass != nullptr) {
         if (object->dwgInFields(&filer) == Vstl::eOk && !inlineIds_ &&
             filer.referencesRead() != numReferences)
             return Vstl::eDwgNotRecoverable;
     } else if (auto* proxyEntity = PxDbProxyEntity::cast(object))
-        readProxy<PxDbProxyEntity, PxDbEntity>(proxyEntity, &filer, size, std::move(data));
+        readProxy<PxDbProxyEntity, PxDbEntity>(proxyEntity, &filer, size, proxyDataOf(entry));
     else
         readProxy<PxDbProxyObject, PxDbObject>(PxDbProxyObject::cast(object), &filer, size,
-                                               std::move(data));
+                                               proxyDataOf(entry));
     // An object must read exactly its own fields.
     if (filer.filerStatus() != Vstl::eOk || filer.tell() != static_cast<std::int64_t>(size))
         return Vstl::eDwgNotRecoverable;

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "PxDbDatabase.h"
+#include "PxDbProxyObject.h"
 
 #include <cstdint>
 #include <memory>
@@ -36,11 +37,11 @@ private:
         const PxRxClass* rxClass = nullptr;
     };
 
-    // An object's record: its fields without the ids (inside the file's bytes), and the ids.
+    // An object's record: its fields without the ids (inside the file's bytes); its ids are
+    // in references_.
     struct Record {
         const std::uint8_t* fields = nullptr;
         std::size_t size = 0;
-        std::vector<VstlFiledReference> references;
     };
 
     VstlDwgReader(PxDbDatabase& database, VstlDwgFileFiler& filer)
@@ -51,13 +52,20 @@ private:
     Vstl::ErrorStatus readClasses();
     Vstl::ErrorStatus readObjects();
     Vstl::ErrorStatus readObject();
-    Vstl::ErrorStatus readFields(PxDbObject* object, const ClassEntry& entry, Record record);
+    Vstl::ErrorStatus readFields(PxDbObject* object, const ClassEntry& entry, const Record& record);
+    Vstl::ErrorStatus readFields(PxDbObject* object, const ClassEntry& entry,
+                                 VstlDwgFileFiler& filer, std::size_t size,
+                                 std::size_t numReferences);
     std::unique_ptr<PxDbObject> newObject(const ClassEntry& entry) const;
+    // What a proxy of the class keeps of its original.
+    static PxDbProxyData proxyDataOf(const ClassEntry& entry);
     static const PxRxClass* registeredClass(const char* name, bool entity);
 
     PxDbDatabase& database_;
     VstlDwgFileFiler& filer_;
     std::vector<ClassEntry> classes_;
+    // The ids of the object being read, in one buffer for all of them.
+    std::vector<VstlFiledReference> references_;
     // Files of the first format version keep ids among the fields.
     bool inlineIds_ = false;
 };
