@@ -92,7 +92,7 @@ class PxDbObject : public PxGiDrawable {
     Vstl::ErrorStatus setXData(const PxResBuf* xdata);
     std::size_t xDataSize() const;
 
-    PxDbObjectId extensionDictionary() const { return extensionDictionary_; }
+    PxDbObjectId extensionDictionary() const;
     Vstl::ErrorStatus createExtensionDictionary();
     // Deletes the extension dictionary when it is empty.
     Vstl::ErrorStatus releaseExtensionDictionary();
@@ -103,7 +103,7 @@ class PxDbObject : public PxGiDrawable {
     Vstl::ErrorStatus removePersistentReactor(PxDbObjectId reactorId);
     bool hasPersistentReactor(PxDbObjectId reactorId) const;
     // Transient reactors and persistent reactor ids, in the order they were added.
-    const PxDbReactorArray* reactors() const { return &reactors_; }
+    const PxDbReactorArray* reactors() const;
 
     PxDb::DuplicateRecordCloning mergeStyle() const { return mergeStyle_; }
     Vstl::ErrorStatus setMergeStyle(PxDb::DuplicateRecordCloning style);
@@ -192,11 +192,20 @@ protected:
 private:
     friend class VstlDbObjectState;
 
+    // What few objects have (xdata, an extension dictionary, reactors, the state a cancel goes
+    // back to), kept apart so that the many objects without any of it stay small.
+    struct Extras;
+    const Extras& extras() const;
+    Extras& ownExtras();
+    void dropExtrasIfEmpty();
+    void setXdataChain(PxResBuf* chain);
+    void setExtensionDictionaryId(PxDbObjectId id);
+    void setReactorArray(const PxDbReactorArray& reactors);
+    void dropCancelSnapshot();
+
     PxDbStub* stub_ = nullptr;
     PxDbObjectId owner_;
-    PxDbObjectId extensionDictionary_;
-    PxResBuf* xdata_ = nullptr;
-    PxDbReactorArray reactors_;
+    std::unique_ptr<Extras> extras_;
     PxDb::DuplicateRecordCloning mergeStyle_ = PxDb::kDrcIgnore;
     PxDb::DwgVersion birthVersion_ = PxDb::kDwgCurrent;
     PxDb::DwgVersion saveVersion_ = PxDb::kDwgUnknown;
@@ -204,22 +213,19 @@ private:
     PxDb::OpenMode mode_ = PxDb::kForWrite;
     int readCount_ = 0;
     int notifyCount_ = 0;
-    bool modified_ = false;
-    bool modifiedXData_ = false;
-    bool modifiedGraphics_ = false;
-    bool newObject_ = true;
-    bool notifying_ = false;
-    bool undoing_ = false;
-    bool cancelling_ = false;
-    bool eraseToggled_ = false;
-    bool transactionResident_ = false;
-    bool goodbyeSent_ = false;
-    bool wroteThisOpen_ = true; // a new object is open for write until its first close
-    bool upgradedFromNotify_ = false;
-    bool cancelErased_ = false;
-    bool idsInFlux_ = false;
-    // The object's filed state at the first write access of the current write open, kept
-    // so that cancel can restore it.
-    std::vector<std::uint8_t> cancelSnapshot_;
-    bool cancelSnapshotTaken_ = false;
+    // The state flags, one bit each.
+    bool modified_ : 1 = false;
+    bool modifiedXData_ : 1 = false;
+    bool modifiedGraphics_ : 1 = false;
+    bool newObject_ : 1 = true;
+    bool notifying_ : 1 = false;
+    bool undoing_ : 1 = false;
+    bool cancelling_ : 1 = false;
+    bool eraseToggled_ : 1 = false;
+    bool transactionResident_ : 1 = false;
+    bool goodbyeSent_ : 1 = false;
+    bool wroteThisOpen_ : 1 = true; // a new object is open for write until its first close
+    bool upgradedFromNotify_ : 1 = false;
+    bool cancelErased_ : 1 = false;
+    bool idsInFlux_ : 1 = false;
 };

@@ -10,6 +10,7 @@
 #include "PxTransactionManager.h"
 #include "clone/VstlCloneProcedure.h"
 #include "clone/VstlCloneSession.h"
+#include "db/VstlDbObjectExtras.h"
 #include "db/VstlDbObjectState.h"
 
 #include <utility>
@@ -134,11 +135,17 @@ Vstl::ErrorStatus PxDbObject::swapIdWith(PxDbObjectId otherId, bool swapXdata, b
     // Each id keeps its place in its container.
     std::swap(owner_, other->owner_);
     if (swapXdata) {
-        std::swap(xdata_, other->xdata_);
+        PxResBuf* const mine = std::exchange(ownExtras().xdata, nullptr);
+        PxResBuf* const theirs = std::exchange(other->ownExtras().xdata, nullptr);
+        setXdataChain(theirs);
+        other->setXdataChain(mine);
         modifiedXData_ = other->modifiedXData_ = true;
     }
-    if (swapExtDict)
-        std::swap(extensionDictionary_, other->extensionDictionary_);
+    if (swapExtDict) {
+        const PxDbObjectId mine = extensionDictionary();
+        setExtensionDictionaryId(other->extensionDictionary());
+        other->setExtensionDictionaryId(mine);
+    }
     moveOwnedObjects(this, thisId);
     moveOwnedObjects(other, otherId);
 

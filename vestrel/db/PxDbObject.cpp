@@ -12,6 +12,7 @@
 #include "PxRxClass.h"
 #include "db/VstlDbFields.h"
 #include "db/VstlDbMemoryFiler.h"
+#include "db/VstlDbObjectExtras.h"
 #include "db/VstlDbObjectState.h"
 #include "db/VstlDbXdata.h"
 #include "db/VstlReferenceIndex.h"
@@ -38,11 +39,67 @@ void notifyDatabase(const PxDbObject* object,
 
 PxDbObject::PxDbObject() = default;
 
+const PxDbObject::Extras& PxDbObject::extras() const {
+    static const Extras kNone;
+    return extras_ != nullptr ? *extras_ : kNone;
+}
+
+PxDbObject::Extras& PxDbObject::ownExtras() {
+    if (extras_ == nullptr)
+        extras_ = std::make_unique<Extras>();
+    return *extras_;
+}
+
+void PxDbObject::dropExtrasIfEmpty() {
+    if (extras_ != nullptr && extras_->isEmpty())
+        extras_.reset();
+}
+
+void PxDbObject::setXdataChain(PxResBuf* chain) {
+    if (extras_ == nullptr && chain == nullptr)
+        return;
+    Extras& extras = ownExtras();
+    pxutRelRb(extras.xdata);
+    extras.xdata = chain;
+    dropExtrasIfEmpty();
+}
+
+void PxDbObject::setExtensionDictionaryId(PxDbObjectId id) {
+    if (extras_ == nullptr && id.isNull())
+        return;
+    ownExtras().extensionDictionary = id;
+    dropExtrasIfEmpty();
+}
+
+void PxDbObject::setReactorArray(const PxDbReactorArray& reactors) {
+    if (extras_ == nullptr && reactors.isEmpty())
+        return;
+    ownExtras().reactors = reactors;
+    dropExtrasIfEmpty();
+}
+
+void PxDbObject::dropCancelSnapshot() {
+    if (extras_ == nullptr)
+        return;
+    extras_->cancelSnapshot = {};
+    extras_->cancelSnapshotTaken = false;
+    dropExtrasIfEmpty();
+}
+
+PxDbObjectId PxDbObject::extensionDictionary() const {
+    return extras().extensionDictionary;
+}
+
+const PxDbReactorArray* PxDbObject::reactors() const {
+    return &extras().reactors;
+}
+
 PxDbObject::~PxDbObject() {
     if (!goodbyeSent_)
         VstlDbObjectState::sendToReactors(
             this, [this](PxDbObjectReactor& r) { r.goodbye(this); }, nullptr);
-    pxutRelRb(xdata_);
+    if (extras_ != nullptr)
+        pxutRelRb(extras_->xdata);
     if (stub_ != nullptr && stub_->object == this)
         stub_->object = nullptr;
 }
@@ -201,8 +258,10 @@ Vstl::ErrorStatus PxDbObject::cancel() {
         return Vstl::eOk;
     }
     cancelling_ = true;
-    if (cancelSnapshotTaken_) {
-        VstlDbObjectState::restoreSnapshot(this, cancelSnapshot_, cancelErased_);
+    if (extras().cancelSnapshotTaken) {
+        // The snapshot is moved out first: restoring may set the object's extras anew.
+        const std::vector<std::uint8_t> snapshot = std::move(extras_->cancelSnapshot);
+        VstlDbObjectState::restoreSnapshot(this, snapshot, cancelErased_);
     }
     const bool notifyCancel = wroteThisOpen_;
     VstlDbObjectState::releaseOneOpen(this);
@@ -310,9 +369,11 @@ Vstl::ErrorStatus PxDbObject::assertWriteEnabled(bool autoUndo, bool recordModif
     PxDbUndoController* undo = stub_->database->undoController();
     if (autoUndo && undo->isRecording())
         undo->recordModification(this);
-    cancelSnapshot_ = VstlDbObjectState::snapshot(this);
+    std::vector<std::uint8_t> snapshot = VstlDbObjectState::snapshot(this);
+    Extras& extras = ownExtras();
+    extras.cancelSnapshot = std::move(snapshot);
+    extras.cancelSnapshotTaken = true;
     cancelErased_ = stub_->erased;
-    cancelSnapshotTaken_ = true;
     VstlDbObjectState::sendToReactors(
         this, [this](PxDbObjectReactor& r) { r.openedForModify(this); },
         [this](PxDbObject& r) { r.openedForModify(this); });
@@ -376,8 +437,7 @@ void VstlDbObjectState::resetOpenFlags(PxDbObject* object) {
     object->eraseToggled_ = false;
     object->wroteThisOpen_ = false;
     object->upgradedFromNotify_ = false;
-    object->cancelSnapshot_.clear();
-    object->cancelSnapshotTaken_ = false;
+    object->dropCancelSnapshot();
     if (object->stub_ != nullptr)
         object->newObject_ = false;
 }
@@ -391,8 +451,7 @@ void VstlDbObjectState::attach(PxDbObject* object, PxDbStub* stub) {
     object->modified_ = false;
     object->modifiedXData_ = false;
     object->modifiedGraphics_ = false;
-    object->cancelSnapshotTaken_ = false;
-    object->cancelSnapshot_.clear();
+    object->dropCancelSnapshot();
 }
 
 std::vector<std::uint8_t> VstlDbObjectState::snapshot(const PxDbObject* object) {
@@ -430,11 +489,11 @@ void VstlDbObjectState::setUndoing(PxDbObject* object, bool undoing) {
 void VstlDbObjectState::sendToReactors(const PxDbObject* object,
                                        const std::function<void(PxDbObjectReactor&)>& transient,
                                        const std::function<void(PxDbObject&)>& persistent) {
-    const PxDbReactorArray entries = object->reactors_;
+    const PxDbReactorArray entries = object->extras().reactors;
     for (const PxDbReactorEntry& entry : entries) {
         if (!entry.isPersistent()) {
             const bool attached = std::any_of(
-                object->reactors_.begin(), object->reactors_.end(),
+                object->extras().reactors.begin(), object->extras().reactors.end(),
                 [&](const PxDbReactorEntry& e) { return e.transient == entry.transient; });
             if (attached && transient)
                 transient(*entry.transient);
@@ -496,11 +555,11 @@ void VstlDbObjectState::sendReappended(PxDbObject* object) {
 // ---- xdata, extension dictionary, reactors ---------------------------------------------
 
 PxResBuf* PxDbObject::xData(const char* regappName) const {
-    return vstlXdataCopy(xdata_, regappName);
+    return vstlXdataCopy(extras().xdata, regappName);
 }
 
 std::size_t PxDbObject::xDataSize() const {
-    return vstlXdataSize(xdata_);
+    return vstlXdataSize(extras().xdata);
 }
 
 Vstl::ErrorStatus PxDbObject::setXData(const PxResBuf* xdata) {
@@ -509,10 +568,9 @@ Vstl::ErrorStatus PxDbObject::setXData(const PxResBuf* xdata) {
     if (Vstl::ErrorStatus es = vstlXdataCheck(xdata, database()); es != Vstl::eOk)
         return es;
     PxResBuf* merged = nullptr;
-    if (Vstl::ErrorStatus es = vstlXdataMerge(xdata_, xdata, merged); es != Vstl::eOk)
+    if (Vstl::ErrorStatus es = vstlXdataMerge(extras().xdata, xdata, merged); es != Vstl::eOk)
         return es;
-    pxutRelRb(xdata_);
-    xdata_ = merged;
+    setXdataChain(merged);
     modifiedXData_ = true;
     return Vstl::eOk;
 }
@@ -522,7 +580,7 @@ Vstl::ErrorStatus PxDbObject::createExtensionDictionary() {
         return es;
     if (stub_ == nullptr)
         return Vstl::eNotInDatabase;
-    if (!extensionDictionary_.isNull())
+    if (!extensionDictionary().isNull())
         return Vstl::eAlreadyInDb;
     auto* dictionary = new PxDbDictionary();
     dictionary->setTreatElementsAsHard(true);
@@ -533,17 +591,17 @@ Vstl::ErrorStatus PxDbObject::createExtensionDictionary() {
     }
     VstlDbObjectState::setOwner(dictionary, objectId());
     dictionary->close();
-    extensionDictionary_ = id;
+    setExtensionDictionaryId(id);
     return Vstl::eOk;
 }
 
 Vstl::ErrorStatus PxDbObject::releaseExtensionDictionary() {
     if (Vstl::ErrorStatus es = assertWriteEnabled(); es != Vstl::eOk)
         return es;
-    if (extensionDictionary_.isNull())
+    if (extensionDictionary().isNull())
         return Vstl::eKeyNotFound;
     PxDbDictionary* dictionary = nullptr;
-    if (Vstl::ErrorStatus es = pxdbOpenObject(dictionary, extensionDictionary_, PxDb::kForWrite);
+    if (Vstl::ErrorStatus es = pxdbOpenObject(dictionary, extensionDictionary(), PxDb::kForWrite);
         es != Vstl::eOk)
         return es;
     if (dictionary->numEntries() > 0) {
@@ -552,24 +610,28 @@ Vstl::ErrorStatus PxDbObject::releaseExtensionDictionary() {
     }
     dictionary->erase();
     dictionary->close();
-    extensionDictionary_ = PxDbObjectId::kNull;
+    setExtensionDictionaryId(PxDbObjectId::kNull);
     return Vstl::eOk;
 }
 
 void PxDbObject::addReactor(PxDbObjectReactor* reactor) {
     if (reactor == nullptr)
         return;
-    for (const PxDbReactorEntry& entry : reactors_) {
+    for (const PxDbReactorEntry& entry : extras().reactors) {
         if (entry.transient == reactor)
             return;
     }
-    reactors_.append({reactor, PxDbObjectId::kNull});
+    ownExtras().reactors.append({reactor, PxDbObjectId::kNull});
 }
 
 void PxDbObject::removeReactor(PxDbObjectReactor* reactor) {
-    for (int i = 0; i < reactors_.length(); ++i) {
-        if (reactors_[i].transient == reactor) {
-            reactors_.removeAt(i);
+    if (extras_ == nullptr)
+        return;
+    PxDbReactorArray& reactors = extras_->reactors;
+    for (int i = 0; i < reactors.length(); ++i) {
+        if (reactors[i].transient == reactor) {
+            reactors.removeAt(i);
+            dropExtrasIfEmpty();
             return;
         }
     }
@@ -580,15 +642,19 @@ void PxDbObject::addPersistentReactor(PxDbObjectId reactorId) {
         return;
     if (assertWriteEnabled() != Vstl::eOk)
         return;
-    reactors_.append({nullptr, reactorId});
+    ownExtras().reactors.append({nullptr, reactorId});
 }
 
 Vstl::ErrorStatus PxDbObject::removePersistentReactor(PxDbObjectId reactorId) {
     if (Vstl::ErrorStatus es = assertWriteEnabled(); es != Vstl::eOk)
         return es;
-    for (int i = 0; i < reactors_.length(); ++i) {
-        if (reactors_[i].isPersistent() && reactors_[i].persistentId == reactorId) {
-            reactors_.removeAt(i);
+    if (extras_ == nullptr)
+        return Vstl::eKeyNotFound;
+    PxDbReactorArray& reactors = extras_->reactors;
+    for (int i = 0; i < reactors.length(); ++i) {
+        if (reactors[i].isPersistent() && reactors[i].persistentId == reactorId) {
+            reactors.removeAt(i);
+            dropExtrasIfEmpty();
             return Vstl::eOk;
         }
     }
@@ -596,7 +662,8 @@ Vstl::ErrorStatus PxDbObject::removePersistentReactor(PxDbObjectId reactorId) {
 }
 
 bool PxDbObject::hasPersistentReactor(PxDbObjectId reactorId) const {
-    return std::any_of(reactors_.begin(), reactors_.end(), [&](const PxDbReactorEntry& e) {
+    const PxDbReactorArray& reactors = extras().reactors;
+    return std::any_of(reactors.begin(), reactors.end(), [&](const PxDbReactorEntry& e) {
         return e.isPersistent() && e.persistentId == reactorId;
     });
 }
@@ -664,16 +731,17 @@ Vstl::ErrorStatus PxDbObject::dwgIn(PxDbDwgFiler* filer) {
 Vstl::ErrorStatus PxDbObject::dwgOutFields(PxDbDwgFiler* filer) const {
     filer->writeSoftPointerId(owner_);
     std::int32_t persistentCount = 0;
-    for (const PxDbReactorEntry& entry : reactors_)
+    const Extras& extras = this->extras();
+    for (const PxDbReactorEntry& entry : extras.reactors)
         persistentCount += entry.isPersistent() ? 1 : 0;
     filer->writeInt32(persistentCount);
-    for (const PxDbReactorEntry& entry : reactors_) {
+    for (const PxDbReactorEntry& entry : extras.reactors) {
         if (entry.isPersistent())
             filer->writeSoftPointerId(entry.persistentId);
     }
-    filer->writeHardOwnershipId(extensionDictionary_);
+    filer->writeHardOwnershipId(extras.extensionDictionary);
     filer->writeInt16(static_cast<std::int16_t>(mergeStyle_));
-    vstlFileOutRbChain(filer, xdata_);
+    vstlFileOutRbChain(filer, extras.xdata);
     return filer->filerStatus();
 }
 
@@ -682,7 +750,7 @@ Vstl::ErrorStatus PxDbObject::dwgInFields(PxDbDwgFiler* filer) {
     std::int32_t persistentCount = 0;
     filer->readInt32(&persistentCount);
     PxDbReactorArray reactors;
-    for (const PxDbReactorEntry& entry : reactors_) {
+    for (const PxDbReactorEntry& entry : extras().reactors) {
         if (!entry.isPersistent())
             reactors.append(entry);
     }
@@ -692,14 +760,15 @@ Vstl::ErrorStatus PxDbObject::dwgInFields(PxDbDwgFiler* filer) {
         if (!id.isNull())
             reactors.append({nullptr, id});
     }
-    reactors_ = reactors;
-    filer->readHardOwnershipId(&extensionDictionary_);
+    setReactorArray(reactors);
+    PxDbObjectId dictionary = extensionDictionary();
+    filer->readHardOwnershipId(&dictionary);
+    setExtensionDictionaryId(dictionary);
     std::int16_t mergeStyle = PxDb::kDrcIgnore;
     if (filer->readInt16(&mergeStyle) == Vstl::eOk &&
         !vstlTakeEnumNumber("mergeStyle", mergeStyle_, mergeStyle, isMergeStyle))
         filer->setFilerStatus(Vstl::eDwgNeedsRecovery);
-    pxutRelRb(xdata_);
-    xdata_ = vstlFileInRbChain(filer);
+    setXdataChain(vstlFileInRbChain(filer));
     return filer->filerStatus();
 }
 

@@ -6,6 +6,7 @@
 #include "PxDbObjectReactor.h"
 #include "PxResBuf.h"
 #include "PxRxClass.h"
+#include "db/VstlDbObjectExtras.h"
 #include "db/VstlFieldCheck.h"
 #include "io/VstlDxfItemFiler.h"
 
@@ -48,7 +49,7 @@ Vstl::ErrorStatus PxDbObject::dxfOut(PxDbDxfFiler* filer) const {
         return Vstl::eNullObjectPointer;
     if (Vstl::ErrorStatus status = dxfOutFields(filer); status != Vstl::eOk)
         return status;
-    for (const PxResBuf* node = xdata_; node != nullptr; node = node->next)
+    for (const PxResBuf* node = extras().xdata; node != nullptr; node = node->next)
         filer->writeItem(*node);
     return filer->filerStatus();
 }
@@ -82,8 +83,7 @@ Vstl::ErrorStatus PxDbObject::dxfIn(PxDbDxfFiler* filer) {
         tail = node;
     }
     items->setReadingExtendedData(false);
-    pxutRelRb(xdata_);
-    xdata_ = head;
+    setXdataChain(head);
     return filer->filerStatus();
 }
 
@@ -93,18 +93,19 @@ Vstl::ErrorStatus PxDbObject::dxfOutFields(PxDbDxfFiler* filer) const {
     char text[32];
     handle.getIntoAsciiBuffer(text, sizeof text);
     filer->writeString(5, text);
-    if (std::any_of(reactors_.begin(), reactors_.end(),
+    const Extras& extras = this->extras();
+    if (std::any_of(extras.reactors.begin(), extras.reactors.end(),
                     [](const PxDbReactorEntry& e) { return e.isPersistent(); })) {
         filer->writeString(102, kReactorsGroup);
-        for (const PxDbReactorEntry& entry : reactors_) {
+        for (const PxDbReactorEntry& entry : extras.reactors) {
             if (entry.isPersistent())
                 filer->writeObjectId(330, entry.persistentId);
         }
         filer->writeString(102, kGroupEnd);
     }
-    if (!extensionDictionary_.isNull()) {
+    if (!extras.extensionDictionary.isNull()) {
         filer->writeString(102, kDictionaryGroup);
-        filer->writeObjectId(360, extensionDictionary_);
+        filer->writeObjectId(360, extras.extensionDictionary);
         filer->writeString(102, kGroupEnd);
     }
     filer->writeObjectId(330, ownerId());
@@ -140,17 +141,17 @@ Vstl::ErrorStatus PxDbObject::dxfInFields(PxDbDxfFiler* filer) {
                 if (readGroup(filer, 330, ids) != Vstl::eOk)
                     return Vstl::eBadDxfSequence;
                 PxDbReactorArray kept;
-                for (const PxDbReactorEntry& entry : reactors_) {
+                for (const PxDbReactorEntry& entry : extras().reactors) {
                     if (!entry.isPersistent())
                         kept.append(entry);
                 }
                 for (int i = 0; i < ids.length(); ++i)
                     kept.append({nullptr, ids[i]});
-                reactors_ = kept;
+                setReactorArray(kept);
             } else if (text == kDictionaryGroup) {
                 if (readGroup(filer, 360, ids) != Vstl::eOk || ids.length() != 1)
                     return Vstl::eBadDxfSequence;
-                extensionDictionary_ = ids[0];
+                setExtensionDictionaryId(ids[0]);
             } else {
                 return Vstl::eBadDxfSequence;
             }
