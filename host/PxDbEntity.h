@@ -133,12 +133,13 @@ protected:
     void sendModifiedNotifications() override;
 
 private:
+    // The small fields first: they take the room left at the end of the object's own part.
+    PxCmColor color_;
+    PxDb::LineWeight lineWeight_ = PxDb::kLnWtByLayer;
     PxDbObjectId layer_;
     PxDbObjectId linetype_;
     PxDbObjectId plotStyle_;
-    PxCmColor color_;
     double linetypeScale_ = 1.0;
-    PxDb::LineWeight lineWeight_ = PxDb::kLnWtByLayer;
     PxDb::PlotStyleNameType plotStyleType_ = PxDb::kPlotStyleNameByLayer;
     PxDb::Visibility visibility_ = PxDb::kVisible;
 };
