@@ -2,28 +2,19 @@
 // and LIST ALL through the commands as a user types them, and a pick at a point, a small
 // window and a small crossing through pxedSSGet. The commands must grow no faster than the
 // drawing; the small selections must not grow with it once the first has built the index.
-#include "PxApDocManager.h"
-#include "PxApDocument.h"
-#include "PxDbBlockTableRecord.h"
 #include "PxDbDatabase.h"
-#include "PxDbLine.h"
 #include "PxDbMain.h"
 #include "PxEdInput.h"
 #include "PxEdSelectionSet.h"
-#include "PxResBuf.h"
-#include "PxRxDictionary.h"
-#include "ap/VstlDocManager.h"
 #include "ed/VstlCommandLine.h"
 #include "ed/VstlSelectionSets.h"
-#include "ed/commands/VstlEditorCommands.h"
 
+#include "BenchDrawing.h"
 #include "BenchSizes.h"
 
 #include <benchmark/benchmark.h>
 
 #include <chrono>
-#include <cstdint>
-#include <initializer_list>
 
 namespace {
 
@@ -35,58 +26,16 @@ public:
     std::size_t written = 0;
 };
 
-constexpr double kSpacing = 10.0;
-constexpr std::int64_t kColumns = 1000;
-
-// The current document, holding count lines: line i starts at column i % 1000, row i / 1000
-// of a 10-unit grid and runs 5 units to the right.
-PxDbDatabase* freshDrawing(std::int64_t count) {
-    static bool started = false;
-    if (!started) {
-        pxrxSysRegistry();
-        vstlRegisterEditorCommands();
-        started = true;
-    }
-    vstlDocManager().closeAll();
-    vstlDocManager().appContextNewDocument(nullptr);
-    PxDbDatabase* db = pxDocManagerPtr()->curDocument()->database();
-    PxDbBlockTableRecord* space = nullptr;
-    pxdbOpenObject(space, db->modelSpaceId(), PxDb::kForWrite);
-    for (std::int64_t i = 0; i < count; ++i) {
-        double x = static_cast<double>(i % kColumns) * kSpacing;
-        double y = static_cast<double>(i / kColumns) * kSpacing;
-        auto* line = new PxDbLine(PxGePoint3d(x, y, 0), PxGePoint3d(x + 5, y, 0));
-        line->setDatabaseDefaults(db);
-        space->appendPxDbEntity(line);
-        line->close();
-    }
-    space->close();
-    return db;
-}
-
-void runCommand(std::initializer_list<const char*> words) {
-    PxResBuf* arguments = nullptr;
-    for (const char* word : words) {
-        PxResBuf* node = pxutBuildList(PxRb::kString, word, 0);
-        if (arguments == nullptr)
-            arguments = node;
-        else
-            pxutRbLast(arguments)->next = node;
-    }
-    pxedCommandS(arguments);
-    pxutRelRb(arguments);
-}
-
 void command(benchmark::State& state, std::initializer_list<const char*> words,
              bool changesDrawing) {
     QuietFrontEnd frontEnd;
     vstlCommandLine().setFrontEnd(&frontEnd);
-    freshDrawing(state.range(0));
+    benchFreshDrawing(state.range(0));
     for (auto _ : state) {
-        runCommand(words);
+        benchRunCommand(words);
         if (changesDrawing) {
             state.PauseTiming();
-            freshDrawing(state.range(0));
+            benchFreshDrawing(state.range(0));
             state.ResumeTiming();
         }
     }
@@ -99,13 +48,13 @@ void command(benchmark::State& state, std::initializer_list<const char*> words,
 void zoomExtents(benchmark::State& state) {
     QuietFrontEnd frontEnd;
     vstlCommandLine().setFrontEnd(&frontEnd);
-    freshDrawing(state.range(0));
+    benchFreshDrawing(state.range(0));
     const auto start = std::chrono::steady_clock::now();
-    runCommand({"_ZOOM", "E"});
+    benchRunCommand({"_ZOOM", "E"});
     const std::chrono::duration<double, std::milli> firstTime =
         std::chrono::steady_clock::now() - start;
     for (auto _ : state)
-        runCommand({"_ZOOM", "E"});
+        benchRunCommand({"_ZOOM", "E"});
     state.counters["first_ms"] = firstTime.count();
     vstlDocManager().closeAll();
     vstlCommandLine().setFrontEnd(nullptr);
@@ -138,7 +87,7 @@ void selectBetween(benchmark::State& state, const char* mode, const VstlPoint& f
                    const VstlPoint& second) {
     QuietFrontEnd frontEnd;
     vstlCommandLine().setFrontEnd(&frontEnd);
-    PxDbDatabase* db = freshDrawing(state.range(0));
+    PxDbDatabase* db = benchFreshDrawing(state.range(0));
     const auto start = std::chrono::steady_clock::now();
     long found = selectOnce(mode, first, second);
     const std::chrono::duration<double, std::milli> firstTime =

@@ -18,6 +18,8 @@ public:
     bool erased = false;
     // The append was undone: the object is kept for redo but is not in the drawing.
     bool unappended = false;
+    // The undo group being built holds the object's state from before the group changed it.
+    bool undoRecorded = false;
     // The id's number, unique in the session and given in the order the stubs were made.
     std::int32_t number = 0;
 

@@ -8,7 +8,6 @@
 #include "PxStatus.h"
 
 #include <cstdint>
-#include <unordered_set>
 #include <vector>
 
 class PxDbDatabase;
@@ -45,8 +44,9 @@ public:
     bool isReplaying() const { return replaying_; }
     void clear();
 
-    // Host use: called by the object protocol.
-    void recordModification(PxDbObject* object);
+    // Host use: called by the object protocol, with the object's fields as they were before it
+    // changes (the snapshot the object keeps for its own cancel).
+    void recordModification(PxDbObject* object, const std::vector<std::uint8_t>& snapshot);
     void recordAppend(PxDbStub* stub);
 
 private:
@@ -69,12 +69,12 @@ private:
     void undoRecord(Record& record);
     void redoRecord(Record& record);
     bool isRecorded(const PxDbStub* stub) const;
+    void forgetRecorded();
 
     PxDbDatabase* database_;
     std::vector<Group> done_;
     std::vector<Group> undone_;
     Group current_;
-    std::unordered_set<const PxDbStub*> recorded_;
     int depth_ = 0;
     bool enabled_ = true;
     bool replaying_ = false;

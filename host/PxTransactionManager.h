@@ -10,7 +10,6 @@
 #include <cstdint>
 #include <memory>
 #include <unordered_map>
-#include <unordered_set>
 #include <vector>
 
 class PxDbObject;
@@ -54,11 +53,14 @@ private:
     // Puts an object under the transaction's care, and takes it out again.
     void hold(PxDbObject* object);
     void release(PxDbObject* object);
+    bool holds(const PxDbObject* object) const;
 
     PxTransactionManager* manager_;
-    // In the order they joined; held_ answers whether one is among them.
+    // In the order they joined.
     std::vector<PxDbObject*> objects_;
-    std::unordered_set<const PxDbObject*> held_;
+    // The same objects in an open-addressing table (null for a free slot, a power of two long),
+    // which answers whether one is among them without a node per object.
+    std::vector<const PxDbObject*> heldSlots_;
     // The state of objects of outer transactions at their first write in this one.
     std::unordered_map<PxDbObject*, std::vector<std::uint8_t>> outerSnapshots_;
     std::unordered_map<PxDbObject*, bool> outerErased_;

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdio>
-#include <vector>
 
 namespace {
 char upper(char c) {
@@ -53,13 +52,22 @@ std::string vstlFormat(const char* format, ...) {
 }
 
 std::string vstlFormatV(const char* format, va_list args) {
-    va_list measure;
-    va_copy(measure, args);
-    int length = std::vsnprintf(nullptr, 0, format, measure);
-    va_end(measure);
-    if (length <= 0)
+    // Most texts fit a line's room: formatted once there; a longer one is formatted again
+    // into room of its length.
+    char line[512];
+    va_list again;
+    va_copy(again, args);
+    const int length = std::vsnprintf(line, sizeof line, format, args);
+    if (length <= 0) {
+        va_end(again);
         return {};
-    std::vector<char> buffer(static_cast<size_t>(length) + 1);
-    std::vsnprintf(buffer.data(), buffer.size(), format, args);
-    return std::string(buffer.data(), static_cast<size_t>(length));
+    }
+    if (static_cast<size_t>(length) < sizeof line) {
+        va_end(again);
+        return std::string(line, static_cast<size_t>(length));
+    }
+    std::string text(static_cast<size_t>(length), '\0');
+    std::vsnprintf(text.data(), text.size() + 1, format, again);
+    va_end(again);
+    return text;
 }

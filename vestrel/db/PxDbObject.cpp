@@ -366,14 +366,13 @@ Vstl::ErrorStatus PxDbObject::assertWriteEnabled(bool autoUndo, bool recordModif
     modified_ = true;
     if (stub_ == nullptr)
         return Vstl::eOk;
-    PxDbUndoController* undo = stub_->database->undoController();
-    if (autoUndo && undo->isRecording())
-        undo->recordModification(this);
-    std::vector<std::uint8_t> snapshot = VstlDbObjectState::snapshot(this);
     Extras& extras = ownExtras();
-    extras.cancelSnapshot = std::move(snapshot);
+    extras.cancelSnapshot = VstlDbObjectState::snapshot(this);
     extras.cancelSnapshotTaken = true;
     cancelErased_ = stub_->erased;
+    PxDbUndoController* undo = stub_->database->undoController();
+    if (autoUndo && undo->isRecording())
+        undo->recordModification(this, extras.cancelSnapshot);
     VstlDbObjectState::sendToReactors(
         this, [this](PxDbObjectReactor& r) { r.openedForModify(this); },
         [this](PxDbObject& r) { r.openedForModify(this); });

@@ -10,8 +10,8 @@
 void PxDbUndoController::beginGroup(const char* name) {
     if (depth_++ > 0)
         return;
+    forgetRecorded();
     current_ = Group{CString(name), {}};
-    recorded_.clear();
 }
 
 Vstl::ErrorStatus PxDbUndoController::endGroup() {
@@ -19,12 +19,12 @@ Vstl::ErrorStatus PxDbUndoController::endGroup() {
         return Vstl::eUndoNoGroupBegin;
     if (--depth_ > 0)
         return Vstl::eOk;
+    forgetRecorded();
     if (!current_.records.empty()) {
         done_.push_back(std::move(current_));
         undone_.clear();
     }
     current_ = Group{};
-    recorded_.clear();
     return Vstl::eOk;
 }
 
@@ -35,21 +35,28 @@ const char* PxDbUndoController::undoGroupName() const {
 void PxDbUndoController::clear() {
     done_.clear();
     undone_.clear();
+    forgetRecorded();
     current_ = Group{};
-    recorded_.clear();
 }
 
+// Each stub marks whether the group being built holds its state, so that an object changed
+// many times in one group is recorded once without a set of every stub recorded.
 bool PxDbUndoController::isRecorded(const PxDbStub* stub) const {
-    return recorded_.contains(stub);
+    return stub->undoRecorded;
 }
 
-void PxDbUndoController::recordModification(PxDbObject* object) {
+void PxDbUndoController::forgetRecorded() {
+    for (const Record& record : current_.records)
+        record.stub->undoRecorded = false;
+}
+
+void PxDbUndoController::recordModification(PxDbObject* object,
+                                            const std::vector<std::uint8_t>& snapshot) {
     PxDbStub* stub = VstlDbObjectState::stub(object);
     if (!isRecording() || stub == nullptr || isRecorded(stub))
         return;
-    recorded_.insert(stub);
-    Record record{Record::kModified, stub, VstlDbObjectState::snapshot(object),
-                  stub->erased,      {},   false};
+    stub->undoRecorded = true;
+    Record record{Record::kModified, stub, snapshot, stub->erased, {}, false};
     current_.records.push_back(std::move(record));
 }
 
@@ -57,7 +64,7 @@ void PxDbUndoController::recordAppend(PxDbStub* stub) {
     if (!isRecording())
         return;
     // Later changes in the same group belong to the new object: undo removes it whole.
-    recorded_.insert(stub);
+    stub->undoRecorded = true;
     current_.records.push_back(Record{Record::kAppended, stub, {}, false, {}, false});
 }
 

@@ -7,6 +7,7 @@
 #include "db/VstlDbObjectState.h"
 
 #include <algorithm>
+#include <cstdint>
 
 PXRX_NO_CONS_DEFINE_MEMBERS(PxTransactionReactor, PxRxObject)
 PXRX_NO_CONS_DEFINE_MEMBERS(PxTransaction, PxRxObject)
@@ -57,7 +58,7 @@ Vstl::ErrorStatus PxTransaction::addNewlyCreatedDBRObject(PxDbObject* object, bo
         return Vstl::eNullObjectPointer;
     if (!object->isPersistent())
         return Vstl::eNotInDatabase;
-    const bool held = held_.contains(object);
+    const bool held = holds(object);
     if (!add) {
         if (!held)
             return Vstl::eNotNewlyCreated;
@@ -74,14 +75,70 @@ Vstl::ErrorStatus PxTransaction::addNewlyCreatedDBRObject(PxDbObject* object, bo
     return Vstl::eOk;
 }
 
+namespace {
+
+using HeldSlots = std::vector<const PxDbObject*>;
+
+std::size_t firstSlot(const HeldSlots& slots, const PxDbObject* object) {
+    const auto bits = reinterpret_cast<std::uintptr_t>(object) >> 4;
+    return static_cast<std::size_t>(bits * 0x9E3779B97F4A7C15ull) & (slots.size() - 1);
+}
+
+// The slot holding the object, or the free slot where it would go.
+std::size_t slotOf(const HeldSlots& slots, const PxDbObject* object) {
+    std::size_t slot = firstSlot(slots, object);
+    while (slots[slot] != nullptr && slots[slot] != object)
+        slot = (slot + 1) & (slots.size() - 1);
+    return slot;
+}
+
+void insertSlot(HeldSlots& slots, const PxDbObject* object) {
+    slots[slotOf(slots, object)] = object;
+}
+
+// Kept at most half full: doubles, and places every object again.
+void growIfFull(HeldSlots& slots, std::size_t count) {
+    if (2 * (count + 1) <= slots.size())
+        return;
+    HeldSlots larger(std::max<std::size_t>(16, 2 * slots.size()), nullptr);
+    for (const PxDbObject* object : slots) {
+        if (object != nullptr)
+            insertSlot(larger, object);
+    }
+    slots.swap(larger);
+}
+
+// Frees the object's slot and moves up the objects after it that would no longer be found.
+void eraseSlot(HeldSlots& slots, const PxDbObject* object) {
+    if (slots.empty())
+        return;
+    std::size_t slot = slotOf(slots, object);
+    if (slots[slot] == nullptr)
+        return;
+    slots[slot] = nullptr;
+    for (std::size_t next = (slot + 1) & (slots.size() - 1); slots[next] != nullptr;
+         next = (next + 1) & (slots.size() - 1)) {
+        const PxDbObject* moved = slots[next];
+        slots[next] = nullptr;
+        insertSlot(slots, moved);
+    }
+}
+
+} // namespace
+
 void PxTransaction::hold(PxDbObject* object) {
+    growIfFull(heldSlots_, objects_.size());
     objects_.push_back(object);
-    held_.insert(object);
+    insertSlot(heldSlots_, object);
 }
 
 void PxTransaction::release(PxDbObject* object) {
     objects_.erase(std::find(objects_.begin(), objects_.end(), object));
-    held_.erase(object);
+    eraseSlot(heldSlots_, object);
+}
+
+bool PxTransaction::holds(const PxDbObject* object) const {
+    return !heldSlots_.empty() && heldSlots_[slotOf(heldSlots_, object)] == object;
 }
 
 Vstl::ErrorStatus PxTransaction::getAllObjects(PxArray<PxDbObject*>& objects) const {
@@ -121,8 +178,11 @@ PxTransaction* PxTransactionManager::topTransaction() const {
 }
 
 PxTransaction* PxTransactionManager::holderOf(const PxDbObject* object) const {
+    // Only an object a transaction holds is marked resident: most objects are not.
+    if (!object->isTransactionResident())
+        return nullptr;
     for (const auto& transaction : transactions_) {
-        if (transaction->held_.contains(object))
+        if (transaction->holds(object))
             return transaction.get();
     }
     return nullptr;

@@ -10,6 +10,7 @@
 #include <cstring>
 #include <numbers>
 #include <string>
+#include <string_view>
 
 namespace {
 
@@ -33,9 +34,41 @@ PxUnitSettings currentUnits() {
     return {database->lunits(), database->luprec(), database->aunits(), database->auprec()};
 }
 
+constexpr double kPowersOfTen[kMaxPrecision + 1] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8};
+
+// A whole number of units of the last digit, written with the point before that many digits.
+std::string fixedFromWhole(double units, int precision) {
+    const auto whole = static_cast<unsigned long long>(std::fabs(units));
+    char digits[24];
+    const auto [end, error] = std::to_chars(digits, digits + sizeof digits, whole);
+    std::string_view written(digits, static_cast<size_t>(end - digits));
+    const auto fractionDigits = static_cast<size_t>(precision);
+    std::string text;
+    // No "-0.0000": a value that rounds to zero has no sign.
+    if (units < 0.0 && whole != 0)
+        text += '-';
+    if (written.size() <= fractionDigits) {
+        text += '0';
+    } else {
+        text += written.substr(0, written.size() - fractionDigits);
+        written.remove_prefix(written.size() - fractionDigits);
+    }
+    if (fractionDigits > 0) {
+        text += '.';
+        text.append(fractionDigits - written.size(), '0');
+        text += written;
+    }
+    return text;
+}
+
 // Rounded half away from zero, as a drawing's numbers are read.
 std::string fixed(double value, int precision) {
-    double scale = std::pow(10.0, precision);
+    const bool tabled = precision >= 0 && precision <= kMaxPrecision;
+    double scale = tabled ? kPowersOfTen[precision] : std::pow(10.0, precision);
+    // Well inside the doubles that hold every whole number, the digits are those of the
+    // rounded whole number of units of the last digit.
+    if (tabled && std::fabs(value) * scale < 0x1p50)
+        return fixedFromWhole(std::round(value * scale), precision);
     // A value that large has no digits after the point to round (and scaled it would overflow).
     const bool whole = std::fabs(value) * scale >= 0x1p53;
     double rounded = whole ? value : std::round(value * scale) / scale;

@@ -2,6 +2,8 @@
 
 #include "PxTransactionManager.h"
 
+#include <vector>
+
 namespace {
 
 class Transactions : public DbTest {
@@ -61,6 +63,41 @@ TEST_F(Transactions, ANewObjectJoinsTheTransaction) {
     const PxDbObjectId id = entity->objectId();
     ASSERT_EQ(manager().endTransaction(), Vstl::eOk);
     EXPECT_EQ(valueOf(id), 4.0);
+}
+
+// Enough objects for the transaction's table of held objects to grow several times, with
+// objects taken out of it between others that collided with them.
+TEST_F(Transactions, ManyObjectsJoinAndLeaveOneByOne) {
+    manager().startTransaction();
+    std::vector<TestEntity*> entities;
+    for (int i = 0; i < 200; ++i) {
+        entities.push_back(appendOpenEntity(i));
+        ASSERT_EQ(manager().addNewlyCreatedDBRObject(entities.back()), Vstl::eOk);
+    }
+    for (std::size_t i = 0; i < entities.size(); i += 3)
+        ASSERT_EQ(manager().addNewlyCreatedDBRObject(entities[i], false), Vstl::eOk);
+    manager().startTransaction();
+    for (std::size_t i = 0; i < entities.size(); ++i) {
+        const bool left = i % 3 == 0;
+        EXPECT_EQ(entities[i]->isTransactionResident(), !left) << i;
+        EXPECT_EQ(manager().addNewlyCreatedDBRObject(entities[i], false), Vstl::eNotNewlyCreated)
+            << "the inner transaction holds none of them: " << i;
+    }
+    ASSERT_EQ(manager().endTransaction(), Vstl::eOk);
+    PxArray<PxDbObject*> objects;
+    manager().getAllObjects(objects);
+    EXPECT_EQ(objects.length(), 133);
+    for (std::size_t i = 0; i < entities.size(); ++i) {
+        if (i % 3 == 0) {
+            entities[i]->close();
+            continue;
+        }
+        ASSERT_EQ(manager().addNewlyCreatedDBRObject(entities[i], false), Vstl::eOk) << i;
+        entities[i]->close();
+    }
+    manager().getAllObjects(objects);
+    EXPECT_EQ(objects.length(), 0);
+    ASSERT_EQ(manager().endTransaction(), Vstl::eOk);
 }
 
 } // namespace

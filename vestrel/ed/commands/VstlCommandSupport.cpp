@@ -21,6 +21,7 @@
 #include <cmath>
 #include <filesystem>
 #include <memory>
+#include <unordered_map>
 
 PxDbDatabase* vstlCurrentDatabase() {
     PxApDocument* document = pxDocManagerPtr()->curDocument();
@@ -152,25 +153,41 @@ bool vstlMayReplaceFile(const std::string& path) {
 
 namespace {
 
-bool isOnLockedLayer(PxDbObjectId id) {
-    PxDbEntity* entity = nullptr;
-    if (pxdbOpenObject(entity, id, PxDb::kForRead) != Vstl::eOk)
-        return false;
-    const PxDbObjectId layerId = entity->layerId();
-    entity->close();
-    PxDbLayerTableRecord* layer = nullptr;
-    if (pxdbOpenObject(layer, layerId, PxDb::kForRead) != Vstl::eOk)
-        return false;
-    const bool locked = layer->isLocked();
-    layer->close();
-    return locked;
-}
+// Whether entities lie on locked layers; each layer is asked once however many entities it
+// holds.
+class LockedLayers {
+public:
+    bool holds(PxDbObjectId entityId) {
+        PxDbEntity* entity = nullptr;
+        if (pxdbOpenObject(entity, entityId, PxDb::kForRead) != Vstl::eOk)
+            return false;
+        const PxDbObjectId layerId = entity->layerId();
+        entity->close();
+        auto known = locked_.find(layerId);
+        if (known == locked_.end())
+            known = locked_.emplace(layerId, isLocked(layerId)).first;
+        return known->second;
+    }
+
+private:
+    static bool isLocked(PxDbObjectId layerId) {
+        PxDbLayerTableRecord* layer = nullptr;
+        if (pxdbOpenObject(layer, layerId, PxDb::kForRead) != Vstl::eOk)
+            return false;
+        const bool locked = layer->isLocked();
+        layer->close();
+        return locked;
+    }
+
+    std::unordered_map<PxDbObjectId, bool> locked_;
+};
 
 } // namespace
 
 VstlIdList vstlSelectObjectsToChange() {
     VstlIdList ids = vstlSelectObjects();
-    const size_t locked = std::erase_if(ids, isOnLockedLayer);
+    LockedLayers layers;
+    const size_t locked = std::erase_if(ids, [&](PxDbObjectId id) { return layers.holds(id); });
     if (locked != 0)
         pxutPrintf("\n%zu object%s on a locked layer.", locked, locked == 1 ? " was" : "s were");
     return ids;
