@@ -1,6 +1,8 @@
 #include "CCvUiTabMainDialog.h"
 
 #include "CCvUiTabChildDialog.h"
+#include "PxUtPrintf.h"
+#include "ui/VstlResources.h"
 #include "ui/VstlWindowHandle.h"
 
 CCvUiTabMainDialog::CCvUiTabMainDialog(UINT templateId, CWnd* parent, HINSTANCE instance)
@@ -17,30 +19,55 @@ BOOL CCvUiTabMainDialog::AddTab(int index, LPCTSTR label, UINT templateId,
     return AddTab(index, label, templateId, page, m_hResourceInstance);
 }
 
-// The page is laid out in the tab control's display area.
+// A page is made from its template when it is first shown (or when a script names one of its
+// controls), so that a dialog opens as soon as its first page is ready.
 BOOL CCvUiTabMainDialog::AddTab(int index, LPCTSTR label, UINT templateId,
                                 CCvUiTabChildDialog* page, HINSTANCE instance) {
     if (m_pTab == nullptr || page == nullptr || !vstlIsWindow(m_pTab->m_hWnd) || index < 0 ||
         index > GetTabCount())
         return FALSE;
-    page->SetMainDialog(this);
-    if (!page->CreateChildPage(this, templateId, instance))
+    VstlResourceId id;
+    id.number = templateId;
+    if (vstlFindDialogTemplate(id, instance != nullptr ? instance : page->GetResourceInstance()) ==
+        nullptr) {
+        pxutPrintf("\n** Dialog template %s is not in the resources of any loaded module.",
+                   id.text().c_str());
         return FALSE;
+    }
+    page->SetMainDialog(this);
+    m_pTab->InsertItem(index, label);
+    m_pages.insert(m_pages.begin() + index,
+                   PendingPage{page, label != nullptr ? label : "", templateId, instance});
+    ShowPage(m_pTab->GetCurSel());
+    return TRUE;
+}
+
+// The page's window, laid out in the tab control's display area.
+bool CCvUiTabMainDialog::BuildPage(PendingPage& pending) {
+    CCvUiTabChildDialog* page = pending.page;
+    if (vstlIsWindow(page->m_hWnd))
+        return true;
+    if (pending.failed || !page->CreateChildPage(this, pending.templateId, pending.instance)) {
+        pending.failed = true;
+        return false;
+    }
     CRect area;
     m_pTab->GetClientRect(&area);
     m_pTab->AdjustRect(FALSE, &area);
     area.OffsetRect(m_pTab->m_hWnd->rect.left, m_pTab->m_hWnd->rect.top);
     page->m_hWnd->rect = CRect(area.TopLeft(), page->m_hWnd->rect.Size());
-    page->m_hWnd->text = label != nullptr ? label : "";
+    page->m_hWnd->text = pending.label;
     page->m_hWnd->visible = false;
-    m_pTab->InsertItem(index, label);
-    m_pages.insert(m_pages.begin() + index, page);
-    ShowPage(m_pTab->GetCurSel());
-    return TRUE;
+    return true;
+}
+
+void CCvUiTabMainDialog::BuildAllPages() {
+    for (PendingPage& pending : m_pages)
+        BuildPage(pending);
 }
 
 CCvUiTabChildDialog* CCvUiTabMainDialog::GetTabPage(int index) const {
-    return index >= 0 && index < GetTabCount() ? m_pages[static_cast<size_t>(index)] : nullptr;
+    return index >= 0 && index < GetTabCount() ? m_pages[static_cast<size_t>(index)].page : nullptr;
 }
 
 int CCvUiTabMainDialog::GetActiveTab() const {
@@ -65,6 +92,8 @@ void CCvUiTabMainDialog::ShowPage(int index) {
     }
     m_nShown = index;
     if (CCvUiTabChildDialog* page = GetTabPage(index)) {
+        if (!BuildPage(m_pages[static_cast<size_t>(index)]))
+            return;
         page->ShowWindow(SW_SHOW);
         page->OnTabActivation(TRUE);
     }
@@ -73,7 +102,7 @@ void CCvUiTabMainDialog::ShowPage(int index) {
 // Every page must take its values before any page hears that the dialog is confirmed.
 void CCvUiTabMainDialog::OnOK() {
     for (int index = 0; index < GetTabCount(); ++index) {
-        CCvUiTabChildDialog* page = m_pages[static_cast<size_t>(index)];
+        CCvUiTabChildDialog* page = m_pages[static_cast<size_t>(index)].page;
         if (vstlIsWindow(page->m_hWnd) && !page->UpdateData(TRUE)) {
             SetActiveTab(index);
             return;
@@ -81,17 +110,17 @@ void CCvUiTabMainDialog::OnOK() {
     }
     if (!UpdateData(TRUE))
         return;
-    for (CCvUiTabChildDialog* page : m_pages) {
-        if (vstlIsWindow(page->m_hWnd))
-            page->OnMainDialogOK();
+    for (const PendingPage& pending : m_pages) {
+        if (vstlIsWindow(pending.page->m_hWnd))
+            pending.page->OnMainDialogOK();
     }
     EndDialog(IDOK);
 }
 
 void CCvUiTabMainDialog::OnCancel() {
-    for (CCvUiTabChildDialog* page : m_pages) {
-        if (vstlIsWindow(page->m_hWnd))
-            page->OnMainDialogCancel();
+    for (const PendingPage& pending : m_pages) {
+        if (vstlIsWindow(pending.page->m_hWnd))
+            pending.page->OnMainDialogCancel();
     }
     EndDialog(IDCANCEL);
 }

@@ -1,4 +1,5 @@
 #include "CButton.h"
+#include "CCvUiTabMainDialog.h"
 #include "PxUtPrintf.h"
 #include "base/VstlText.h"
 #include "ed/VstlCommandLine.h"
@@ -226,6 +227,9 @@ HWND findControl(HWND dialog, const Argument& name, bool mustBeEnabled = true) {
         }
         return control;
     }
+    // A page not shown yet is made now, so that its controls are known as hidden ones.
+    if (auto* tabDialog = dynamic_cast<CCvUiTabMainDialog*>(vstlWindowObject(dialog)))
+        tabDialog->BuildAllPages();
     controls.clear();
     collectControls(dialog, false, controls);
     if (!matchControls(controls, name).empty())

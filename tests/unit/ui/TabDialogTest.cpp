@@ -65,6 +65,29 @@ TEST(TabDialog, OkAndCancelNotifyEveryPage) {
     }
 }
 
+// A page is made when it is first shown: a dialog closed on its first page never made the
+// others, and OK and Cancel concern only the pages made.
+TEST(TabDialog, PagesAreMadeWhenFirstShown) {
+    struct Case {
+        std::vector<std::string> actions;
+        bool listPageMade;
+    };
+    const Case cases[] = {
+        {{"@ok"}, false},
+        {{"@show", "@select 1110 Tables", "@ok"}, false},
+        {{"@tab List", "@tab Tree", "@ok"}, true},
+        // Naming a control no shown page has makes the others, as a script expects them.
+        {{"@click 1121", "@ok"}, true},
+    };
+    for (const Case& test : cases) {
+        UiScript script(test.actions);
+        BrowserDialog dialog;
+        EXPECT_EQ(dialog.DoModal(), IDOK);
+        EXPECT_EQ(dialog.treePage.events.back(), "tree page OK");
+        EXPECT_EQ(dialog.listPage.events.empty(), !test.listPageMade) << test.actions.front();
+    }
+}
+
 TEST(TabDialog, ControlsOfHiddenPagesCannotBeUsed) {
     UiScript script({"@click 1121", "@click 1122", "@click 1123", "@cancel"});
     BrowserDialog dialog;
