@@ -7,6 +7,7 @@
 
 #include "io/VstlDbFilePart.h"
 #include "io/VstlDwgFormat.h"
+#include "io/VstlDwgPreview.h"
 #include "io/VstlDwgReader.h"
 #include "io/VstlDwgWriter.h"
 #include "io/VstlDxfDrawing.h"
@@ -129,7 +130,8 @@ Vstl::ErrorStatus PxDbDatabase::saveAs(const char* fileName, bool backupAndRenam
     notifyEventReactors([&](PxRxEventReactor& r) { r.beginSave(this, fileName); });
     // The file gets the drawing's own records; the drawings its xrefs show are not written.
     const bool original = restoreOriginalXrefSymbols() == Vstl::eOk;
-    const std::vector<std::uint8_t> bytes = VstlDwgWriter::write(*this, version, history);
+    const std::vector<std::uint8_t> bytes =
+        VstlDwgWriter::write(*this, version, history, vstlMakeDwgPreview(*this).stored());
     if (original)
         restoreForwardingXrefSymbols();
     const std::string_view content(reinterpret_cast<const char*>(bytes.data()), bytes.size());

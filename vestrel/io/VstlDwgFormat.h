@@ -1,6 +1,7 @@
 // The layout of the host's drawing files:
 //   magic (8 bytes), format version (uint32), total file length (uint64),
-//   drawing version code (int32), then the stream:
+//   drawing version code (int32), the length of the preview (uint32; 0 for none) and the
+//   preview (VstlDwgPreview.h), then the stream:
 //     file history and database properties, handle seed, the standard ids,
 //     the header variables,
 //     the class table: count, then per class its name, DXF name, application, proxy flags
@@ -17,7 +18,9 @@
 namespace VstlDwgFormat {
 
 inline constexpr char kMagic[8] = {'V', 'S', 'T', 'L', 'D', 'W', 'G', '\x1a'};
-inline constexpr std::uint32_t kFormatVersion = 2;
+inline constexpr std::uint32_t kFormatVersion = 3;
+// Files before version 3 kept no preview.
+inline constexpr std::uint32_t kPreviewVersion = 3;
 // Files of version 1 kept the ids among the other fields.
 inline constexpr std::uint32_t kInlineIdsVersion = 1;
 // Magic, format version, file length and version code.

@@ -69,8 +69,17 @@ Vstl::ErrorStatus VstlDwgReader::read(PxDbDatabase& database, const std::uint8_t
     std::uint32_t formatVersion = 0;
     std::memcpy(&formatVersion, bytes + sizeof VstlDwgFormat::kMagic, sizeof formatVersion);
     const std::size_t streamEnd = count - VstlDwgFormat::kChecksumSize;
-    VstlDwgFileFiler filer(&database, bytes + VstlDwgFormat::kPreambleSize,
-                           streamEnd - VstlDwgFormat::kPreambleSize);
+    std::size_t streamStart = VstlDwgFormat::kPreambleSize;
+    // The preview is for browsers; reading the drawing steps over it.
+    if (formatVersion >= VstlDwgFormat::kPreviewVersion) {
+        if (streamEnd - streamStart < 4)
+            return Vstl::eDwgNotRecoverable;
+        const auto previewLength = readRaw<std::uint32_t>(bytes, streamStart);
+        if (previewLength > streamEnd - streamStart - 4)
+            return Vstl::eDwgNotRecoverable;
+        streamStart += 4 + previewLength;
+    }
+    VstlDwgFileFiler filer(&database, bytes + streamStart, streamEnd - streamStart);
     filer.setDwgVersion(version);
     VstlDwgReader reader(database, filer);
     reader.inlineIds_ = formatVersion <= VstlDwgFormat::kInlineIdsVersion;

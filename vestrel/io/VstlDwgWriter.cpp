@@ -57,13 +57,16 @@ void writeFields(const PxDbObject* object, PxDbDwgFiler* filer) {
 
 std::vector<std::uint8_t> VstlDwgWriter::write(const PxDbDatabase& database,
                                                PxDb::DwgVersion version,
-                                               const PxDbDatabase::FileHistory& history) {
+                                               const PxDbDatabase::FileHistory& history,
+                                               const std::vector<std::uint8_t>& preview) {
     VstlDwgFileFiler filer(&database);
     filer.setDwgVersion(version);
     filer.writeBytes(VstlDwgFormat::kMagic, sizeof VstlDwgFormat::kMagic);
     filer.writeUInt32(VstlDwgFormat::kFormatVersion);
     filer.writeUInt64(0); // the length, known at the end
     filer.writeInt32(static_cast<std::int32_t>(version));
+    filer.writeUInt32(static_cast<std::uint32_t>(preview.size()));
+    filer.writeBytes(preview.data(), static_cast<std::uint32_t>(preview.size()));
     VstlDbFilePart::write(database, filer, history);
     VstlDwgWriter writer(database, filer);
     writer.collectClasses();

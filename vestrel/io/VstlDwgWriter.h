@@ -15,8 +15,10 @@ class VstlDwgWriter {
 public:
     // The file of database as it is now, recorded with the drawing version code version and
     // the file history history (the one the file is to carry, not the database's own).
+    // The preview (VstlDwgPreview.h), when there is one, goes ahead of the drawing.
     static std::vector<std::uint8_t> write(const PxDbDatabase& database, PxDb::DwgVersion version,
-                                           const PxDbDatabase::FileHistory& history);
+                                           const PxDbDatabase::FileHistory& history,
+                                           const std::vector<std::uint8_t>& preview = {});
 
 private:
     struct ClassEntry {

@@ -1,11 +1,11 @@
-// Drawing previews: the file is read into a database of its own, its model space drawn into
-// display lists and the lists painted into the window.
+// Drawing previews: the picture SAVE stored ahead of the drawing in its file is painted into
+// the window; the drawing itself is not read.
 #include "CDC.h"
 #include "CWnd.h"
 #include "PxDbDatabase.h"
 #include "PxDbPreview.h"
-#include "ed/VstlPicker.h"
-#include "gi/VstlDisplayList.h"
+#include "PxGeBoundBlock3d.h"
+#include "io/VstlDwgPreview.h"
 #include "ui/VstlWindowHandle.h"
 
 #include <algorithm>
@@ -63,93 +63,51 @@ int pixel(double value) {
     return static_cast<int>(std::lround(std::clamp(value, -1.0e6, 1.0e6)));
 }
 
-void drawChain(CDC& dc, const PreviewMapping& mapping, const std::vector<PxGePoint3d>& points,
-               std::size_t first, std::size_t count, bool closed) {
-    if (count == 0)
-        return;
-    const PixelPoint start = mapping.map(points[first]);
-    dc.MoveTo(pixel(start.x), pixel(start.y));
-    for (std::size_t i = 1; i < count; ++i) {
-        const PixelPoint to = mapping.map(points[first + i]);
+// The stored picture's grid to world coordinates.
+class StoredGrid {
+public:
+    explicit StoredGrid(const VstlDwgPreview& preview) : preview_(preview) {}
+    PxGePoint3d at(std::uint16_t x, std::uint16_t y) const {
+        return PxGePoint3d(preview_.minX + x / kGridTop * (preview_.maxX - preview_.minX),
+                           preview_.minY + y / kGridTop * (preview_.maxY - preview_.minY), 0.0);
+    }
+    // The middle of a dot's cell.
+    PxGePoint3d dot(double column, double row) const {
+        constexpr double kDots = VstlDwgPreview::kDotGrid;
+        return PxGePoint3d(preview_.minX + column / kDots * (preview_.maxX - preview_.minX),
+                           preview_.minY + row / kDots * (preview_.maxY - preview_.minY), 0.0);
+    }
+
+private:
+    static constexpr double kGridTop = 65535.0;
+    const VstlDwgPreview& preview_;
+};
+
+void drawSegments(CDC& dc, const PreviewMapping& mapping, const VstlDwgPreview& preview) {
+    const StoredGrid grid(preview);
+    for (const VstlDwgPreview::Segment& segment : preview.segments) {
+        const PixelPoint from = mapping.map(grid.at(segment.x0, segment.y0));
+        const PixelPoint to = mapping.map(grid.at(segment.x1, segment.y1));
+        dc.MoveTo(pixel(from.x), pixel(from.y));
         dc.LineTo(pixel(to.x), pixel(to.y));
     }
-    if (closed && count > 2)
-        dc.LineTo(pixel(start.x), pixel(start.y));
 }
 
-// The part of the line through a and b (from a on, for a ray) inside the client area.
-std::optional<std::pair<PixelPoint, PixelPoint>> clipLine(const PixelPoint& a, const PixelPoint& b,
-                                                          bool ray, const CRect& client) {
-    const double dx = b.x - a.x;
-    const double dy = b.y - a.y;
-    double from = ray ? 0.0 : -HUGE_VAL;
-    double to = HUGE_VAL;
-    const double p[4] = {-dx, dx, -dy, dy};
-    const double q[4] = {a.x - client.left, client.right - a.x, a.y - client.top,
-                         client.bottom - a.y};
-    for (int i = 0; i < 4; ++i) {
-        if (p[i] == 0.0) {
-            if (q[i] < 0.0)
-                return std::nullopt;
-            continue;
+// Each run of dots in a row of the grid is drawn as one line through their middles.
+void drawDots(CDC& dc, const PreviewMapping& mapping, const VstlDwgPreview& preview) {
+    const StoredGrid grid(preview);
+    for (int row = 0; row < VstlDwgPreview::kDotGrid; ++row) {
+        for (int column = 0; column < VstlDwgPreview::kDotGrid; ++column) {
+            if (!preview.dot(column, row))
+                continue;
+            const int first = column;
+            while (column + 1 < VstlDwgPreview::kDotGrid && preview.dot(column + 1, row))
+                ++column;
+            const PixelPoint from = mapping.map(grid.dot(first + 0.5, row + 0.5));
+            const PixelPoint to = mapping.map(grid.dot(column + 0.5, row + 0.5));
+            dc.MoveTo(pixel(from.x), pixel(from.y));
+            dc.LineTo(pixel(to.x) + (first == column ? 1 : 0), pixel(to.y));
         }
-        const double t = q[i] / p[i];
-        if (p[i] < 0.0)
-            from = std::max(from, t);
-        else
-            to = std::min(to, t);
-    }
-    if (from > to || std::isinf(from) || std::isinf(to))
-        return std::nullopt;
-    return std::make_pair(PixelPoint{a.x + from * dx, a.y + from * dy},
-                          PixelPoint{a.x + to * dx, a.y + to * dy});
-}
-
-void drawUnbounded(CDC& dc, const PreviewMapping& mapping, const VstlPrimitive& primitive) {
-    if (primitive.points.size() < 2)
-        return;
-    const auto segment =
-        clipLine(mapping.map(primitive.points[0]), mapping.map(primitive.points[1]),
-                 primitive.kind == VstlPrimitiveKind::kRay, mapping.client());
-    if (!segment)
-        return;
-    dc.MoveTo(pixel(segment->first.x), pixel(segment->first.y));
-    dc.LineTo(pixel(segment->second.x), pixel(segment->second.y));
-}
-
-void drawPolygon(CDC& dc, const PreviewMapping& mapping, const VstlPrimitive& primitive) {
-    std::size_t first = 0;
-    for (std::uint32_t size : primitive.contourSizes) {
-        if (first + size > primitive.points.size())
-            break;
-        drawChain(dc, mapping, primitive.points, first, size, true);
-        first += size;
-    }
-    if (primitive.contourSizes.empty())
-        drawChain(dc, mapping, primitive.points, 0, primitive.points.size(), true);
-}
-
-void drawPrimitive(CDC& dc, const PreviewMapping& mapping, const VstlPrimitive& primitive) {
-    switch (primitive.kind) {
-    case VstlPrimitiveKind::kPolyline:
-    case VstlPrimitiveKind::kArc:
-        drawChain(dc, mapping, primitive.points, 0, primitive.points.size(), false);
-        return;
-    case VstlPrimitiveKind::kPolygon:
-        drawPolygon(dc, mapping, primitive);
-        return;
-    case VstlPrimitiveKind::kImage:
-        drawChain(dc, mapping, primitive.points, 0, primitive.points.size(), true);
-        return;
-    case VstlPrimitiveKind::kText: {
-        const PixelPoint at = mapping.map(primitive.text.position);
-        dc.TextOut(pixel(at.x), pixel(at.y), CString(primitive.text.text.c_str()));
-        return;
-    }
-    case VstlPrimitiveKind::kRay:
-    case VstlPrimitiveKind::kXline:
-        drawUnbounded(dc, mapping, primitive);
-        return;
     }
 }
 
@@ -161,22 +119,18 @@ bool pxdbDisplayPreviewFromDwg(const char* fileName, HWND window, CPalette* pale
     CWnd* control = vstlWindowObject(window);
     if (control == nullptr)
         return false;
-    auto database = std::make_unique<PxDbDatabase>(false, true);
-    if (database->readDwgFile(fileName) != Vstl::eOk)
+    VstlDwgPreview preview;
+    bool found = false;
+    if (vstlReadDwgPreview(fileName, preview, found) != Vstl::eOk)
         return false;
-
-    std::vector<VstlDisplayList> lists;
-    std::size_t items = 0;
-    VstlPicker picker(database->modelSpaceId());
-    for (PxDbObjectId id : picker.shown()) {
-        lists.emplace_back();
-        VstlPicker::draw(id, lists.back());
-        items += lists.back().primitives.size();
-    }
 
     CRect client;
     control->GetClientRect(&client);
-    const PreviewMapping mapping(vstlExtentsOf(lists), client);
+    PxGeBoundBlock3d extents;
+    if (preview.hasExtents)
+        extents.set(PxGePoint3d(preview.minX, preview.minY, 0.0),
+                    PxGePoint3d(preview.maxX, preview.maxY, 0.0));
+    const PreviewMapping mapping(extents, client);
     {
         CPaintDC dc(control);
         if (palette != nullptr) {
@@ -184,14 +138,19 @@ bool pxdbDisplayPreviewFromDwg(const char* fileName, HWND window, CPalette* pale
             dc.RealizePalette();
         }
         dc.FillSolidRect(&client, kWhite);
-        for (const VstlDisplayList& list : lists) {
-            for (const VstlPrimitive& primitive : list.primitives)
-                drawPrimitive(dc, mapping, primitive);
+        if (preview.hasExtents) {
+            drawSegments(dc, mapping, preview);
+            drawDots(dc, mapping, preview);
         }
     }
+    // A file saved before drawings kept their preview has none to show.
+    if (!found) {
+        control->SetWindowText("Preview: none stored");
+        return true;
+    }
     CString text;
-    text.Format("Preview: %zu entit%s, %zu display item%s", lists.size(),
-                lists.size() == 1 ? "y" : "ies", items, items == 1 ? "" : "s");
+    text.Format("Preview: %u entit%s, %u display item%s", preview.entities,
+                preview.entities == 1 ? "y" : "ies", preview.items, preview.items == 1 ? "" : "s");
     control->SetWindowText(text);
     return true;
 }

@@ -173,6 +173,8 @@ TEST_F(DamagedValue, AnObjectWhoseOwnNumbersAreNotFiniteIsLeftOutByRecovery) {
     auto* polyline = new PxDbPolyline;
     polyline->addVertexAt(0, PxGePoint2d(0, 0));
     polyline->addVertexAt(1, PxGePoint2d(7.625, 3));
+    // A vertex beyond the damaged one, so that the number is not also the preview's extent.
+    polyline->addVertexAt(2, PxGePoint2d(10, 4));
     const PxDbObjectId id = append(polyline);
     ASSERT_EQ(db->saveAs(path("sound.dwg").c_str()), Vstl::eOk);
     writeText(path("damaged.dwg"), withDouble(fileText(path("sound.dwg")), 7.625, NAN));

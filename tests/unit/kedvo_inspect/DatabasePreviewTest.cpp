@@ -4,11 +4,13 @@
 #include "PxDbMain.h"
 #include "PxDbPreview.h"
 #include "ScriptedInput.h"
+#include "io/VstlDwgWriter.h"
 #include "ui/VstlWindowHandle.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
 #include <unistd.h>
@@ -52,6 +54,19 @@ TEST_F(DrawingPreview, PaintsTheModelSpaceFittedIntoTheWindow) {
     // centred across and spanning the height, y pointing down.
     EXPECT_EQ(window->paintRecord,
               (std::vector<std::string>{"FillSolidRect 0,0 200x100 #FFFFFF", "LineTo 8,96 192,4"}));
+}
+
+// A file written without the preview (as files were before drawings kept one) shows an empty
+// picture that says so; the drawing itself is not read for it.
+TEST_F(DrawingPreview, AFileWithoutAStoredPreviewShowsNone) {
+    PxDbDatabase database(true, true);
+    const std::vector<std::uint8_t> bytes =
+        VstlDwgWriter::write(database, PxDb::kDwgCurrent, database.fileHistory());
+    std::ofstream(path, std::ios::binary)
+        .write(reinterpret_cast<const char*>(bytes.data()), static_cast<long>(bytes.size()));
+    ASSERT_TRUE(pxdbDisplayPreviewFromDwg(path.c_str(), window));
+    EXPECT_EQ(window->text, "Preview: none stored");
+    EXPECT_EQ(window->paintRecord, (std::vector<std::string>{"FillSolidRect 0,0 200x100 #FFFFFF"}));
 }
 
 TEST_F(DrawingPreview, RefusesWhatItCannotShow) {
