@@ -10,16 +10,19 @@
 #include "inspect/KedvoUiTdcDbObjectBase.h"
 
 #include <algorithm>
-#include <cctype>
 #include <string_view>
 #include <unordered_set>
 
 namespace {
 
+// Letters compare without case in ASCII, as the host's names do.
+char lowerLetter(char c) {
+    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+}
+
 std::string lowerCase(const char* text) {
     std::string result(text != nullptr ? text : "");
-    std::transform(result.begin(), result.end(), result.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    std::transform(result.begin(), result.end(), result.begin(), lowerLetter);
     return result;
 }
 
@@ -64,9 +67,15 @@ KedvoObjectFinder::~KedvoObjectFinder() = default;
 bool KedvoObjectFinder::contains(const char* text) const {
     if (text == nullptr)
         return false;
+    const std::string_view haystack(text);
     if (m_options.matchCase)
-        return std::string_view(text).find(m_needle) != std::string_view::npos;
-    return lowerCase(text).find(m_needle) != std::string::npos;
+        return haystack.find(m_needle) != std::string_view::npos;
+    // The needle is in lower case already; the text is compared without a lowered copy.
+    const auto sameLetter = [](char fromText, char fromNeedle) {
+        return lowerLetter(fromText) == fromNeedle;
+    };
+    return std::search(haystack.begin(), haystack.end(), m_needle.begin(), m_needle.end(),
+                       sameLetter) != haystack.end();
 }
 
 bool KedvoObjectFinder::classMatches(PxDbObjectId id, CString& note) const {
