@@ -16,6 +16,7 @@
 #include "PxGeVector3d.h"
 #include "PxRxObject.h"
 #include "PxRxReactorList.h"
+#include "VstlHandleTable.h"
 
 #include <cstdint>
 #include <deque>
@@ -316,7 +317,7 @@ private:
     void deleteObjects();
 
     std::deque<PxDbStub> stubs_;
-    std::unordered_map<PxDbHandle, PxDbStub*> handles_;
+    VstlHandleTable handles_;
     PxDbHandle handseed_{1};
     std::int32_t liveObjects_ = 0;
     int openObjects_ = 0;

@@ -83,7 +83,7 @@ PxDbStub* PxDbDatabase::newStub(PxDbHandle handle) {
     stub.number = static_cast<std::int32_t>(++stubsMade);
     stub.database = this;
     stub.handle = handle;
-    handles_.emplace(handle, &stub);
+    handles_.insert(handle, &stub);
     if (handle >= handseed_)
         handseed_ = PxDbHandle(handle.value() + 1);
     return &stub;
@@ -116,8 +116,8 @@ Vstl::ErrorStatus PxDbDatabase::getPxDbObjectId(PxDbObjectId& id, bool createIfN
     id = PxDbObjectId::kNull;
     if (handle.isNull())
         return Vstl::eNullHandle;
-    if (auto found = handles_.find(handle); found != handles_.end()) {
-        id = PxDbObjectId(found->second);
+    if (PxDbStub* found = handles_.find(handle)) {
+        id = PxDbObjectId(found);
         return Vstl::eOk;
     }
     if (!createIfNotFound)
@@ -138,8 +138,7 @@ void PxDbDatabase::getObjectIds(PxArray<PxDbObjectId>& ids) const {
 }
 
 PxDbStub* PxDbDatabase::stubOf(const PxDbHandle& handle) const {
-    auto found = handles_.find(handle);
-    return found == handles_.end() ? nullptr : found->second;
+    return handles_.find(handle);
 }
 
 // ---- tables and dictionaries ------------------------------------------------------------
@@ -307,10 +306,7 @@ void PxDbDatabase::readHeaderVariables(PxDbDwgFiler* filer) {
 }
 
 Vstl::ErrorStatus PxDbDatabase::setHandseed(const PxDbHandle& handle) {
-    PxDbHandle highest;
-    for (const auto& [used, stub] : handles_)
-        highest = std::max(highest, used);
-    return setHeaderVariable("HANDSEED", handseed_, handle, handle > highest);
+    return setHeaderVariable("HANDSEED", handseed_, handle, handle > handles_.highest());
 }
 
 bool PxDbDatabase::isRecordIn(PxDbObjectId id, PxDbObjectId tableId) const {

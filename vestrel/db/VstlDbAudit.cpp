@@ -464,10 +464,10 @@ void VstlDbAudit::findDuplicateHandles(PxDbDatabase* database,
 
 bool VstlDbAudit::giveNewHandle(PxDbDatabase* database, PxDbStub* stub, PxDbStub* keeper) {
     // No other handle leads to the stub any more: the one it had before it was damaged, say.
-    std::erase_if(database->handles_, [stub](const auto& entry) { return entry.second == stub; });
-    database->handles_[keeper->handle] = keeper;
+    database->handles_.eraseStub(stub);
+    database->handles_.assign(keeper->handle, keeper);
     stub->handle = database->handseed_;
-    database->handles_[stub->handle] = stub;
+    database->handles_.assign(stub->handle, stub);
     database->handseed_ = PxDbHandle(stub->handle.value() + 1);
     return true;
 }

@@ -14,6 +14,10 @@ public:
     static void read(PxDbDatabase& database, PxDbDwgFiler& filer);
     // Makes a read object resident under its stub and closes it.
     static void adopt(PxDbDatabase& database, PxDbObject* object, PxDbStub* stub, bool erased);
+    // Room in the handle map for the objects a file says it holds.
+    static void reserveHandles(PxDbDatabase& database, std::size_t count) {
+        database.handles_.reserve(count);
+    }
     // True when every standard id names a resident object of the right class.
     static bool hasSoundStandardIds(const PxDbDatabase& database);
     // Back to an empty database: no objects, no stubs, default properties.

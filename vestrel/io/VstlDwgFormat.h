@@ -29,6 +29,9 @@ inline constexpr std::size_t kChecksumSize = 4;
 // Bounds that no sound file exceeds; a larger count means the file is damaged.
 inline constexpr std::uint32_t kMaxClasses = 1u << 16;
 inline constexpr std::uint32_t kMaxObjectSize = 1u << 28;
+// The fewest bytes an object takes: class index, handle, erased flag, the length of its
+// fields and the count of its ids.
+inline constexpr std::size_t kSmallestObjectSize = 4 + 8 + 1 + 4 + 4;
 
 std::uint32_t crc32(const std::uint8_t* bytes, std::size_t count);
 

@@ -9,6 +9,7 @@
 #include "io/VstlDwgFileFiler.h"
 #include "io/VstlDwgFormat.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace {
@@ -172,6 +173,10 @@ Vstl::ErrorStatus VstlDwgReader::readClasses() {
 Vstl::ErrorStatus VstlDwgReader::readObjects() {
     std::uint32_t count = 0;
     filer_.readUInt32(&count);
+    // A damaged count cannot take more room than the bytes left can hold objects.
+    const std::size_t left = filer_.contentSize() - static_cast<std::size_t>(filer_.tell());
+    VstlDbFilePart::reserveHandles(
+        database_, std::min<std::size_t>(count, left / VstlDwgFormat::kSmallestObjectSize));
     for (std::uint32_t i = 0; i < count; ++i) {
         if (Vstl::ErrorStatus es = readObject(); es != Vstl::eOk)
             return es;

@@ -1,5 +1,7 @@
 #include "DbTestSupport.h"
 
+#include "VstlHandleTable.h"
+
 namespace {
 
 using Handles = DbTest;
@@ -90,6 +92,69 @@ TEST_F(Handles, LiveDatabasesAreListed) {
         EXPECT_TRUE(databases.contains(&other));
     }
     EXPECT_EQ(databases.length(), 1);
+}
+
+} // namespace
+
+namespace {
+
+// Distinct addresses to stand for stubs; the table only keeps them.
+PxDbStub* stubNumber(std::uintptr_t n) {
+    return reinterpret_cast<PxDbStub*>(n * 64);
+}
+
+TEST(HandleTable, FindsEveryHandleThroughGrowthWhateverTheirSpacing) {
+    // Dense handles, handles far apart and handles that differ only in their high bits.
+    const std::uint64_t spacings[] = {1, 977, 1ull << 32};
+    for (std::uint64_t spacing : spacings) {
+        VstlHandleTable table;
+        const std::uintptr_t count = 5000;
+        for (std::uintptr_t i = 1; i <= count; ++i)
+            ASSERT_TRUE(table.insert(PxDbHandle(i * spacing), stubNumber(i)));
+        EXPECT_EQ(table.size(), count);
+        for (std::uintptr_t i = 1; i <= count; ++i)
+            ASSERT_EQ(table.find(PxDbHandle(i * spacing)), stubNumber(i));
+        EXPECT_EQ(table.find(PxDbHandle(count * spacing + 1)), nullptr);
+        EXPECT_EQ(table.highest(), PxDbHandle(count * spacing));
+    }
+}
+
+TEST(HandleTable, InsertKeepsTheFirstStubAndAssignReplacesIt) {
+    VstlHandleTable table;
+    table.reserve(100);
+    EXPECT_TRUE(table.insert(PxDbHandle(0x1E), stubNumber(1)));
+    EXPECT_FALSE(table.insert(PxDbHandle(0x1E), stubNumber(2)));
+    EXPECT_EQ(table.find(PxDbHandle(0x1E)), stubNumber(1));
+    table.assign(PxDbHandle(0x1E), stubNumber(2));
+    table.assign(PxDbHandle(0x1F), stubNumber(3));
+    EXPECT_EQ(table.find(PxDbHandle(0x1E)), stubNumber(2));
+    EXPECT_EQ(table.find(PxDbHandle(0x1F)), stubNumber(3));
+    EXPECT_EQ(table.size(), 2u);
+}
+
+TEST(HandleTable, ErasingAStubTakesOutEveryHandleThatLeadsToIt) {
+    VstlHandleTable table;
+    for (std::uintptr_t i = 1; i <= 200; ++i)
+        table.insert(PxDbHandle(i), stubNumber(i % 2 == 0 ? 1000 : i));
+    table.insert(PxDbHandle(), stubNumber(1000));
+    table.eraseStub(stubNumber(1000));
+    EXPECT_EQ(table.size(), 100u);
+    EXPECT_EQ(table.find(PxDbHandle()), nullptr);
+    for (std::uintptr_t i = 1; i <= 200; ++i)
+        EXPECT_EQ(table.find(PxDbHandle(i)), i % 2 == 0 ? nullptr : stubNumber(i)) << i;
+    table.clear();
+    EXPECT_EQ(table.size(), 0u);
+    EXPECT_EQ(table.find(PxDbHandle(1)), nullptr);
+    EXPECT_TRUE(table.highest().isNull());
+}
+
+TEST(HandleTable, TheNullHandleIsKeptApartFromTheFreeSlots) {
+    VstlHandleTable table;
+    EXPECT_EQ(table.find(PxDbHandle()), nullptr);
+    EXPECT_TRUE(table.insert(PxDbHandle(), stubNumber(1)));
+    EXPECT_FALSE(table.insert(PxDbHandle(), stubNumber(2)));
+    EXPECT_EQ(table.find(PxDbHandle()), stubNumber(1));
+    EXPECT_EQ(table.find(PxDbHandle(1)), nullptr);
 }
 
 } // namespace
