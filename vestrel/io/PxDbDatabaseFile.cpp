@@ -13,6 +13,7 @@
 #include "io/VstlDxfDrawing.h"
 #include "io/VstlFileReplace.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -20,6 +21,9 @@
 #include <new>
 #include <random>
 #include <system_error>
+
+#include <sys/mman.h>
+#include <unistd.h>
 
 namespace {
 
@@ -40,10 +44,49 @@ Vstl::ErrorStatus openForReading(const char* fileName, std::ifstream& in) {
     return in ? Vstl::eOk : Vstl::eFileAccessErr;
 }
 
-// The whole of a drawing file, once its header says that it can be one, in a buffer the read
-// fills without clearing it first.
-Vstl::ErrorStatus readWholeFile(const char* fileName, std::unique_ptr<std::uint8_t[]>& bytes,
-                                std::size_t& count) {
+// The bytes of a file in memory of their own (not the allocator's), so that the part already
+// read can be given back while the rest is still being read: a drawing's objects then grow
+// in the memory its file leaves.
+class FileBytes {
+public:
+    FileBytes() = default;
+    FileBytes(const FileBytes&) = delete;
+    FileBytes& operator=(const FileBytes&) = delete;
+    ~FileBytes() {
+        if (data_ != nullptr)
+            munmap(data_, mapped_);
+    }
+
+    // Room for count bytes; false when there is not enough memory.
+    bool allocate(std::size_t count) {
+        mapped_ = std::max<std::size_t>(count, 1);
+        void* memory =
+            mmap(nullptr, mapped_, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+        if (memory == MAP_FAILED)
+            return false;
+        data_ = static_cast<std::uint8_t*>(memory);
+        return true;
+    }
+    std::uint8_t* data() const { return data_; }
+
+    // The bytes before offset are not read again: their whole pages go back to the system.
+    void release(std::size_t offset) {
+        static const auto page = static_cast<std::size_t>(sysconf(_SC_PAGESIZE));
+        const std::size_t end = std::min(offset, mapped_) / page * page;
+        if (end <= released_)
+            return;
+        madvise(data_ + released_, end - released_, MADV_DONTNEED);
+        released_ = end;
+    }
+
+private:
+    std::uint8_t* data_ = nullptr;
+    std::size_t mapped_ = 0;
+    std::size_t released_ = 0;
+};
+
+// The whole of a drawing file, once its header says that it can be one.
+Vstl::ErrorStatus readWholeFile(const char* fileName, FileBytes& bytes, std::size_t& count) {
     std::ifstream in;
     if (Vstl::ErrorStatus es = openForReading(fileName, in); es != Vstl::eOk)
         return es;
@@ -63,12 +106,9 @@ Vstl::ErrorStatus readWholeFile(const char* fileName, std::unique_ptr<std::uint8
     in.clear();
     in.seekg(0, std::ios::beg);
     count = static_cast<std::size_t>(size);
-    try {
-        bytes = std::make_unique_for_overwrite<std::uint8_t[]>(count);
-    } catch (const std::bad_alloc&) {
+    if (!bytes.allocate(count))
         return Vstl::eOutOfMemory;
-    }
-    if (!in.read(reinterpret_cast<char*>(bytes.get()), size))
+    if (!in.read(reinterpret_cast<char*>(bytes.data()), size))
         return Vstl::eFileReadError;
     return Vstl::eOk;
 }
@@ -93,11 +133,13 @@ Vstl::ErrorStatus PxDbDatabase::readDwgFile(const char* fileName, int, bool, con
     // Objects of a drawing cannot be merged into another one by reading: that is insert.
     if (!VstlDbFilePart::isEmpty(*this))
         return Vstl::eInvalidInput;
-    std::unique_ptr<std::uint8_t[]> bytes;
+    FileBytes bytes;
     std::size_t count = 0;
     if (Vstl::ErrorStatus es = readWholeFile(fileName, bytes, count); es != Vstl::eOk)
         return es;
-    if (Vstl::ErrorStatus es = VstlDwgReader::read(*this, bytes.get(), count); es != Vstl::eOk)
+    const auto release = [&bytes](std::size_t offset) { bytes.release(offset); };
+    if (Vstl::ErrorStatus es = VstlDwgReader::read(*this, bytes.data(), count, release);
+        es != Vstl::eOk)
         return es;
     file_.fileName = fileName;
     if (file_.originalFileName.IsEmpty())

@@ -63,7 +63,8 @@ Vstl::ErrorStatus VstlDwgReader::read(PxDbDatabase& database,
 }
 
 Vstl::ErrorStatus VstlDwgReader::read(PxDbDatabase& database, const std::uint8_t* bytes,
-                                      std::size_t count) {
+                                      std::size_t count,
+                                      const std::function<void(std::size_t)>& release) {
     PxDb::DwgVersion version = PxDb::kDwgCurrent;
     if (Vstl::ErrorStatus es = checkPreamble(bytes, count, version); es != Vstl::eOk)
         return es;
@@ -84,6 +85,7 @@ Vstl::ErrorStatus VstlDwgReader::read(PxDbDatabase& database, const std::uint8_t
     filer.setDwgVersion(version);
     VstlDwgReader reader(database, filer);
     reader.inlineIds_ = formatVersion <= VstlDwgFormat::kInlineIdsVersion;
+    reader.release_ = release;
     const Vstl::ErrorStatus es = vstlReadChecked([&] {
         return VstlDbFilePart::withoutUndo(database, [&reader] { return reader.readAll(); });
     });
@@ -177,7 +179,15 @@ Vstl::ErrorStatus VstlDwgReader::readObjects() {
     const std::size_t left = filer_.contentSize() - static_cast<std::size_t>(filer_.tell());
     VstlDbFilePart::reserveHandles(
         database_, std::min<std::size_t>(count, left / VstlDwgFormat::kSmallestObjectSize));
+    // The objects' records are read in order: what lies behind the one read next is done with.
+    constexpr std::size_t kReleaseStep = 4u << 20;
+    std::size_t released = 0;
     for (std::uint32_t i = 0; i < count; ++i) {
+        const auto at = static_cast<std::size_t>(filer_.tell());
+        if (release_ && at - released >= kReleaseStep) {
+            release_(VstlDwgFormat::kPreambleSize + at);
+            released = at;
+        }
         if (Vstl::ErrorStatus es = readObject(); es != Vstl::eOk)
             return es;
     }

@@ -7,6 +7,7 @@
 #include "PxDbProxyObject.h"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -18,9 +19,11 @@ class PxRxClass;
 class VstlDwgReader {
 public:
     static Vstl::ErrorStatus read(PxDbDatabase& database, const std::vector<std::uint8_t>& bytes);
-    // The same for the count bytes at data.
+    // The same for the count bytes at data. Now and then the reader tells release how many
+    // bytes from the start it is done with: they are not read again.
     static Vstl::ErrorStatus read(PxDbDatabase& database, const std::uint8_t* data,
-                                  std::size_t count);
+                                  std::size_t count,
+                                  const std::function<void(std::size_t)>& release = {});
     // Whether a file of fileSize bytes starting with the available bytes can be a drawing
     // file (magic, format version and recorded length), before the rest of it is read.
     static Vstl::ErrorStatus checkHeader(const std::uint8_t* bytes, std::size_t available,
@@ -66,6 +69,7 @@ private:
     std::vector<ClassEntry> classes_;
     // The ids of the object being read, in one buffer for all of them.
     std::vector<VstlFiledReference> references_;
+    std::function<void(std::size_t)> release_;
     // Files of the first format version keep ids among the fields.
     bool inlineIds_ = false;
 };

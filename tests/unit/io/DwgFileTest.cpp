@@ -1,8 +1,10 @@
 #include "RichDrawing.h"
 
+#include "PxDbBlockTableRecord.h"
 #include "PxDbDictionary.h"
 #include "PxDbGroup.h"
 #include "PxDbLayerTableRecord.h"
+#include "PxDbLine.h"
 #include "PxDbProxyObject.h"
 #include "PxDbRegAppTableRecord.h"
 #include "PxDbSymbolTable.h"
@@ -55,6 +57,26 @@ TEST_F(DwgFile, ADrawingReadBackEqualsTheSavedOneObjectByObject) {
     std::unique_ptr<PxDbDatabase> again = readBack(path("again.dwg"), es);
     ASSERT_EQ(es, Vstl::eOk);
     EXPECT_EQ(databaseDifferences(*read, *again), std::vector<std::string>{});
+}
+
+// The reader gives back the file's memory behind it as it goes (every few megabytes): a
+// drawing larger than that reads back whole.
+TEST_F(DwgFile, ADrawingOfManyMegabytesReadsBackEqual) {
+    PxDbBlockTableRecord* space = nullptr;
+    ASSERT_EQ(pxdbOpenObject(space, db->modelSpaceId(), PxDb::kForWrite), Vstl::eOk);
+    for (int i = 0; i < 60000; ++i) {
+        auto* line = new PxDbLine(PxGePoint3d(i, 0, 0), PxGePoint3d(i, 1.5, 0));
+        line->setDatabaseDefaults(db.get());
+        space->appendPxDbEntity(line);
+        line->close();
+    }
+    space->close();
+    ASSERT_EQ(db->saveAs(path("large.dwg").c_str()), Vstl::eOk);
+    ASSERT_GT(fileBytes(path("large.dwg")).size(), 2 * (4u << 20));
+    Vstl::ErrorStatus es = Vstl::eOk;
+    std::unique_ptr<PxDbDatabase> read = readBack(path("large.dwg"), es);
+    ASSERT_EQ(es, Vstl::eOk);
+    EXPECT_EQ(databaseDifferences(*db, *read), std::vector<std::string>{});
 }
 
 TEST_F(DwgFile, AnEntityOfEveryClassIsReadBackEqualObjectByObject) {
