@@ -2,12 +2,14 @@
 
 #include "PxDbDxfFiler.h"
 #include "PxResBuf.h"
+#include "io/VstlDxfItemFiler.h"
 
 #include <algorithm>
 #include <cinttypes>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <typeinfo>
 
 namespace {
 
@@ -41,7 +43,44 @@ enum Code {
 
 constexpr std::uint32_t kChunkSize = 32000;
 
+// A result buffer's value (not a binary chunk's) as an item.
+VstlDxfItem itemOf(const PxResBuf& value) {
+    VstlDxfItem item;
+    item.code = value.restype;
+    switch (pxutRbValueKind(value.restype)) {
+    case PxRb::ValueKind::kReal:
+        item.values[0] = value.resval.real;
+        break;
+    case PxRb::ValueKind::kPoint:
+        std::copy(value.resval.point, value.resval.point + 3, item.values);
+        break;
+    case PxRb::ValueKind::kInt16:
+        item.number = value.resval.int16;
+        break;
+    case PxRb::ValueKind::kInt32:
+        item.number = value.resval.int32;
+        break;
+    case PxRb::ValueKind::kString:
+        item.text = value.resval.string != nullptr ? value.resval.string : "";
+        break;
+    case PxRb::ValueKind::kName:
+        item.stub = reinterpret_cast<PxDbStub*>(static_cast<std::intptr_t>(value.resval.name[0]));
+        break;
+    case PxRb::ValueKind::kBinary:
+    case PxRb::ValueKind::kNone:
+        break;
+    }
+    return item;
+}
+
 } // namespace
+
+VstlDxfDwgAdapter::VstlDxfDwgAdapter(PxDbDxfFiler* dxf, std::vector<std::uint8_t> prefix)
+    : dxf_(dxf), prefix_(PxDb::kCopyFiler, std::move(prefix)) {
+    // The host's item filer hands out its items as they are kept (the class is final).
+    if (dxf != nullptr && typeid(*dxf) == typeid(VstlDxfItemFiler))
+        items_ = static_cast<VstlDxfItemFiler*>(dxf);
+}
 
 PxRxClass* VstlDxfDwgAdapter::isA() const {
     return PxDbDwgFiler::desc();
@@ -67,28 +106,50 @@ bool VstlDxfDwgAdapter::next(int code, PxResBuf& item) {
     return true;
 }
 
-Vstl::ErrorStatus VstlDxfDwgAdapter::readNumber(int code, std::int32_t& value) {
+const VstlDxfItem* VstlDxfDwgAdapter::madeItem(int code) {
     PxResBuf item{};
     if (!next(code, item))
+        return nullptr;
+    scratch_ = itemOf(item);
+    return &scratch_;
+}
+
+const VstlDxfItem* VstlDxfDwgAdapter::nextItem(int code) {
+    if (items_ == nullptr)
+        return madeItem(code);
+    if (status_ != Vstl::eOk)
+        return nullptr;
+    const VstlDxfItem* item = items_->readNext();
+    if (item == nullptr || item->code != code) {
+        status_ = Vstl::eBadDxfSequence;
+        return nullptr;
+    }
+    return item;
+}
+
+Vstl::ErrorStatus VstlDxfDwgAdapter::readNumber(int code, std::int32_t& value) {
+    const VstlDxfItem* item = nextItem(code);
+    if (item == nullptr)
         return status_;
-    value =
-        pxutRbValueKind(code) == PxRb::ValueKind::kInt16 ? item.resval.int16 : item.resval.int32;
+    value = pxutRbValueKind(code) == PxRb::ValueKind::kInt16
+                ? static_cast<std::int16_t>(item->number)
+                : item->number;
     return Vstl::eOk;
 }
 
 Vstl::ErrorStatus VstlDxfDwgAdapter::readTriple(int code, double (&values)[3]) {
-    PxResBuf item{};
-    if (!next(code, item))
+    const VstlDxfItem* item = nextItem(code);
+    if (item == nullptr)
         return status_;
-    std::copy(item.resval.point, item.resval.point + 3, values);
+    std::copy(item->values, item->values + 3, values);
     return Vstl::eOk;
 }
 
 Vstl::ErrorStatus VstlDxfDwgAdapter::readText(int code, std::string& text) {
-    PxResBuf item{};
-    if (!next(code, item))
+    const VstlDxfItem* item = nextItem(code);
+    if (item == nullptr)
         return status_;
-    text = item.resval.string != nullptr ? item.resval.string : "";
+    text = item->text.c_str(); // as a C text, like the result buffer's
     return Vstl::eOk;
 }
 
@@ -103,11 +164,10 @@ Vstl::ErrorStatus VstlDxfDwgAdapter::readId(int code, PxDbObjectId* id) {
         *id = PxDbObjectId(stub);
         return prefix_.filerStatus();
     }
-    PxResBuf item{};
-    if (!next(code, item))
+    const VstlDxfItem* item = nextItem(code);
+    if (item == nullptr)
         return status_;
-    *id =
-        PxDbObjectId(reinterpret_cast<PxDbStub*>(static_cast<std::intptr_t>(item.resval.name[0])));
+    *id = PxDbObjectId(item->stub);
     return Vstl::eOk;
 }
 
@@ -174,9 +234,8 @@ VSTL_ADAPTER_TRIPLE(PxGeScale3d, Scale3d, PxGeScale3d(v[0], v[1], v[2]), sx, sy,
 Vstl::ErrorStatus VstlDxfDwgAdapter::readDouble(double* value) {
     if (inPrefix())
         return prefix_.readDouble(value);
-    PxResBuf item{};
-    if (next(kDouble, item))
-        *value = item.resval.real;
+    if (const VstlDxfItem* item = nextItem(kDouble))
+        *value = item->values[0];
     return status_;
 }
 

@@ -4,17 +4,14 @@
 #pragma once
 
 #include "db/VstlDbMemoryFiler.h"
-
-class PxDbDxfFiler;
-struct PxResBuf;
+#include "io/VstlDxfItemFiler.h"
 
 class VstlDxfDwgAdapter : public PxDbDwgFiler {
 public:
     // Writes through dxf after skipping the first skip values; a null dxf only counts.
     VstlDxfDwgAdapter(PxDbDxfFiler* dxf, std::size_t skip) : dxf_(dxf), skip_(skip) {}
     // Reads the prefix first, then dxf's items.
-    VstlDxfDwgAdapter(PxDbDxfFiler* dxf, std::vector<std::uint8_t> prefix)
-        : dxf_(dxf), prefix_(PxDb::kCopyFiler, std::move(prefix)) {}
+    VstlDxfDwgAdapter(PxDbDxfFiler* dxf, std::vector<std::uint8_t> prefix);
 
     PxRxClass* isA() const override;
     std::size_t count() const { return count_; }
@@ -87,6 +84,11 @@ private:
     bool inPrefix() const;
     // The next item, which must have the group code; else the status becomes 51.
     bool next(int code, PxResBuf& item);
+    // The same as an item (not for binary chunks): the item filer's own, or one made from the
+    // result buffer another filer gives; null where next answers false.
+    const VstlDxfItem* nextItem(int code);
+    // nextItem from another filer, kept out of the way of the item filer's path.
+    [[gnu::noinline]] const VstlDxfItem* madeItem(int code);
     // True when the value goes to the DXF filer (not skipped, not only counted).
     bool emit();
     Vstl::ErrorStatus writeText(int code, const std::string& text);
@@ -97,6 +99,9 @@ private:
     Vstl::ErrorStatus writeId(int code, const PxDbObjectId& id);
 
     PxDbDxfFiler* dxf_;
+    // dxf_ when it is the host's item filer, whose items are read as they are kept.
+    VstlDxfItemFiler* items_ = nullptr;
+    VstlDxfItem scratch_;
     std::size_t skip_ = 0;
     std::size_t count_ = 0;
     VstlDbMemoryFiler prefix_{PxDb::kCopyFiler};

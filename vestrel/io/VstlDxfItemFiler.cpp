@@ -13,15 +13,21 @@ PxRxClass* VstlDxfItemFiler::isA() const {
     return PxDbDxfFiler::desc();
 }
 
-Vstl::ErrorStatus VstlDxfItemFiler::readItem(PxResBuf* out) {
-    if (status_ != Vstl::eOk)
-        return status_;
-    if (!has(next_))
-        return Vstl::eEndOfFile;
+const VstlDxfItem* VstlDxfItemFiler::readNext() {
+    if (status_ != Vstl::eOk || !has(next_))
+        return nullptr;
     const VstlDxfItem& item = items_[next_];
     if (item.code == 0 || (item.code == 1001 && !readingXData_))
-        return Vstl::eEndOfFile;
+        return nullptr;
     ++next_;
+    return &item;
+}
+
+Vstl::ErrorStatus VstlDxfItemFiler::readItem(PxResBuf* out) {
+    const VstlDxfItem* next = readNext();
+    if (next == nullptr)
+        return status_ != Vstl::eOk ? status_ : Vstl::eEndOfFile;
+    const VstlDxfItem& item = *next;
     *out = PxResBuf{};
     out->restype = item.code;
     // Texts and chunks stay owned by the filer until it is deleted.

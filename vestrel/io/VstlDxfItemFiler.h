@@ -54,6 +54,8 @@ public:
     PxDbDatabase* database() const override { return database_; }
 
     Vstl::ErrorStatus readItem(PxResBuf* item) override;
+    // The item readItem reads, passed, as it is kept; null where readItem answers otherwise.
+    const VstlDxfItem* readNext();
     Vstl::ErrorStatus pushBackItem() override;
     bool atSubclassData(const char* subClassName) override;
     bool atEOF() override { return !has(next_); }
