@@ -225,7 +225,7 @@ Vstl::ErrorStatus VstlDxfDrawing::readObject(const std::string& className) {
     PxDbObjectId id;
     if (database_.getPxDbObjectId(id, true, handle) != Vstl::eOk || id.stub()->object != nullptr)
         return Vstl::eBadDxfFile;
-    VstlFieldCheck::current()->setObject(vstlObjectDescription(handle.value(), className.c_str()));
+    VstlFieldCheck::current()->setObject(handle.value(), className.c_str());
     Vstl::ErrorStatus es = Vstl::eOk;
     std::unique_ptr<PxDbObject> object = readObjectOf(className, es);
     if (object == nullptr)
