@@ -155,8 +155,8 @@ TEST_F(Session, TheMonitorLogFileGetsEveryMonitorLineAsAJsonRecordFromTheStart) 
     for (std::string line; std::getline(log, line);)
         records.push_back(line);
     const char* expected[] = {
-        R"("monitor":"DB REACTOR","notification":"Opened For Modify","handle":"13",)"
-        R"("class":"PxDbBlockTableRecord","database":"0x)",
+        (R"("monitor":"DB REACTOR","notification":"Opened For Modify","handle":"13",)"
+         R"("class":"PxDbBlockTableRecord","database":"0x)"),
         R"("monitor":"DB REACTOR","notification":"Appended","handle":"1E","class":"PxDbLine",)",
         R"("monitor":"DB REACTOR","notification":"Modified","handle":"13",)",
     };
