@@ -6,6 +6,7 @@
 #include "PxDbDwgFiler.h"
 
 #include <cstdint>
+#include <cstring>
 #include <vector>
 
 class VstlDbMemoryFiler : public PxDbDwgFiler {
@@ -75,7 +76,7 @@ public:
     Vstl::ErrorStatus writeVector3d(const PxGeVector3d& value) override { return put(value); }
     Vstl::ErrorStatus readScale3d(PxGeScale3d* value) override { return get(value); }
     Vstl::ErrorStatus writeScale3d(const PxGeScale3d& value) override { return put(value); }
-    Vstl::ErrorStatus readBytes(void* buffer, std::uint32_t count) override;
+    Vstl::ErrorStatus readBytes(void* buffer, std::uint32_t count) final;
     Vstl::ErrorStatus writeBytes(const void* buffer, std::uint32_t count) override;
     Vstl::ErrorStatus readAddress(void** value) override { return get(value); }
     Vstl::ErrorStatus writeAddress(const void* value) override { return put(value); }
@@ -104,7 +105,14 @@ private:
     template <typename T> Vstl::ErrorStatus put(const T& value) {
         return writeBytes(&value, sizeof(T));
     }
-    template <typename T> Vstl::ErrorStatus get(T* value) { return readBytes(value, sizeof(T)); }
+    // As readBytes does, in line for the fixed-size values that make most of an object's fields.
+    template <typename T> Vstl::ErrorStatus get(T* value) {
+        if (status_ != Vstl::eOk || position_ + sizeof(T) > contentSize())
+            return readBytes(value, sizeof(T));
+        std::memcpy(value, content() + position_, sizeof(T));
+        position_ += sizeof(T);
+        return Vstl::eOk;
+    }
 
     PxDb::FilerType type_;
     Vstl::ErrorStatus status_ = Vstl::eOk;

@@ -194,16 +194,22 @@ Vstl::ErrorStatus VstlDwgReader::readObjects() {
     return filer_.filerStatus() == Vstl::eOk ? Vstl::eOk : Vstl::eDwgNotRecoverable;
 }
 
-std::unique_ptr<PxDbObject> VstlDwgReader::newObject(const ClassEntry& entry) const {
+std::unique_ptr<PxDbObject> VstlDwgReader::newObject(ClassEntry& entry) {
     if (entry.rxClass == nullptr) {
         if (entry.entity)
             return std::make_unique<PxDbProxyEntity>();
         return std::make_unique<PxDbProxyObject>();
     }
     PxRxObject* made = entry.rxClass->create();
+    // An object of the type the class made before is a database object as that one was.
+    if (made != nullptr && entry.objectType != nullptr && typeid(*made) == *entry.objectType)
+        return std::unique_ptr<PxDbObject>(static_cast<PxDbObject*>(made));
     PxDbObject* object = PxDbObject::cast(made);
-    if (object == nullptr)
+    if (object == nullptr) {
         delete made;
+        return nullptr;
+    }
+    entry.objectType = &typeid(*made);
     return std::unique_ptr<PxDbObject>(object);
 }
 
@@ -224,7 +230,7 @@ Vstl::ErrorStatus VstlDwgReader::readObject() {
     PxDbStub* stub = database_.stubOf(PxDbHandle(handle));
     if (stub != nullptr && stub->object != nullptr)
         return Vstl::eDwgNotRecoverable; // two objects with one handle
-    const ClassEntry& entry = classes_[classIndex];
+    ClassEntry& entry = classes_[classIndex];
     std::unique_ptr<PxDbObject> object = newObject(entry);
     if (object == nullptr)
         return Vstl::eDwgNotRecoverable;

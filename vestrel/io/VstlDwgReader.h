@@ -10,6 +10,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <typeinfo>
 #include <vector>
 
 #include "io/VstlDwgFileFiler.h"
@@ -38,6 +39,8 @@ private:
         bool entity = false;
         // Null when the class is not registered: its objects become proxies.
         const PxRxClass* rxClass = nullptr;
+        // The type of the objects the class makes, once one was found to be a database object.
+        const std::type_info* objectType = nullptr;
     };
 
     // An object's record: its fields without the ids (inside the file's bytes); its ids are
@@ -59,7 +62,7 @@ private:
     Vstl::ErrorStatus readFields(PxDbObject* object, const ClassEntry& entry,
                                  VstlDwgFileFiler& filer, std::size_t size,
                                  std::size_t numReferences);
-    std::unique_ptr<PxDbObject> newObject(const ClassEntry& entry) const;
+    static std::unique_ptr<PxDbObject> newObject(ClassEntry& entry);
     // What a proxy of the class keeps of its original.
     static PxDbProxyData proxyDataOf(const ClassEntry& entry);
     static const PxRxClass* registeredClass(const char* name, bool entity);
