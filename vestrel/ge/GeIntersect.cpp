@@ -238,11 +238,13 @@ Runs coincidentRuns(const PxGeCurve3d& a, const PxGeCurve3d& c, const std::vecto
             };
             const double from = i > 0 ? edge(ts[i], ts[i - 1]) : ts[i];
             const double to = j + 1 < n ? edge(ts[j], ts[j + 1]) : ts[j];
-            // Curves touching far from the origin stay within the point tolerance of each
-            // other over a stretch of about the square root of the tolerance times their size:
-            // that is a touching point, not an overlap.
+            // Touching curves stay within the point tolerance of each other over a stretch of
+            // about the square root of the tolerance times their size (longer where they touch
+            // flat): a stretch that short, or under a thousandth of the curve, is a touching
+            // point, not an overlap.
             const PxGePoint3d start = c.evalPoint(from);
-            const double touching = 32.0 * std::sqrt(GeTolerance::pointTol(tol, start) * extent);
+            const double touching = std::max(
+                32.0 * std::sqrt(GeTolerance::pointTol(tol, start) * extent), 1e-3 * extent);
             if (start.distanceTo(c.evalPoint(to)) <= touching) {
                 i = j + 1;
                 continue;
@@ -272,13 +274,42 @@ std::vector<double> sampleParams(const PxGeCurve3d& c, const PxGeInterval& range
     return ts;
 }
 
+// The samples, with eight more in every interval where h comes nearer zero than it changes
+// across the interval (twice over): a touch and a crossing, or two turns of h, close together
+// then fall into intervals of their own. Intervals lying on the carrier (an overlap) are left.
+std::vector<double> refinedNearZero(const Implicit& f, const PxGeCurve3d& c, const PxGeTol& tol,
+                                    std::vector<double> ts) {
+    constexpr int kSplit = 8;
+    for (int level = 0; level < 2; ++level) {
+        std::vector<double> hs(ts.size());
+        std::vector<char> on(ts.size());
+        for (size_t i = 0; i < ts.size(); ++i) {
+            const PxGePoint3d x = c.evalPoint(ts[i]);
+            hs[i] = f.value(x);
+            on[i] = std::fabs(hs[i]) <= GeTolerance::pointTol(tol, x) * f.gradient(x).length();
+        }
+        std::vector<double> refined;
+        for (size_t i = 0; i + 1 < ts.size(); ++i) {
+            refined.push_back(ts[i]);
+            if ((on[i] && on[i + 1]) ||
+                std::min(std::fabs(hs[i]), std::fabs(hs[i + 1])) > std::fabs(hs[i + 1] - hs[i]))
+                continue;
+            for (int k = 1; k < kSplit; ++k)
+                refined.push_back(ts[i] + (ts[i + 1] - ts[i]) * k / kSplit);
+        }
+        refined.push_back(ts.back());
+        ts = std::move(refined);
+    }
+    return ts;
+}
+
 // Roots of F along c over [lo, hi] and the ranges where c lies on a; a is the curve that
 // the equation describes (it filters points to its own bounds).
 void rootsAlong(const Implicit& f, const PxGeCurve3d& a, const PxGeCurve3d& c, const PxGeTol& tol,
                 Points& points, Overlaps& overlaps) {
     const AlongCurve along{f, c};
     const PxGeInterval range = c.interval();
-    const std::vector<double> ts = sampleParams(c, range, 16);
+    const std::vector<double> ts = refinedNearZero(f, c, tol, sampleParams(c, range, 16));
     const size_t n = ts.size();
     std::vector<double> hs(n);
     std::vector<char> onA(n);
