@@ -5,114 +5,7 @@
 #include "gi/VstlRecordingWorldDraw.h"
 #include "io/VstlDxfItemFiler.h"
 
-#include <cstring>
-
-Vstl::ErrorStatus ItemListDxfFiler::number(int code, std::int32_t value) {
-    Item item;
-    item.code = code;
-    item.number = value;
-    items.push_back(item);
-    return Vstl::eOk;
-}
-
-Vstl::ErrorStatus ItemListDxfFiler::triple(int code, double x, double y, double z) {
-    Item item;
-    item.code = code;
-    item.values[0] = x;
-    item.values[1] = y;
-    item.values[2] = z;
-    items.push_back(item);
-    return Vstl::eOk;
-}
-
-Vstl::ErrorStatus ItemListDxfFiler::writeString(int code, const char* value) {
-    Item item;
-    item.code = code;
-    item.text = value == nullptr ? "" : value;
-    items.push_back(item);
-    return Vstl::eOk;
-}
-
-Vstl::ErrorStatus ItemListDxfFiler::writeObjectId(int code, const PxDbObjectId& id) {
-    Item item;
-    item.code = code;
-    pxdbGetVezName(item.name, id);
-    items.push_back(item);
-    return Vstl::eOk;
-}
-
-Vstl::ErrorStatus ItemListDxfFiler::writeItem(const PxResBuf& item) {
-    switch (pxutRbValueKind(item.restype)) {
-    case PxRb::ValueKind::kReal:
-        return triple(item.restype, item.resval.real, 0.0, 0.0);
-    case PxRb::ValueKind::kPoint:
-        return triple(item.restype, item.resval.point[0], item.resval.point[1],
-                      item.resval.point[2]);
-    case PxRb::ValueKind::kInt16:
-        return number(item.restype, item.resval.int16);
-    case PxRb::ValueKind::kInt32:
-        return number(item.restype, item.resval.int32);
-    case PxRb::ValueKind::kString:
-        return writeString(item.restype, item.resval.string);
-    case PxRb::ValueKind::kName:
-    case PxRb::ValueKind::kBinary:
-    case PxRb::ValueKind::kNone:
-        return Vstl::eNotApplicable;
-    }
-    return Vstl::eNotApplicable;
-}
-
-Vstl::ErrorStatus ItemListDxfFiler::readItem(PxResBuf* out) {
-    if (atEOF())
-        return Vstl::eEndOfObject;
-    Item& item = items[next_++];
-    *out = PxResBuf{};
-    out->restype = static_cast<std::int16_t>(item.code);
-    switch (pxutRbValueKind(item.code)) {
-    case PxRb::ValueKind::kReal:
-        out->resval.real = item.values[0];
-        break;
-    case PxRb::ValueKind::kPoint:
-        std::memcpy(out->resval.point, item.values, sizeof item.values);
-        break;
-    case PxRb::ValueKind::kInt16:
-        out->resval.int16 = static_cast<std::int16_t>(item.number);
-        break;
-    case PxRb::ValueKind::kInt32:
-        out->resval.int32 = item.number;
-        break;
-    case PxRb::ValueKind::kString:
-        out->resval.string = item.text.data();
-        break;
-    case PxRb::ValueKind::kName:
-        out->resval.name[0] = item.name[0];
-        out->resval.name[1] = item.name[1];
-        break;
-    case PxRb::ValueKind::kBinary:
-    case PxRb::ValueKind::kNone:
-        break;
-    }
-    return Vstl::eOk;
-}
-
-Vstl::ErrorStatus ItemListDxfFiler::pushBackItem() {
-    if (next_ == 0)
-        return Vstl::eInvalidInput;
-    --next_;
-    return Vstl::eOk;
-}
-
-bool ItemListDxfFiler::atSubclassData(const char* subClassName) {
-    if (atEOF() || items[next_].code != 100 || items[next_].text != subClassName)
-        return false;
-    ++next_;
-    return true;
-}
-
-void ItemListDxfFiler::startAtFirstSubclass() {
-    while (next_ < items.size() && items[next_].code != 100)
-        ++next_;
-}
+#include <algorithm>
 
 void EntityTest::SetUp() {
     PxDbObject::desc();
@@ -165,12 +58,18 @@ std::unique_ptr<PxDbEntity> dwgRoundTrip(const PxDbEntity& entity) {
 }
 
 std::unique_ptr<PxDbEntity> dxfRoundTrip(const PxDbEntity& entity) {
-    ItemListDxfFiler filer;
-    EXPECT_EQ(entity.dxfOutFields(&filer), Vstl::eOk);
+    VstlDxfItemFiler out(entity.database());
+    EXPECT_EQ(entity.dxfOutFields(&out), Vstl::eOk);
+    // The object's common part (handle and owner) is taken by the drawing's reader before it
+    // hands the object its items.
+    std::vector<VstlDxfItem> items = out.items();
+    const auto firstSubclass = std::find_if(items.begin(), items.end(),
+                                            [](const VstlDxfItem& item) { return item.code == 100; });
+    items.erase(items.begin(), firstSubclass);
+    VstlDxfItemFiler in(entity.database(), std::move(items));
     std::unique_ptr<PxDbEntity> copy(PxDbEntity::cast(entity.isA()->create()));
-    filer.startAtFirstSubclass();
-    EXPECT_EQ(copy->dxfInFields(&filer), Vstl::eOk) << entity.isA()->name();
-    EXPECT_TRUE(filer.atEOF()) << "every item was taken";
+    EXPECT_EQ(copy->dxfInFields(&in), Vstl::eOk) << entity.isA()->name();
+    EXPECT_TRUE(in.atEOF()) << "every item was taken";
     // The owner and the common entity properties are filed by the drawing's reader, not by
     // the class.
     copy->setPropertiesFrom(&entity);

@@ -2,6 +2,7 @@
 
 #include "PxDbDimStyleTableRecord.h"
 #include "PxDbFcf.h"
+#include "PxResBuf.h"
 
 #include <string>
 

@@ -3,6 +3,7 @@
 #include "PxDbFace.h"
 #include "PxDbPolyFaceMesh.h"
 #include "PxDbPolygonMesh.h"
+#include "io/VstlDxfItemFiler.h"
 
 #include <cstdio>
 
@@ -243,10 +244,10 @@ TEST_F(PolyFaceMeshTest, FilesUnchanged) {
     }
     // An invisible edge is filed as a negative vertex number.
     PxDbFaceRecord record(3, -1, 2);
-    ItemListDxfFiler filer;
+    VstlDxfItemFiler filer(nullptr);
     ASSERT_EQ(record.dxfOutFields(&filer), Vstl::eOk);
     bool negative = false;
-    for (const ItemListDxfFiler::Item& item : filer.items)
+    for (const VstlDxfItem& item : filer.items())
         negative = negative || (item.code == 72 && item.number == -1);
     EXPECT_TRUE(negative);
     dxfRoundTrip(record);

@@ -5,6 +5,7 @@
 #include "PxDbFace.h"
 #include "PxDbShape.h"
 #include "PxDbSolid.h"
+#include "PxResBuf.h"
 #include "PxDbTrace.h"
 
 namespace {
