@@ -1,16 +1,20 @@
-#include "reactors/KedvoUiTdcObjReactorsBase.h"
+#include "reactors/KedvoUiTdcObjReactors.h"
 
 #include "CDataExchange.h"
 #include "CString.h"
 #include "PxDbDatabase.h"
+#include "PxDbEntity.h"
 #include "PxDbHandle.h"
 #include "PxDbHostApplicationServices.h"
 #include "PxDbMain.h"
 #include "PxDbObject.h"
+#include "PxUtPrintf.h"
 #include "afxwin.h"
 #include "res/resource.h"
+#include "util/KedvoDocLockWrite.h"
 #include "util/KedvoSelSet.h"
 #include "util/KedvoText.h"
+#include "util/KedvoTools.h"
 
 #include <iterator>
 #include <vector>
@@ -75,27 +79,71 @@ PxDbObjectIdArray selectedIds(const CListBox& list, const PxDbObjectIdArray& sho
     return ids;
 }
 
+// Locks the document of each id and opens its object for write (erased ones too), reporting a
+// failed open with report, and hands the object to use.
+template <typename Report, typename Use>
+void forEachObjectOpenForWrite(const PxDbObjectIdArray& ids, Report report, Use use) {
+    for (const PxDbObjectId& id : ids) {
+        KedvoDocLockWrite docLock(id.database());
+        if (docLock.lock() != Vstl::eOk)
+            continue;
+        PxDbObject* object = nullptr;
+        const Vstl::ErrorStatus es = pxdbOpenObject(object, id, PxDb::kForWrite, true);
+        if (es != Vstl::eOk) {
+            report(es);
+            continue;
+        }
+        use(object);
+        object->close();
+    }
+}
+
+// Opens each selected entity for write and hands it to use, which answers whether it counts.
+// The count is printed with format when it is positive.
+template <typename Use>
+void forEachSelectedEntity(const PxDbObjectIdArray& ids, const char* format, Use use) {
+    long count = 0;
+    for (const PxDbObjectId& id : ids) {
+        PxDbEntity* entity = nullptr;
+        const Vstl::ErrorStatus es = pxdbOpenObject(entity, id, PxDb::kForWrite);
+        if (es != Vstl::eOk) {
+            KedvoTools::printErrorStatus(es);
+            continue;
+        }
+        if (use(entity))
+            ++count;
+        entity->close();
+    }
+    if (count > 0)
+        pxutPrintf(format, count);
+}
+
+void printWithObjectText(const char* format, const PxDbObject* object) {
+    CString text;
+    pxutPrintf(format, KedvoText::objectText(object, text));
+}
+
 } // namespace
 
-BEGIN_MESSAGE_MAP(KedvoUiTdcObjReactorsBase, CPxUiTabChildDialog)
-ON_BN_CLICKED(IDC_KEDVO_REACTOR_ATTACH_HANDLE, &KedvoUiTdcObjReactorsBase::OnAttachHandle)
-ON_BN_CLICKED(IDC_KEDVO_REACTOR_ATTACH_ENTITY, &KedvoUiTdcObjReactorsBase::OnAttachEntity)
-ON_BN_CLICKED(IDC_KEDVO_REACTOR_DETACH_ENTITY, &KedvoUiTdcObjReactorsBase::OnDetachEntity)
+BEGIN_MESSAGE_MAP(KedvoUiTdcObjReactors, CPxUiTabChildDialog)
+ON_BN_CLICKED(IDC_KEDVO_REACTOR_ATTACH_HANDLE, &KedvoUiTdcObjReactors::OnAttachHandle)
+ON_BN_CLICKED(IDC_KEDVO_REACTOR_ATTACH_ENTITY, &KedvoUiTdcObjReactors::OnAttachEntity)
+ON_BN_CLICKED(IDC_KEDVO_REACTOR_DETACH_ENTITY, &KedvoUiTdcObjReactors::OnDetachEntity)
 ON_BN_CLICKED(IDC_KEDVO_REACTOR_DETACH_SELECTED_ENTITIES,
-              &KedvoUiTdcObjReactorsBase::OnDetachSelectedEntities)
+              &KedvoUiTdcObjReactors::OnDetachSelectedEntities)
 ON_BN_CLICKED(IDC_KEDVO_REACTOR_DETACH_SELECTED_OBJECTS,
-              &KedvoUiTdcObjReactorsBase::OnDetachSelectedObjects)
-ON_LBN_SELCHANGE(IDC_KEDVO_REACTOR_OBJECTS, &KedvoUiTdcObjReactorsBase::OnSelectionChanged)
-ON_LBN_SELCHANGE(IDC_KEDVO_REACTOR_ENTITIES, &KedvoUiTdcObjReactorsBase::OnSelectionChanged)
+              &KedvoUiTdcObjReactors::OnDetachSelectedObjects)
+ON_LBN_SELCHANGE(IDC_KEDVO_REACTOR_OBJECTS, &KedvoUiTdcObjReactors::OnSelectionChanged)
+ON_LBN_SELCHANGE(IDC_KEDVO_REACTOR_ENTITIES, &KedvoUiTdcObjReactors::OnSelectionChanged)
 END_MESSAGE_MAP()
 
-KedvoUiTdcObjReactorsBase::KedvoUiTdcObjReactorsBase(KedvoObjReactorEvents::Switches& switches)
-    : m_switches(switches), m_objectIds(kGrowthStep), m_entityIds(kGrowthStep) {
+KedvoUiTdcObjReactors::KedvoUiTdcObjReactors(const KedvoObjMonitorOps& ops)
+    : m_ops(ops), m_switches(ops.switches()), m_objectIds(kGrowthStep), m_entityIds(kGrowthStep) {
     for (std::size_t i = 0; i < kKedvoObjEventCount; ++i)
         m_stateBoxes[i] = m_switches.isOn(kStateBoxes[i].event) ? 1 : 0;
 }
 
-void KedvoUiTdcObjReactorsBase::DoDataExchange(CDataExchange* pDX) {
+void KedvoUiTdcObjReactors::DoDataExchange(CDataExchange* pDX) {
     CPxUiTabChildDialog::DoDataExchange(pDX);
     DDX_Control(pDX, IDC_KEDVO_REACTOR_ATTACH_ENTITY, m_attachEntity);
     DDX_Control(pDX, IDC_KEDVO_REACTOR_DETACH_ENTITY, m_detachEntity);
@@ -108,7 +156,7 @@ void KedvoUiTdcObjReactorsBase::DoDataExchange(CDataExchange* pDX) {
         DDX_Check(pDX, kStateBoxes[i].id, m_stateBoxes[i]);
 }
 
-BOOL KedvoUiTdcObjReactorsBase::OnInitDialog() {
+BOOL KedvoUiTdcObjReactors::OnInitDialog() {
     CPxUiTabChildDialog::OnInitDialog();
     m_attachEntity.AutoLoad();
     m_detachEntity.AutoLoad();
@@ -124,27 +172,27 @@ BOOL KedvoUiTdcObjReactorsBase::OnInitDialog() {
 }
 
 // The switches keep the boxes from one opening of the dialog to the next.
-void KedvoUiTdcObjReactorsBase::OnMainDialogOK() {
+void KedvoUiTdcObjReactors::OnMainDialogOK() {
     CPxUiTabChildDialog::OnMainDialogOK();
     for (std::size_t i = 0; i < kKedvoObjEventCount; ++i)
         m_switches.set(kStateBoxes[i].event, m_stateBoxes[i] != 0);
 }
 
-void KedvoUiTdcObjReactorsBase::fillObjectList() {
+void KedvoUiTdcObjReactors::fillObjectList() {
     PxDbObjectIdArray ids(kGrowthStep);
-    getObjectIds(ids);
+    m_ops.attachedIds(Kind::kObject, ids);
     fillList(m_objects, m_objectIds, ids);
     updateButtons();
 }
 
-void KedvoUiTdcObjReactorsBase::fillEntityList() {
+void KedvoUiTdcObjReactors::fillEntityList() {
     PxDbObjectIdArray ids(kGrowthStep);
-    getEntityIds(ids);
+    m_ops.attachedIds(Kind::kEntity, ids);
     fillList(m_entities, m_entityIds, ids);
     updateButtons();
 }
 
-void KedvoUiTdcObjReactorsBase::updateButtons() {
+void KedvoUiTdcObjReactors::updateButtons() {
     m_detachSelectedObjects.EnableWindow(m_objects.GetSelCount() > 0);
     m_detachSelectedEntities.EnableWindow(m_entities.GetSelCount() > 0);
     m_detachEntity.EnableWindow(!m_entityIds.isEmpty());
@@ -152,7 +200,7 @@ void KedvoUiTdcObjReactorsBase::updateButtons() {
     UpdateWindow();
 }
 
-bool KedvoUiTdcObjReactorsBase::selectEntities(PxDbObjectIdArray& ids) {
+bool KedvoUiTdcObjReactors::selectEntities(PxDbObjectIdArray& ids) {
     BeginEditorCommand();
     KedvoSelSet selection;
     const bool selected = selection.userSelect() == KedvoSelSet::kSelected;
@@ -162,7 +210,51 @@ bool KedvoUiTdcObjReactorsBase::selectEntities(PxDbObjectIdArray& ids) {
     return selected && !ids.isEmpty();
 }
 
-void KedvoUiTdcObjReactorsBase::OnAttachHandle() {
+void KedvoUiTdcObjReactors::attachToObjectIds(const PxDbObjectIdArray& ids) {
+    m_ops.prepareAttach(Kind::kObject);
+    forEachObjectOpenForWrite(ids, m_ops.reportAttachOpenFailure, [this](PxDbObject* object) {
+        const auto attached =
+            m_ops.attach(Kind::kObject, object, KedvoObjMonitorOps::Report::kMessageBox);
+        if (attached == KedvoObjMonitorOps::Attached::kAlready && m_ops.warnsWhenAttachedAlready)
+            AfxMessageBox("That object already has the reactor attached.", MB_ICONWARNING);
+    });
+}
+
+void KedvoUiTdcObjReactors::attachToEntities() {
+    m_ops.prepareAttach(Kind::kEntity);
+    PxDbObjectIdArray ids;
+    if (!selectEntities(ids))
+        return;
+    forEachSelectedEntity(
+        ids, "\n%ld entities already had the reactor attached.", [this](PxDbEntity* entity) {
+            const auto attached =
+                m_ops.attach(Kind::kEntity, entity, KedvoObjMonitorOps::Report::kPrint);
+            if (attached == KedvoObjMonitorOps::Attached::kNow)
+                printWithObjectText("\nAttached to %s", entity);
+            return attached == KedvoObjMonitorOps::Attached::kAlready;
+        });
+}
+
+void KedvoUiTdcObjReactors::detachFromEntities() {
+    PxDbObjectIdArray ids;
+    if (!selectEntities(ids))
+        return;
+    forEachSelectedEntity(ids, "\n%ld entities did not have the reactor attached.",
+                          [this](PxDbEntity* entity) {
+                              if (!m_ops.detachSelected(Kind::kEntity, entity))
+                                  return true;
+                              printWithObjectText("\nDetached from %s", entity);
+                              return false;
+                          });
+}
+
+void KedvoUiTdcObjReactors::detachFromListedIds(Kind kind, const PxDbObjectIdArray& ids) {
+    forEachObjectOpenForWrite(ids, &KedvoTools::alertErrorStatus, [this, kind](PxDbObject* object) {
+        m_ops.detachListed(kind, object);
+    });
+}
+
+void KedvoUiTdcObjReactors::OnAttachHandle() {
     CString text;
     m_handle.GetWindowText(text);
     PxDbDatabase* database = pxdbHostApplicationServices()->workingDatabase();
@@ -184,26 +276,26 @@ void KedvoUiTdcObjReactorsBase::OnAttachHandle() {
     fillObjectList();
 }
 
-void KedvoUiTdcObjReactorsBase::OnAttachEntity() {
+void KedvoUiTdcObjReactors::OnAttachEntity() {
     attachToEntities();
     fillEntityList();
 }
 
-void KedvoUiTdcObjReactorsBase::OnDetachEntity() {
+void KedvoUiTdcObjReactors::OnDetachEntity() {
     detachFromEntities();
     fillEntityList();
 }
 
-void KedvoUiTdcObjReactorsBase::OnDetachSelectedEntities() {
-    detachFromEntityIds(selectedIds(m_entities, m_entityIds));
+void KedvoUiTdcObjReactors::OnDetachSelectedEntities() {
+    detachFromListedIds(Kind::kEntity, selectedIds(m_entities, m_entityIds));
     fillEntityList();
 }
 
-void KedvoUiTdcObjReactorsBase::OnDetachSelectedObjects() {
-    detachFromObjectIds(selectedIds(m_objects, m_objectIds));
+void KedvoUiTdcObjReactors::OnDetachSelectedObjects() {
+    detachFromListedIds(Kind::kObject, selectedIds(m_objects, m_objectIds));
     fillObjectList();
 }
 
-void KedvoUiTdcObjReactorsBase::OnSelectionChanged() {
+void KedvoUiTdcObjReactors::OnSelectionChanged() {
     updateButtons();
 }

@@ -1,7 +1,7 @@
-// What the "Transient Obj/Ent" and "Persistent Obj/Ent" pages of the reactor control dialog
-// share: the attached objects and entities in two lists, attaching by handle or by selection,
-// detaching by selection or by the selected list items, and the "Show State Dialog For"
-// switches. Each page fills in the operations for its kind of monitor.
+// The "Transient Obj/Ent" and "Persistent Obj/Ent" pages of the reactor control dialog: the
+// attached objects and entities in two lists, attaching by handle or by selection, detaching
+// by selection or by the selected list items, and the "Show State Dialog For" switches. The
+// page's table of monitor operations says which monitors it works on.
 #pragma once
 
 #include "CEdit.h"
@@ -10,32 +10,21 @@
 #include "CPxUiTabChildDialog.h"
 #include "CToolTipCtrl.h"
 #include "PxDbObjectId.h"
+#include "reactors/KedvoObjMonitorOps.h"
 #include "reactors/KedvoObjReactorEvents.h"
 #include "reactors/KedvoUiBitmapButton.h"
 
 #include <array>
 
-class KedvoUiTdcObjReactorsBase : public CPxUiTabChildDialog {
+class KedvoUiTdcObjReactors : public CPxUiTabChildDialog {
 public:
-    explicit KedvoUiTdcObjReactorsBase(KedvoObjReactorEvents::Switches& switches);
+    explicit KedvoUiTdcObjReactors(const KedvoObjMonitorOps& ops);
 
     BOOL OnInitDialog() override;
     void OnMainDialogOK() override;
 
 protected:
     void DoDataExchange(CDataExchange* pDX) override;
-
-    virtual void getObjectIds(PxDbObjectIdArray& ids) = 0;
-    virtual void getEntityIds(PxDbObjectIdArray& ids) = 0;
-    virtual void attachToObjectIds(const PxDbObjectIdArray& ids) = 0;
-    virtual void attachToEntities() = 0;
-    virtual void detachFromEntities() = 0;
-    virtual void detachFromEntityIds(const PxDbObjectIdArray& ids) = 0;
-    virtual void detachFromObjectIds(const PxDbObjectIdArray& ids) = 0;
-
-    // Runs the selection of any entities with the dialogs stepped aside; false when nothing
-    // was selected.
-    bool selectEntities(PxDbObjectIdArray& ids);
 
     afx_msg void OnAttachHandle();
     afx_msg void OnAttachEntity();
@@ -45,10 +34,21 @@ protected:
     afx_msg void OnSelectionChanged();
 
 private:
+    using Kind = KedvoObjMonitorOps::Kind;
+
+    // Runs the selection of any entities with the dialogs stepped aside; false when nothing
+    // was selected.
+    bool selectEntities(PxDbObjectIdArray& ids);
+    void attachToObjectIds(const PxDbObjectIdArray& ids);
+    void attachToEntities();
+    void detachFromEntities();
+    void detachFromListedIds(Kind kind, const PxDbObjectIdArray& ids);
+
     void fillObjectList();
     void fillEntityList();
     void updateButtons();
 
+    const KedvoObjMonitorOps& m_ops;
     KedvoObjReactorEvents::Switches& m_switches;
     std::array<int, kKedvoObjEventCount> m_stateBoxes{};
 
