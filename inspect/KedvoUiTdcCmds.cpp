@@ -10,23 +10,19 @@
 
 namespace {
 
-struct FlagText {
-    int mask;
-    const char* text;
-};
-
-constexpr FlagText kFlagRows[] = {{PxRx::kCmdUsePickSet, "Use Pickset"},
-                                  {PxRx::kCmdRedraw, "Redraw"},
-                                  {PxRx::kCmdNoPerspective, "No Perspective"},
-                                  {PxRx::kCmdNoMultiple, "No Multiple"},
-                                  {PxRx::kCmdNoTileMode, "No Tilemode"},
-                                  {PxRx::kCmdNoPaperSpace, "No Paper Space"},
-                                  {PxRx::kCmdNoOem, "No OEM"},
-                                  {PxRx::kCmdUndefined, "Undefined"},
-                                  {PxRx::kCmdInProgress, "In Progress"},
-                                  {PxRx::kCmdDefun, "Lisp Defun"},
-                                  {PxRx::kCmdNoNewStack, "No New Stack"},
-                                  {PxRx::kCmdNoInternalLock, "No Internal Lock"}};
+constexpr KedvoUiTdcRxObjectBase::FlagRow kFlagRows[] = {
+    {PxRx::kCmdUsePickSet, "Use Pickset"},
+    {PxRx::kCmdRedraw, "Redraw"},
+    {PxRx::kCmdNoPerspective, "No Perspective"},
+    {PxRx::kCmdNoMultiple, "No Multiple"},
+    {PxRx::kCmdNoTileMode, "No Tilemode"},
+    {PxRx::kCmdNoPaperSpace, "No Paper Space"},
+    {PxRx::kCmdNoOem, "No OEM"},
+    {PxRx::kCmdUndefined, "Undefined"},
+    {PxRx::kCmdInProgress, "In Progress"},
+    {PxRx::kCmdDefun, "Lisp Defun"},
+    {PxRx::kCmdNoNewStack, "No New Stack"},
+    {PxRx::kCmdNoInternalLock, "No Internal Lock"}};
 
 } // namespace
 
@@ -126,10 +122,7 @@ void KedvoUiTdcCmds::showCommand() {
 
 void KedvoUiTdcCmds::addFlagRows(int flags) {
     addFieldValue(nullptr, (flags & PxRx::kCmdTransparent) != 0 ? "Transparent" : "Modal");
-    for (const FlagText& flag : kFlagRows) {
-        if ((flags & flag.mask) != 0)
-            addFieldValue(nullptr, flag.text);
-    }
+    addSetFlagRows(kFlagRows, flags);
     addFieldValue(nullptr,
                   (flags & PxRx::kCmdDocReadLock) != 0 ? "Doc Read Lock" : "Doc Write Lock");
     addFieldValue(nullptr, (flags & PxRx::kCmdDocExclusiveLock) != 0 ? "Doc Exclusive Lock"

@@ -26,22 +26,18 @@
 
 namespace {
 
-struct FlagRow {
-    int mask;
-    const char* text;
-};
-
 // In the order they are listed, which is not the order of the bits.
-constexpr FlagRow kProxyEntityFlagRows[] = {{0x1, "Erase Allowed"},
-                                            {0x2, "Transform Allowed"},
-                                            {0x4, "Color Change Allowed"},
-                                            {0x8, "Layer Change Allowed"},
-                                            {0x10, "Linetype Change Allowed"},
-                                            {0x20, "Linetype Scale Change Allowed"},
-                                            {0x100, "Line Weight Change Allowed"},
-                                            {0x200, "Plot Style Name Change Allowed"},
-                                            {0x40, "Visibility Change Allowed"},
-                                            {0x80, "Cloning Allowed"}};
+constexpr KedvoUiTdcRxObjectBase::FlagRow kProxyEntityFlagRows[] = {
+    {0x1, "Erase Allowed"},
+    {0x2, "Transform Allowed"},
+    {0x4, "Color Change Allowed"},
+    {0x8, "Layer Change Allowed"},
+    {0x10, "Linetype Change Allowed"},
+    {0x20, "Linetype Scale Change Allowed"},
+    {0x100, "Line Weight Change Allowed"},
+    {0x200, "Plot Style Name Change Allowed"},
+    {0x40, "Visibility Change Allowed"},
+    {0x80, "Cloning Allowed"}};
 
 } // namespace
 
@@ -111,21 +107,11 @@ void KedvoUiTdcDbObjectBase::addClassSection(PxDbProxyEntity* proxy) {
     addFieldValue("Has Graphics Metafile", "No Metafile");
     const int flags = proxy->proxyFlags();
     addIntRow("Proxy Flags", flags);
-    for (const FlagRow& row : kProxyEntityFlagRows) {
-        if ((flags & row.mask) != 0)
-            addFieldValue(nullptr, row.text);
-    }
+    addSetFlagRows(kProxyEntityFlagRows, flags);
     PxDbObjectIdArray ids;
     PxIntArray kinds;
-    if (proxy->getReferences(ids, kinds) != Vstl::eOk || ids.length() == 0)
-        return;
-    addSectionHeader("References");
-    for (int i = 0; i < ids.length(); ++i) {
-        if (ids[i].isNull())
-            addFieldValue(nullptr, "PxDbObjectId::kNull");
-        else
-            addObjectIdRow(nullptr, ids[i]);
-    }
+    if (proxy->getReferences(ids, kinds) == Vstl::eOk)
+        addProxyReferencesSection(ids);
 }
 
 void KedvoUiTdcDbObjectBase::addClassSection(PxDbShape* shape) {

@@ -294,6 +294,8 @@ protected:
     void addPolylineSegmentRows(PxDbPolyline* polyline, unsigned int segment);
     // A row whose value is the class and handle of the object the id names, or the status.
     void addObjectIdRow(const char* field, PxDbObjectId id);
+    // The "References" section of a proxy: a row per id it keeps (none without ids).
+    void addProxyReferencesSection(const PxDbObjectIdArray& ids);
     void addSymbolNameRow(const char* field, PxDbObjectId id);
     void addBoolRow(const char* field, bool value);
     void addIntRow(const char* field, int value);

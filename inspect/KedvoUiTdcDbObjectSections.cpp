@@ -23,15 +23,10 @@
 
 namespace {
 
-struct ProxyFlagRow {
-    int mask;
-    const char* text;
-};
-
-constexpr ProxyFlagRow kProxyFlagRows[] = {{0x1, "Erase Allowed"},
-                                           {0x80, "Cloning Allowed"},
-                                           {0x100, "Merge Replace"},
-                                           {0x200, "Merge Mangle Name"}};
+constexpr KedvoUiTdcRxObjectBase::FlagRow kProxyFlagRows[] = {{0x1, "Erase Allowed"},
+                                                              {0x80, "Cloning Allowed"},
+                                                              {0x100, "Merge Replace"},
+                                                              {0x200, "Merge Mangle Name"}};
 
 // Adds the section of T when the object is a kind of T.
 template <typename T> bool addSectionIfKind(KedvoUiTdcDbObjectBase& page, PxDbObject* object) {
@@ -134,20 +129,22 @@ void KedvoUiTdcDbObjectBase::addClassSection(PxDbProxyObject* proxy) {
     addFieldValue("Application Description", proxy->applicationDescription());
     const int flags = proxy->proxyFlags();
     addIntRow("Proxy Flags", flags);
-    for (const ProxyFlagRow& row : kProxyFlagRows) {
-        if ((flags & row.mask) != 0)
-            addFieldValue(nullptr, row.text);
-    }
+    addSetFlagRows(kProxyFlagRows, flags);
     PxDbObjectIdArray ids;
     PxIntArray kinds;
-    if (proxy->getReferences(ids, kinds) != Vstl::eOk || ids.length() == 0)
+    if (proxy->getReferences(ids, kinds) == Vstl::eOk)
+        addProxyReferencesSection(ids);
+}
+
+void KedvoUiTdcDbObjectBase::addProxyReferencesSection(const PxDbObjectIdArray& ids) {
+    if (ids.length() == 0)
         return;
     addSectionHeader("References");
-    for (int i = 0; i < ids.length(); ++i) {
-        if (ids[i].isNull())
+    for (const PxDbObjectId& id : ids) {
+        if (id.isNull())
             addFieldValue(nullptr, "PxDbObjectId::kNull");
         else
-            addObjectIdRow(nullptr, ids[i]);
+            addObjectIdRow(nullptr, id);
     }
 }
 

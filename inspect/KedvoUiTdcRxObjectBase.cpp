@@ -60,6 +60,13 @@ void KedvoUiTdcRxObjectBase::addFieldValue(const char* field, const char* value,
     valueTexts.AddTail(text);
 }
 
+void KedvoUiTdcRxObjectBase::addSetFlagRows(std::span<const FlagRow> flags, int value) {
+    for (const FlagRow& flag : flags) {
+        if ((value & flag.mask) != 0)
+            addFieldValue(nullptr, flag.text);
+    }
+}
+
 void KedvoUiTdcRxObjectBase::addSectionHeader(const char* className) {
     CString header;
     header.Format("%s%s%s", kHeaderStart, className, kHeaderEnd);

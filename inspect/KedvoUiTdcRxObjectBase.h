@@ -7,18 +7,27 @@
 #include "inspect/KedvoPageRows.h"
 
 #include <set>
+#include <span>
 #include <string>
 
 class CListCtrl;
 
 class KedvoUiTdcRxObjectBase : public CPxUiTabChildDialog {
 public:
+    // A bit of a flags value and the row shown when it is set.
+    struct FlagRow {
+        int mask;
+        const char* text;
+    };
+
     KedvoUiTdcRxObjectBase();
 
     void setUpFieldValueColumns(CListCtrl& list);
     // A null field shows as an empty cell, a null value as "(NULL)" (never quoted).
     void addFieldValue(const char* field, const char* value, bool quote = false);
     void addSectionHeader(const char* className);
+    // One row without a field per flag of the table that is set in value, in table order.
+    void addSetFlagRows(std::span<const FlagRow> flags, int value);
     // Also forgets the marks of changed rows.
     void clearFieldValues();
     // Marked rows show their field as "* FIELD".
