@@ -13,7 +13,25 @@ PxRxClass* VstlDxfItemFiler::isA() const {
     return PxDbDxfFiler::desc();
 }
 
+namespace {
+
+// A filer reading from a source takes at most this many items from it at once, and keeps no
+// more than this many items read before the next one (and the last few of them).
+constexpr std::size_t kItemBatch = 4096;
+constexpr std::size_t kKeptBehind = 16;
+
+} // namespace
+
+void VstlDxfItemFiler::dropItemsReadLongAgo() {
+    if (source_ == nullptr || next_ < kItemBatch)
+        return;
+    const std::size_t dropped = next_ - kKeptBehind;
+    items_.erase(items_.begin(), items_.begin() + static_cast<std::ptrdiff_t>(dropped));
+    next_ -= dropped;
+}
+
 const VstlDxfItem* VstlDxfItemFiler::readNext() {
+    dropItemsReadLongAgo();
     if (status_ != Vstl::eOk || !has(next_))
         return nullptr;
     const VstlDxfItem& item = items_[next_];
@@ -97,7 +115,7 @@ Vstl::ErrorStatus VstlDxfItemFiler::appendItem(const VstlDxfItem& item) {
 
 void VstlDxfItemFiler::pullObject() {
     // Items are read in place at the end of the list, not moved there.
-    while (source_ != nullptr) {
+    for (std::size_t taken = 0; source_ != nullptr && taken < kItemBatch; ++taken) {
         VstlDxfItem& item = items_.emplace_back();
         if (!source_->next(item)) {
             items_.pop_back();

@@ -41,7 +41,9 @@ public:
     VstlDxfItemFiler(PxDbDatabase* database, VstlDxfTextWriter& text)
         : database_(database), text_(&text) {}
     // A filer that reads the items of source as they are asked for, keeping only those of the
-    // current object. Texts read stay valid until the next object starts.
+    // current object, and of an object of very many items (a block's list of its entities) only
+    // a window around the one read. Texts read stay valid until the next object starts; in an
+    // object of very many items, only until the next item is asked for.
     VstlDxfItemFiler(PxDbDatabase* database, VstlDxfItemSource& source)
         : database_(database), source_(&source) {}
 
@@ -107,9 +109,11 @@ private:
             pullObject();
         return index < items_.size();
     }
-    // Takes the source's items up to the next object's start, so that the items (and texts)
-    // handed out for one object stay in place until the next object starts.
+    // Takes the source's items up to the next object's start, at most a batch of them, so that
+    // the items (and texts) handed out for one object stay in place.
     void pullObject();
+    // In an object of very many items, lets go of those read long ago.
+    void dropItemsReadLongAgo();
     // Whether an item of the group code may be written with a value of the kind; if not, the
     // status says why.
     bool accepts(int groupCode, PxRb::ValueKind kind);

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cfloat>
 #include <charconv>
 #include <cmath>
@@ -234,6 +235,41 @@ TEST(DxfText, ItemsAcrossTheReadersBufferComeBackWhole) {
         ASSERT_EQ(read[i].values[0], items[i].values[0]) << "item " << i;
         ASSERT_EQ(read[i].binary, items[i].binary) << "item " << i;
     }
+}
+
+// A block names every entity it holds in its own object: such an object is read through a
+// window of its items, not kept whole, and comes back whole and in order all the same.
+TEST(DxfText, AnObjectOfVeryManyItemsIsReadThroughAWindow) {
+    constexpr int kCount = 200000;
+    std::string text = "0\nBLOCK\n";
+    for (int i = 0; i < kCount; ++i)
+        text += "90\n" + std::to_string(i) + "\n";
+    text += "0\nEOF\n";
+    std::istringstream in(text);
+    VstlDxfTextReader reader(in, nullptr);
+    VstlDxfItemFiler filer(nullptr, reader);
+    std::string name;
+    ASSERT_TRUE(filer.takeObjectStart(name));
+    EXPECT_EQ(name, "BLOCK");
+    std::size_t mostKept = 0;
+    for (int i = 0; i < kCount; ++i) {
+        PxResBuf item{};
+        ASSERT_EQ(filer.readItem(&item), Vstl::eOk) << "item " << i;
+        ASSERT_EQ(item.resval.int32, i);
+        if (i % 5000 == 4999) { // stepping back works wherever the window is
+            ASSERT_EQ(filer.pushBackItem(), Vstl::eOk);
+            ASSERT_EQ(filer.readItem(&item), Vstl::eOk);
+            ASSERT_EQ(item.resval.int32, i);
+        }
+        mostKept = std::max(mostKept, filer.items().size());
+    }
+    PxResBuf end{};
+    EXPECT_EQ(filer.readItem(&end), Vstl::eEndOfFile);
+    ASSERT_TRUE(filer.takeObjectStart(name));
+    EXPECT_EQ(name, "EOF");
+    EXPECT_TRUE(filer.atEOF());
+    EXPECT_FALSE(reader.failed());
+    EXPECT_LT(mostKept, static_cast<std::size_t>(kCount / 10));
 }
 
 } // namespace
