@@ -29,7 +29,7 @@ template <typename Use> auto withMonitor(Kind kind, Use use) {
 template <typename Monitor> void make(Monitor*& monitor, const char* message) {
     if (monitor != nullptr)
         return;
-    pxutPrintf(message);
+    pxutPrintf("%s", message);
     monitor = new Monitor;
 }
 
