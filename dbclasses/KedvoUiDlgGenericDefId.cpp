@@ -72,16 +72,8 @@ void KedvoUiDlgGenericDefId::setUpColumns() {
     CRect rect;
     m_list.GetClientRect(&rect);
     const int width = rect.right - rect.left;
-    LVCOLUMN column{};
-    column.mask = LVCF_WIDTH | LVCF_TEXT;
-    column.cx = static_cast<int>(0.4 * width);
-    column.pszText = const_cast<LPTSTR>("Name");
-    m_list.InsertColumn(0, &column);
-    column.mask = LVCF_WIDTH | LVCF_TEXT | LVCF_SUBITEM;
-    column.cx = static_cast<int>(0.6 * width);
-    column.pszText = const_cast<LPTSTR>("Description");
-    column.iSubItem = 1;
-    m_list.InsertColumn(1, &column);
+    m_list.InsertColumn(0, "Name", LVCFMT_LEFT, static_cast<int>(0.4 * width));
+    m_list.InsertColumn(1, "Description", LVCFMT_LEFT, static_cast<int>(0.6 * width));
 }
 
 void KedvoUiDlgGenericDefId::fillList() {

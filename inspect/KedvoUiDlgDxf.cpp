@@ -72,16 +72,9 @@ void KedvoUiDlgDxf::setUpColumns() {
     CRect rect;
     m_list.GetClientRect(&rect);
     const int width = rect.right - rect.left;
-    LVCOLUMN column{};
-    column.mask = LVCF_WIDTH | LVCF_TEXT;
-    column.cx = width / 5;
-    column.pszText = const_cast<LPTSTR>("DXF Code");
-    m_list.InsertColumn(0, &column);
-    column.mask = LVCF_WIDTH | LVCF_TEXT | LVCF_SUBITEM;
-    column.cx = width - width / 5 - GetSystemMetrics(SM_CXVSCROLL);
-    column.pszText = const_cast<LPTSTR>("Value");
-    column.iSubItem = 1;
-    m_list.InsertColumn(1, &column);
+    m_list.InsertColumn(0, "DXF Code", LVCFMT_LEFT, width / 5);
+    m_list.InsertColumn(1, "Value", LVCFMT_LEFT,
+                        width - width / 5 - GetSystemMetrics(SM_CXVSCROLL));
 }
 
 void KedvoUiDlgDxf::showChain(const PxResBuf* chain) {

@@ -1,8 +1,8 @@
 #include "inspect/KedvoUiDlgObjectId.h"
 
 #include "CDataExchange.h"
-#include "util/KedvoModuleInstance.h"
 #include "res/resource.h"
+#include "util/KedvoModuleInstance.h"
 #include "util/KedvoText.h"
 
 namespace {
@@ -37,16 +37,9 @@ void KedvoUiDlgObjectId::setUpColumns() {
     CRect rect;
     m_list.GetClientRect(&rect);
     const int width = rect.right - rect.left;
-    LVCOLUMN column{};
-    column.mask = LVCF_WIDTH | LVCF_TEXT;
-    column.cx = width / 2;
-    column.pszText = const_cast<LPTSTR>("Field");
-    m_list.InsertColumn(0, &column);
-    column.mask = LVCF_WIDTH | LVCF_TEXT | LVCF_SUBITEM;
-    column.cx = width - width / 2 - GetSystemMetrics(SM_CXVSCROLL);
-    column.pszText = const_cast<LPTSTR>("Value");
-    column.iSubItem = 1;
-    m_list.InsertColumn(1, &column);
+    m_list.InsertColumn(0, "Field", LVCFMT_LEFT, width / 2);
+    m_list.InsertColumn(1, "Value", LVCFMT_LEFT,
+                        width - width / 2 - GetSystemMetrics(SM_CXVSCROLL));
 }
 
 void KedvoUiDlgObjectId::addRow(const char* field, const char* value) {

@@ -36,16 +36,8 @@ void KedvoUiTdcRxObjectBase::setUpFieldValueColumns(CListCtrl& list) {
     CRect rect;
     list.GetClientRect(&rect);
     const int width = rect.right - rect.left;
-    LVCOLUMN column{};
-    column.mask = LVCF_WIDTH | LVCF_TEXT | LVCF_SUBITEM;
-    column.cx = width / 2;
-    column.pszText = const_cast<LPTSTR>("Field");
-    column.iSubItem = 0;
-    list.InsertColumn(0, &column);
-    column.cx = width - width / 2 - GetSystemMetrics(SM_CXVSCROLL);
-    column.pszText = const_cast<LPTSTR>("Value");
-    column.iSubItem = 1;
-    list.InsertColumn(1, &column);
+    list.InsertColumn(0, "Field", LVCFMT_LEFT, width / 2);
+    list.InsertColumn(1, "Value", LVCFMT_LEFT, width - width / 2 - GetSystemMetrics(SM_CXVSCROLL));
 }
 
 void KedvoUiTdcRxObjectBase::addFieldValue(const char* field, const char* value, bool quote) {
