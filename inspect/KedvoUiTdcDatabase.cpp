@@ -80,18 +80,7 @@ const char* handseedRow(const PxDbDatabase* database, CString& text) {
 }
 
 const char* measurementRow(const PxDbDatabase* database, CString& text) {
-    switch (database->measurement()) {
-    case PxDb::kEnglish:
-        text = "English";
-        break;
-    case PxDb::kMetric:
-        text = "Metric";
-        break;
-    default:
-        text = "*Unknown*";
-        break;
-    }
-    return text;
+    return KedvoText::measurementText(database->measurement(), text);
 }
 
 const char* menuRow(const PxDbDatabase* database, CString& text) {

@@ -19,9 +19,8 @@ void KedvoUiTdcDbObjectBase::addClassSection(PxDbDimension* dimension) {
     pxutDelBuffer(dimensionText);
     addFieldValue("Text Attachment",
                   KedvoText::mtextAttachmentText(dimension->textAttachment(), text));
-    const int spacing = static_cast<int>(dimension->textLineSpacingStyle());
     addFieldValue("Text Line Spacing Style",
-                  spacing == 1 ? "At Least" : (spacing == 2 ? "Exactly" : "*Unknown*"));
+                  KedvoText::lineSpacingStyleText(dimension->textLineSpacingStyle(), text));
     addDistanceRow("Text Line Spacing Factor", dimension->textLineSpacingFactor());
     addAngleRow("Text Rotation", dimension->textRotation());
     addAngleRow("Horiz Rotation", dimension->horizontalRotation());

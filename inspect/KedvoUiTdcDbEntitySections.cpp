@@ -37,19 +37,6 @@
 
 namespace {
 
-const char* planarityText(int planarity) {
-    switch (planarity) {
-    case 0:
-        return "Non Planar";
-    case 1:
-        return "Planar";
-    case 2:
-        return "Linear";
-    default:
-        return "*Unknown*";
-    }
-}
-
 // True when the entity hands out its own clone for dragging (the clone is not kept).
 bool clonesForDragging(PxDbEntity* entity) {
     PxDbEntity* clone = entity->cloneMeForDragging();
@@ -178,7 +165,7 @@ void KedvoUiTdcDbObjectBase::addClassSection(PxDbCurve* curve) {
     PxGePlane plane;
     PxDb::Planarity planarity = PxDb::kNonPlanar;
     curve->getPlane(plane, planarity);
-    addFieldValue("Plane Type", planarityText(planarity));
+    addFieldValue("Plane Type", KedvoText::planarityText(planarity, text));
     double area = 0.0;
     if (curve->getArea(area) == Vstl::eOk)
         addFieldValue("Area", KedvoText::distanceText(area, text));

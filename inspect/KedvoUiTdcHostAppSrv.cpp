@@ -11,19 +11,6 @@ const char* boolText(bool value) {
     return value ? "True" : "False";
 }
 
-const char* productText(int code) {
-    switch (code) {
-    case PxDbHostApplicationServices::kProd_VSTL:
-        return "Prod_VSTL";
-    case PxDbHostApplicationServices::kProd_OEM:
-        return "Prod_OEM";
-    case PxDbHostApplicationServices::kProd_PxDb:
-        return "Prod_PxDb";
-    default:
-        return "*Unknown*";
-    }
-}
-
 const char* numberText(long long value, CString& text) {
     text.Format("%lld", value);
     return text;
@@ -67,7 +54,7 @@ void KedvoUiTdcHostAppSrv::buildRows() {
     addFieldValue("Program", services->program());
     addFieldValue("Product", services->product());
     addFieldValue("Company Name", services->companyName());
-    addFieldValue("Product ID Code", productText(services->prodcode()));
+    addFieldValue("Product ID Code", KedvoText::productCodeText(services->prodcode(), text));
     addFieldValue("Release Major Minor String", services->releaseMajorMinorString());
     addFieldValue("Release Major Version", numberText(services->releaseMajorVersion(), text));
     addFieldValue("Release Minor Version", numberText(services->releaseMinorVersion(), text));

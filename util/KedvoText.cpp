@@ -3,8 +3,10 @@
 #include "PxApDocManager.h"
 #include "PxApDocument.h"
 #include "PxDbDatabase.h"
+#include "PxDbEntity.h"
 #include "PxDbHandle.h"
 #include "PxDbHatch.h"
+#include "PxDbHostApplicationServices.h"
 #include "PxDbMText.h"
 #include "PxDbMain.h"
 #include "PxDbMline.h"
@@ -122,6 +124,15 @@ const CodeText kVertex2dTypes[] = {{PxDb::k2dVertex, "2D Vertex"},
                                    {PxDb::k2dSplineCtlVertex, "Spline Control Vertex"},
                                    {PxDb::k2dSplineFitVertex, "Spline Fit Vertex"},
                                    {PxDb::k2dCurveFitVertex, "Curve Fit Vertex"}};
+
+const CodeText kMeasurements[] = {{PxDb::kEnglish, "English"}, {PxDb::kMetric, "Metric"}};
+
+const CodeText kPlanarities[] = {
+    {PxDb::kNonPlanar, "Non Planar"}, {PxDb::kPlanar, "Planar"}, {PxDb::kLinear, "Linear"}};
+
+const CodeText kProductCodes[] = {{PxDbHostApplicationServices::kProd_VSTL, "Prod_VSTL"},
+                                  {PxDbHostApplicationServices::kProd_OEM, "Prod_OEM"},
+                                  {PxDbHostApplicationServices::kProd_PxDb, "Prod_PxDb"}};
 
 const CodeText kVertex3dTypes[] = {{PxDb::k3dSimpleVertex, "3D Vertex"},
                                    {PxDb::k3dControlVertex, "3D Control Vertex"},
@@ -299,6 +310,18 @@ const char* lineSpacingStyleText(int style, CString& str) {
 
 const char* vertex2dTypeText(int type, CString& str) {
     return tableText(kVertex2dTypes, type, Fallback::kEmpty, str);
+}
+
+const char* measurementText(int measurement, CString& str) {
+    return tableText(kMeasurements, measurement, Fallback::kUnknown, str);
+}
+
+const char* planarityText(int planarity, CString& str) {
+    return tableText(kPlanarities, planarity, Fallback::kUnknown, str);
+}
+
+const char* productCodeText(int code, CString& str) {
+    return tableText(kProductCodes, code, Fallback::kUnknown, str);
 }
 
 const char* vertex3dTypeText(int type, CString& str) {

@@ -61,5 +61,9 @@ const char* deepCloneContextText(int context, CString& str);
 const char* promptStatusText(int status, CString& str);
 const char* filerTypeText(int filerType, CString& str);
 const char* osnapModeText(int mode, CString& str);
+const char* measurementText(int measurement, CString& str);
+const char* planarityText(int planarity, CString& str);
+// The product code of the host application services.
+const char* productCodeText(int code, CString& str);
 
 } // namespace KedvoText
