@@ -99,6 +99,16 @@ KedvoSelSet::SelSetStatus KedvoSelSet::selectThrough(const char* mode,
     return takeResult(reply);
 }
 
+KedvoSelSet::SelSetStatus KedvoSelSet::selectBetween(const char* mode, const PxGePoint3d& pt1,
+                                                     const PxGePoint3d& pt2,
+                                                     const PxResBuf* filter) {
+    VstlPoint first;
+    VstlPoint second;
+    toInputPoint(pt1, first);
+    toInputPoint(pt2, second);
+    return select(mode, first, second, filter);
+}
+
 KedvoSelSet::SelSetStatus KedvoSelSet::runUserSelect(const void* prompts, const PxResBuf* filter) {
     freeSet();
     if (m_keywordCallback != nullptr)
@@ -131,11 +141,7 @@ KedvoSelSet::SelSetStatus KedvoSelSet::impliedSelect(const PxResBuf* filter) {
 KedvoSelSet::SelSetStatus KedvoSelSet::crossingSelect(const PxGePoint3d& pt1,
                                                       const PxGePoint3d& pt2,
                                                       const PxResBuf* filter) {
-    VstlPoint first;
-    VstlPoint second;
-    toInputPoint(pt1, first);
-    toInputPoint(pt2, second);
-    return select("_C", first, second, filter);
+    return selectBetween("_C", pt1, pt2, filter);
 }
 
 KedvoSelSet::SelSetStatus KedvoSelSet::crossingPolygonSelect(const PxGePoint3dArray& points,
@@ -166,11 +172,7 @@ KedvoSelSet::SelSetStatus KedvoSelSet::previousSelect(const PxResBuf* filter) {
 
 KedvoSelSet::SelSetStatus KedvoSelSet::windowSelect(const PxGePoint3d& pt1, const PxGePoint3d& pt2,
                                                     const PxResBuf* filter) {
-    VstlPoint first;
-    VstlPoint second;
-    toInputPoint(pt1, first);
-    toInputPoint(pt2, second);
-    return select("_W", first, second, filter);
+    return selectBetween("_W", pt1, pt2, filter);
 }
 
 KedvoSelSet::SelSetStatus KedvoSelSet::windowPolygonSelect(const PxGePoint3dArray& points,

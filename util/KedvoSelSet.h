@@ -62,6 +62,9 @@ private:
     SelSetStatus select(const char* mode, const void* pt1, const void* pt2, const PxResBuf* filter);
     SelSetStatus selectThrough(const char* mode, const PxGePoint3dArray& points,
                                const PxResBuf* filter);
+    // A selection of the mode between two corners (window or crossing).
+    SelSetStatus selectBetween(const char* mode, const PxGePoint3d& pt1, const PxGePoint3d& pt2,
+                               const PxResBuf* filter);
     SelSetStatus runUserSelect(const void* prompts, const PxResBuf* filter);
 
     VstlName m_ssName = {0, 0};
