@@ -220,7 +220,7 @@ private:
     }
 
     // A segment too short to see becomes a dot; past the most segments kept, the rest are
-    // drawn as dots along them.
+    // marked by a few dots along them, so that a huge drawing costs little more per entity.
     void addSegment(const PxGePoint3d& from, const PxGePoint3d& to) {
         const double dx = std::fabs(to.x - from.x);
         const double dy = std::fabs(to.y - from.y);
@@ -232,8 +232,10 @@ private:
             preview_.segments.push_back({gridX(from.x), gridY(from.y), gridX(to.x), gridY(to.y)});
             return;
         }
-        const double steps = std::ceil(
-            std::max(cellX_ > 0.0 ? dx / cellX_ : 0.0, cellY_ > 0.0 ? dy / cellY_ : 0.0) * 2.0);
+        constexpr double kMostSteps = 8.0;
+        const double steps =
+            std::min(kMostSteps, std::ceil(std::max(cellX_ > 0.0 ? dx / cellX_ : 0.0,
+                                                    cellY_ > 0.0 ? dy / cellY_ : 0.0)));
         for (double step = 0.0; step <= steps; ++step)
             addDot(from + (to - from) * (step / steps));
     }
