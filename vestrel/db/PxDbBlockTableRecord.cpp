@@ -12,6 +12,7 @@
 #include "db/VstlDbObjectState.h"
 
 #include "db/VstlDxfOwnFields.h"
+#include "db/VstlIdKindFiling.h"
 #include <algorithm>
 #include <iterator>
 #include <strings.h>
@@ -151,9 +152,7 @@ Vstl::ErrorStatus PxDbBlockTableRecord::dwgOutFields(PxDbDwgFiler* filer) const 
     std::vector<PxDbObjectId> kept;
     std::copy_if(entities_.begin(), entities_.end(), std::back_inserter(kept),
                  [](PxDbObjectId id) { return id.stub() == nullptr || !id.stub()->unappended; });
-    filer->writeInt32(static_cast<std::int32_t>(kept.size()));
-    for (const PxDbObjectId& id : kept)
-        filer->writeHardOwnershipId(id);
+    vstlWriteIdList(filer, kept, PxDb::ObjectIdKind::kHardOwnership);
     return filer->filerStatus();
 }
 
@@ -165,15 +164,7 @@ Vstl::ErrorStatus PxDbBlockTableRecord::dwgInFields(PxDbDwgFiler* filer) {
     filer->readSoftPointerId(&layout_);
     if (filer->filerType() == PxDb::kUndoFiler)
         return filer->filerStatus();
-    std::int32_t count = 0;
-    filer->readInt32(&count);
-    entities_.clear();
-    for (std::int32_t i = 0; i < count && filer->filerStatus() == Vstl::eOk; ++i) {
-        PxDbObjectId id;
-        filer->readHardOwnershipId(&id);
-        entities_.push_back(id);
-    }
-    return filer->filerStatus();
+    return vstlReadIdList(filer, entities_, PxDb::ObjectIdKind::kHardOwnership);
 }
 
 // ---- iterator ----------------------------------------------------------------------------

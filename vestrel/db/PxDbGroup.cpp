@@ -7,6 +7,7 @@
 #include "PxRxClass.h"
 
 #include "db/VstlDxfOwnFields.h"
+#include "db/VstlIdKindFiling.h"
 #include <algorithm>
 
 PXRX_DXF_DEFINE_MEMBERS(PxDbGroup, PxDbObject, PxDb::kDwgCurrent, 0, 0, "GROUP", nullptr)
@@ -106,9 +107,7 @@ Vstl::ErrorStatus PxDbGroup::dwgOutFields(PxDbDwgFiler* filer) const {
     filer->writeString(description_);
     filer->writeBool(selectable_);
     filer->writeBool(anonymous_);
-    filer->writeInt32(static_cast<std::int32_t>(entities_.size()));
-    for (const PxDbObjectId& id : entities_)
-        filer->writeHardPointerId(id);
+    vstlWriteIdList(filer, entities_, PxDb::ObjectIdKind::kHardPointer);
     return filer->filerStatus();
 }
 
@@ -117,15 +116,7 @@ Vstl::ErrorStatus PxDbGroup::dwgInFields(PxDbDwgFiler* filer) {
     filer->readString(description_);
     filer->readBool(&selectable_);
     filer->readBool(&anonymous_);
-    std::int32_t count = 0;
-    filer->readInt32(&count);
-    entities_.clear();
-    for (std::int32_t i = 0; i < count && filer->filerStatus() == Vstl::eOk; ++i) {
-        PxDbObjectId id;
-        filer->readHardPointerId(&id);
-        entities_.push_back(id);
-    }
-    return filer->filerStatus();
+    return vstlReadIdList(filer, entities_, PxDb::ObjectIdKind::kHardPointer);
 }
 
 VSTL_DXF_FIELDS_FROM_DWG(PxDbGroup, PxDbObject)

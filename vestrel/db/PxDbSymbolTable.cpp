@@ -17,6 +17,7 @@
 #include "db/VstlDbObjectState.h"
 
 #include "db/VstlDxfOwnFields.h"
+#include "db/VstlIdKindFiling.h"
 #include <cctype>
 #include <string>
 #include <strings.h>
@@ -150,9 +151,7 @@ Vstl::ErrorStatus PxDbSymbolTable::dwgOutFields(PxDbDwgFiler* filer) const {
     // Records are only appended; undo leaves an un-appended record out by itself.
     if (filer->filerType() == PxDb::kUndoFiler)
         return filer->filerStatus();
-    filer->writeInt32(static_cast<std::int32_t>(records_.size()));
-    for (const PxDbObjectId& id : records_)
-        filer->writeSoftOwnershipId(id);
+    vstlWriteIdList(filer, records_, PxDb::ObjectIdKind::kSoftOwnership);
     return filer->filerStatus();
 }
 
@@ -160,15 +159,7 @@ Vstl::ErrorStatus PxDbSymbolTable::dwgInFields(PxDbDwgFiler* filer) {
     PxDbObject::dwgInFields(filer);
     if (filer->filerType() == PxDb::kUndoFiler)
         return filer->filerStatus();
-    std::int32_t count = 0;
-    filer->readInt32(&count);
-    records_.clear();
-    for (std::int32_t i = 0; i < count && filer->filerStatus() == Vstl::eOk; ++i) {
-        PxDbObjectId id;
-        filer->readSoftOwnershipId(&id);
-        records_.push_back(id);
-    }
-    return filer->filerStatus();
+    return vstlReadIdList(filer, records_, PxDb::ObjectIdKind::kSoftOwnership);
 }
 
 Vstl::ErrorStatus PxDbLayerTable::newIterator(PxDbLayerTableIterator*& iterator, bool atBeginning,

@@ -1,6 +1,7 @@
 #include "db/VstlIdKindFiling.h"
 
 #include "PxDbDwgFiler.h"
+#include "PxDbObjectId.h"
 
 void vstlWriteIdOfKind(PxDbDwgFiler* filer, const PxDbObjectId& id, PxDb::ObjectIdKind kind) {
     switch (kind) {
@@ -34,4 +35,30 @@ void vstlReadIdOfKind(PxDbDwgFiler* filer, PxDbObjectId& id, PxDb::ObjectIdKind 
         filer->readSoftPointerId(&id);
         break;
     }
+}
+
+void vstlWriteIdList(PxDbDwgFiler* filer, const std::vector<PxDbObjectId>& ids,
+                     PxDb::ObjectIdKind kind) {
+    filer->writeInt32(static_cast<std::int32_t>(ids.size()));
+    for (const PxDbObjectId& id : ids)
+        vstlWriteIdOfKind(filer, id, kind);
+}
+
+Vstl::ErrorStatus vstlReadIdList(PxDbDwgFiler* filer, std::vector<PxDbObjectId>& ids,
+                                 PxDb::ObjectIdKind kind) {
+    ids.clear();
+    std::int32_t count = 0;
+    filer->readInt32(&count);
+    if (filer->filerStatus() != Vstl::eOk)
+        return filer->filerStatus();
+    if (count < 0) {
+        filer->setFilerStatus(Vstl::eInvalidInput);
+        return filer->filerStatus();
+    }
+    for (std::int32_t i = 0; i < count && filer->filerStatus() == Vstl::eOk; ++i) {
+        PxDbObjectId id;
+        vstlReadIdOfKind(filer, id, kind);
+        ids.push_back(id);
+    }
+    return filer->filerStatus();
 }

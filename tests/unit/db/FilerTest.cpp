@@ -5,6 +5,7 @@
 #include "PxDbLinetypeTableRecord.h"
 #include "PxDbViewportTableRecord.h"
 #include "db/VstlDbMemoryFiler.h"
+#include "db/VstlIdKindFiling.h"
 
 #include <cstring>
 
@@ -251,3 +252,22 @@ TEST(ClassFiling, ATruncatedImageEndsWithAFilerStatusNotACrash) {
 }
 
 } // namespace
+
+TEST(IdListFiling, IdsReadBackInOrderAndANegativeCountIsRefused) {
+    PxDbObject::desc();
+    PxDbDatabase database(true, true);
+    const std::vector<PxDbObjectId> ids = {database.layerTableId(), database.blockTableId()};
+    VstlDbMemoryFiler out;
+    vstlWriteIdList(&out, ids, PxDb::ObjectIdKind::kSoftPointer);
+    VstlDbMemoryFiler in(PxDb::kCopyFiler, out.bytes());
+    std::vector<PxDbObjectId> read = {database.modelSpaceId()};
+    EXPECT_EQ(vstlReadIdList(&in, read, PxDb::ObjectIdKind::kSoftPointer), Vstl::eOk);
+    EXPECT_EQ(read, ids) << "the list read replaces what was there";
+
+    VstlDbMemoryFiler negative;
+    negative.writeInt32(-1);
+    VstlDbMemoryFiler damaged(PxDb::kCopyFiler, negative.bytes());
+    EXPECT_EQ(vstlReadIdList(&damaged, read, PxDb::ObjectIdKind::kSoftPointer),
+              Vstl::eInvalidInput);
+    EXPECT_TRUE(read.empty());
+}

@@ -10,6 +10,7 @@
 #include "PxRxClass.h"
 #include "PxUtPrintf.h"
 #include "db/VstlDbObjectState.h"
+#include "db/VstlIdKindFiling.h"
 #include "db/VstlListText.h"
 #include "db/entities/other/VstlBlockWalk.h"
 #include "db/entities/other/VstlEntityEdges.h"
@@ -283,9 +284,7 @@ Vstl::ErrorStatus PxDbBlockReference::dwgOutFields(PxDbDwgFiler* filer) const {
     PxDbEntity::dwgOutFields(filer);
     PXDB_BLOCK_REFERENCE_FIELDS(VSTL_ENTITY_DWG_OUT)
     filer->writeScale3d(scale_);
-    filer->writeInt32(numAttributes());
-    for (PxDbObjectId id : attributes_)
-        filer->writeHardOwnershipId(id);
+    vstlWriteIdList(filer, attributes_, PxDb::ObjectIdKind::kHardOwnership);
     return filer->filerStatus();
 }
 
@@ -293,21 +292,7 @@ Vstl::ErrorStatus PxDbBlockReference::dwgInFields(PxDbDwgFiler* filer) {
     PxDbEntity::dwgInFields(filer);
     PXDB_BLOCK_REFERENCE_FIELDS(VSTL_ENTITY_DWG_IN)
     filer->readScale3d(&scale_);
-    std::int32_t count = 0;
-    filer->readInt32(&count);
-    if (filer->filerStatus() != Vstl::eOk)
-        return filer->filerStatus();
-    if (count < 0) {
-        filer->setFilerStatus(Vstl::eInvalidInput);
-        return filer->filerStatus();
-    }
-    attributes_.clear();
-    for (std::int32_t i = 0; i < count && filer->filerStatus() == Vstl::eOk; ++i) {
-        PxDbObjectId id;
-        filer->readHardOwnershipId(&id);
-        attributes_.push_back(id);
-    }
-    return filer->filerStatus();
+    return vstlReadIdList(filer, attributes_, PxDb::ObjectIdKind::kHardOwnership);
 }
 
 Vstl::ErrorStatus PxDbBlockReference::dxfOutFields(PxDbDxfFiler* filer) const {

@@ -9,6 +9,7 @@
 #include "PxGiWorldGeometry.h"
 #include "PxRxClass.h"
 #include "PxUtPrintf.h"
+#include "db/VstlIdKindFiling.h"
 #include "db/VstlListText.h"
 #include "db/entities/other/VstlEntityEdges.h"
 #include "db/entities/other/VstlEntityFiling.h"
@@ -322,9 +323,7 @@ Vstl::ErrorStatus PxDbViewport::dwgOutFields(PxDbDwgFiler* filer) const {
     PXDB_VIEWPORT_FIELDS(VSTL_ENTITY_DWG_OUT)
     PXDB_VIEWPORT_SWITCHES(VSTL_ENTITY_DWG_OUT)
     VSTL_VIEWPORT_OWN_FIELDS(VSTL_ENTITY_DWG_OUT)
-    filer->writeInt32(static_cast<std::int32_t>(frozenLayers_.size()));
-    for (PxDbObjectId id : frozenLayers_)
-        filer->writeHardPointerId(id);
+    vstlWriteIdList(filer, frozenLayers_, PxDb::ObjectIdKind::kHardPointer);
     return filer->filerStatus();
 }
 
@@ -333,21 +332,7 @@ Vstl::ErrorStatus PxDbViewport::dwgInFields(PxDbDwgFiler* filer) {
     PXDB_VIEWPORT_FIELDS(VSTL_ENTITY_DWG_IN)
     PXDB_VIEWPORT_SWITCHES(VSTL_ENTITY_DWG_IN)
     VSTL_VIEWPORT_OWN_FIELDS(VSTL_ENTITY_DWG_IN)
-    std::int32_t count = 0;
-    filer->readInt32(&count);
-    if (filer->filerStatus() != Vstl::eOk)
-        return filer->filerStatus();
-    if (count < 0) {
-        filer->setFilerStatus(Vstl::eInvalidInput);
-        return filer->filerStatus();
-    }
-    frozenLayers_.clear();
-    for (std::int32_t i = 0; i < count && filer->filerStatus() == Vstl::eOk; ++i) {
-        PxDbObjectId id;
-        filer->readHardPointerId(&id);
-        frozenLayers_.push_back(id);
-    }
-    return filer->filerStatus();
+    return vstlReadIdList(filer, frozenLayers_, PxDb::ObjectIdKind::kHardPointer);
 }
 
 Vstl::ErrorStatus PxDbViewport::dxfOutFields(PxDbDxfFiler* filer) const {
