@@ -3,10 +3,15 @@
 #include "db/VstlXrefLinks.h"
 
 #include "PxDbDatabase.h"
+#include "PxDbDimension.h"
 #include "PxDbEntity.h"
+#include "PxDbFcf.h"
+#include "PxDbLeader.h"
+#include "PxDbMText.h"
 #include "PxDbMain.h"
 #include "PxDbStub.h"
 #include "PxDbSymbolTable.h"
+#include "PxDbText.h"
 #include "PxRxClass.h"
 #include "db/VstlDbFields.h"
 #include "db/VstlDbObjectState.h"
@@ -21,6 +26,31 @@ PXRX_DXF_DEFINE_MEMBERS(PxDbBlockTableRecord, PxDbSymbolTableRecord, PxDb::kDwgC
                         "BLOCK_RECORD", nullptr)
 PXRX_NO_CONS_DEFINE_MEMBERS(PxDbBlockTableRecordIterator, PxRxObject)
 
+namespace {
+
+// A style an entity names that is not a record of the database it joins: none, or one of
+// the drawing it was made in.
+bool needsStyle(PxDbObjectId style, const PxDbDatabase* database) {
+    return style.isNull() || style.database() != database;
+}
+
+// Text and dimensions appended without a style of this database take its current one.
+void takeCurrentStyles(PxDbEntity* entity, const PxDbDatabase* db) {
+    if (auto* text = PxDbText::cast(entity); text && needsStyle(text->textStyle(), db))
+        text->setTextStyle(db->textstyle());
+    else if (auto* mtext = PxDbMText::cast(entity); mtext && needsStyle(mtext->textStyle(), db))
+        mtext->setTextStyle(db->textstyle());
+    else if (auto* dim = PxDbDimension::cast(entity); dim && needsStyle(dim->dimensionStyle(), db))
+        dim->setDimensionStyle(db->dimstyle());
+    else if (auto* fcf = PxDbFcf::cast(entity); fcf && needsStyle(fcf->dimensionStyle(), db))
+        fcf->setDimensionStyle(db->dimstyle());
+    else if (auto* leader = PxDbLeader::cast(entity);
+             leader && needsStyle(leader->dimensionStyle(), db))
+        leader->setDimensionStyle(db->dimstyle());
+}
+
+} // namespace
+
 // An entity made while another database was the working one names that database's records;
 // it gets this database's current ones instead.
 void PxDbBlockTableRecord::takeDatabaseRecords(PxDbEntity* entity) const {
@@ -33,6 +63,7 @@ void PxDbBlockTableRecord::takeDatabaseRecords(PxDbEntity* entity) const {
     if (entity->getPlotStyleNameId(plotStyle) == PxDb::kPlotStyleNameById &&
         plotStyle.database() != db)
         entity->setPlotStyleName(PxDb::kPlotStyleNameByLayer);
+    takeCurrentStyles(entity, db);
 }
 
 Vstl::ErrorStatus PxDbBlockTableRecord::appendPxDbEntity(PxDbObjectId& id, PxDbEntity* entity) {

@@ -102,6 +102,13 @@ Vstl::ErrorStatus numberAnonymousBlock(const PxDbSymbolTable& table,
     }
 }
 
+// A layer added without a linetype draws its entities with solid lines, as layer "0" does.
+void giveLayerALinetype(const PxDbDatabase& database, PxDbSymbolTableRecord* record) {
+    auto* layer = PxDbLayerTableRecord::cast(record);
+    if (layer != nullptr && layer->linetypeObjectId().isNull())
+        layer->setLinetypeObjectId(database.continuousLinetype());
+}
+
 } // namespace
 
 Vstl::ErrorStatus PxDbSymbolTable::add(PxDbObjectId& id, PxDbSymbolTableRecord* record) {
@@ -122,6 +129,7 @@ Vstl::ErrorStatus PxDbSymbolTable::add(PxDbObjectId& id, PxDbSymbolTableRecord* 
         return Vstl::eDuplicateKey;
     if (Vstl::ErrorStatus es = assertWriteEnabled(); es != Vstl::eOk)
         return es;
+    giveLayerALinetype(*database(), record);
     VstlDbObjectState::setOwner(record, objectId());
     if (Vstl::ErrorStatus es = database()->addPxDbObject(id, record); es != Vstl::eOk) {
         VstlDbObjectState::setOwner(record, PxDbObjectId::kNull);
