@@ -13,24 +13,19 @@
 
 namespace {
 
-struct FlagText {
-    int mask;
-    const char* text;
-};
+constexpr KedvoUiTdcRxObjectBase::FlagRow kEntityFlags[] = {{0x01, "Erase Allowed"},
+                                                            {0x02, "Transform Allowed"},
+                                                            {0x80, "Cloning Allowed"},
+                                                            {0x04, "Color Change Allowed"},
+                                                            {0x08, "Layer Change Allowed"},
+                                                            {0x10, "Linetype Change Allowed"},
+                                                            {0x20, "Linetype Scale Change Allowed"},
+                                                            {0x40, "Visibility Change Allowed"}};
 
-constexpr FlagText kEntityFlags[] = {{0x01, "Erase Allowed"},
-                                     {0x02, "Transform Allowed"},
-                                     {0x80, "Cloning Allowed"},
-                                     {0x04, "Color Change Allowed"},
-                                     {0x08, "Layer Change Allowed"},
-                                     {0x10, "Linetype Change Allowed"},
-                                     {0x20, "Linetype Scale Change Allowed"},
-                                     {0x40, "Visibility Change Allowed"}};
-
-constexpr FlagText kObjectFlags[] = {{0x01, "Erase Allowed"},
-                                     {0x80, "Cloning Allowed"},
-                                     {0x100, "Merge Style - Replace"},
-                                     {0x200, "Merge Style - Mangle"}};
+constexpr KedvoUiTdcRxObjectBase::FlagRow kObjectFlags[] = {{0x01, "Erase Allowed"},
+                                                            {0x80, "Cloning Allowed"},
+                                                            {0x100, "Merge Style - Replace"},
+                                                            {0x200, "Merge Style - Mangle"}};
 
 } // namespace
 
@@ -170,14 +165,10 @@ void KedvoUiTdcClasses::showProxyFlags(const PxRxClass* aClass) {
         m_proxyFlags.AddString("No Operations Allowed");
         return;
     }
-    if (aClass->isDerivedFrom(PxDbEntity::desc())) {
-        for (const FlagText& flag : kEntityFlags) {
-            if ((flags & flag.mask) != 0)
-                m_proxyFlags.AddString(flag.text);
-        }
-        return;
-    }
-    for (const FlagText& flag : kObjectFlags) {
+    const std::span<const FlagRow> table = aClass->isDerivedFrom(PxDbEntity::desc())
+                                               ? std::span<const FlagRow>(kEntityFlags)
+                                               : std::span<const FlagRow>(kObjectFlags);
+    for (const FlagRow& flag : table) {
         if ((flags & flag.mask) != 0)
             m_proxyFlags.AddString(flag.text);
     }
