@@ -140,20 +140,15 @@ void KedvoUiTdcDict::updateDictionaryControls(PxDbObject* object) {
 }
 
 PxDbDictionary* KedvoUiTdcDict::openCurrentDictionaryForWrite() {
-    if (currentObjectId.isNull())
+    PxDbObject* object = openCurrentForButton();
+    if (object == nullptr)
         return nullptr;
-    PxDbObject* object = nullptr;
-    Vstl::ErrorStatus es = pxdbOpenObject(object, currentObjectId, PxDb::kForRead, true);
-    if (es != Vstl::eOk) {
-        KedvoTools::alertErrorStatus(es);
-        return nullptr;
-    }
     auto* dictionary = kedvoKindOf<PxDbDictionary>(object);
     if (dictionary == nullptr) {
         object->close();
         return nullptr;
     }
-    if (es = dictionary->upgradeOpen(); es != Vstl::eOk) {
+    if (const Vstl::ErrorStatus es = dictionary->upgradeOpen(); es != Vstl::eOk) {
         KedvoTools::alertErrorStatus(es);
         dictionary->close();
         return nullptr;
