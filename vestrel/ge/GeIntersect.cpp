@@ -199,9 +199,28 @@ double roundingOf(const PxGeCurve3d& curve) {
 // computed from both), whichever is most.
 bool onCurve(const PxGeCurve3d& curve, const PxGePoint3d& x, double& param, const PxGeTol& tol,
              double slack = 0.0) {
+    const double reach = std::max({GeTolerance::pointTol(tol, x), roundingOf(curve), slack});
+    // On an ellipse the parameter of a point is its angle where the ellipse is the unit
+    // circle: exact even at the tips of a very flat one, where the search for the closest
+    // point converges poorly.
+    if (curve.isKindOf(PxGe::kEllipArc3d)) {
+        const auto& ellipse = static_cast<const PxGeEllipArc3d&>(curve);
+        const PxGeVector3d w = x - ellipse.center();
+        const double angle = std::atan2(w.dotProduct(ellipse.minorAxis()) / ellipse.minorRadius(),
+                                        w.dotProduct(ellipse.majorAxis()) / ellipse.majorRadius());
+        const PxGeInterval range = curve.interval();
+        double t = angle;
+        while (t < range.lowerBound())
+            t += PxGe::kTwoPi;
+        while (t - PxGe::kTwoPi >= range.lowerBound())
+            t -= PxGe::kTwoPi;
+        if (t <= range.upperBound() && curve.evalPoint(t).distanceTo(x) <= reach) {
+            param = t;
+            return true;
+        }
+    }
     param = curve.closestParamTo(x, tol);
-    return curve.evalPoint(param).distanceTo(x) <=
-           std::max({GeTolerance::pointTol(tol, x), roundingOf(curve), slack});
+    return curve.evalPoint(param).distanceTo(x) <= reach;
 }
 
 using Runs = std::vector<std::pair<double, double>>;
