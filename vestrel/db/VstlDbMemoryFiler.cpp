@@ -18,7 +18,7 @@ PxRxClass* VstlDbMemoryFiler::isA() const {
 }
 
 Vstl::ErrorStatus VstlDbMemoryFiler::writeBytes(const void* buffer, std::uint32_t count) {
-    if (count == 0)
+    if (count == 0 || !keepsBytes_)
         return Vstl::eOk;
     if (view_ != nullptr)
         return status_ = Vstl::eInvalidInput; // a filer over bytes it does not own only reads

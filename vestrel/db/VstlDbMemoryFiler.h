@@ -90,6 +90,8 @@ public:
     const std::uint8_t* content() const { return view_ != nullptr ? view_ : bytes_.data(); }
     std::size_t contentSize() const { return view_ != nullptr ? viewSize_ : bytes_.size(); }
     std::vector<std::uint8_t> takeBytes() { return std::move(bytes_); }
+    // From now on what is written is not kept (a filer that only looks at the values).
+    void discardWrites() { keepsBytes_ = false; }
     // Back to the start for reading what was written.
     void rewind() { position_ = 0; }
     // Empty again for writing anew, keeping the buffer's room.
@@ -102,8 +104,16 @@ public:
 private:
     Vstl::ErrorStatus readId(PxDbObjectId* id);
     Vstl::ErrorStatus writeId(const PxDbObjectId& id);
+    // As writeBytes does, in line when the value goes at the end of the filer's own bytes.
     template <typename T> Vstl::ErrorStatus put(const T& value) {
-        return writeBytes(&value, sizeof(T));
+        if (!keepsBytes_)
+            return Vstl::eOk;
+        if (view_ != nullptr || position_ != bytes_.size() || bytes_.capacity() == 0)
+            return writeBytes(&value, sizeof(T));
+        const auto* bytes = reinterpret_cast<const std::uint8_t*>(&value);
+        bytes_.insert(bytes_.end(), bytes, bytes + sizeof(T));
+        position_ += sizeof(T);
+        return Vstl::eOk;
     }
     // As readBytes does, in line for the fixed-size values that make most of an object's fields.
     template <typename T> Vstl::ErrorStatus get(T* value) {
@@ -116,6 +126,7 @@ private:
 
     PxDb::FilerType type_;
     Vstl::ErrorStatus status_ = Vstl::eOk;
+    bool keepsBytes_ = true;
     std::vector<std::uint8_t> bytes_;
     const std::uint8_t* view_ = nullptr;
     std::size_t viewSize_ = 0;

@@ -20,9 +20,10 @@ std::string number(double value) {
 // bytes themselves are not kept.
 class NonFiniteFinder : public VstlDbMemoryFiler {
 public:
+    NonFiniteFinder() { discardWrites(); }
+
     bool found = false;
 
-    Vstl::ErrorStatus writeBytes(const void*, std::uint32_t) override { return Vstl::eOk; }
     Vstl::ErrorStatus writeDouble(double value) override { return see(value); }
     Vstl::ErrorStatus writePoint2d(const PxGePoint2d& value) override {
         return see(value.x, value.y);

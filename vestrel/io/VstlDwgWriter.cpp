@@ -151,7 +151,10 @@ void VstlDwgWriter::writeObject(const PxDbStub& stub, VstlDwgFileFiler& fields) 
     filer_.writeUInt64(stub.handle.value());
     filer_.writeBool(stub.erased);
     fields.clearForWriting();
-    fields.keepReferencesApart();
+    // The list of the previous object's ids keeps its room for this one's.
+    std::vector<VstlFiledReference> references = fields.takeReferences();
+    references.clear();
+    fields.keepReferencesApart(std::move(references));
     writeFields(stub.object, &fields);
     filer_.writeUInt32(VstlDwgFileFiler::size(fields.bytes()));
     filer_.append(fields.bytes());
