@@ -72,6 +72,7 @@ class PxDbBlockTableRecord : public PxDbSymbolTableRecord {
 
 private:
     friend class VstlDbAudit;
+    friend class VstlCloneSession;
     void takeDatabaseRecords(PxDbEntity* entity) const;
 
     PXDB_BLOCK_FIELDS(PXDB_FIELD_MEMBER)

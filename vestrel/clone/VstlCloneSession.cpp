@@ -1,5 +1,6 @@
 #include "clone/VstlCloneSession.h"
 
+#include "PxDbBlockTableRecord.h"
 #include "PxDbDatabase.h"
 #include "PxDbDatabaseReactor.h"
 #include "PxDbIdMapping.h"
@@ -86,14 +87,20 @@ void VstlCloneSession::noteAppended(const PxDbObject* object) {
 
 // The first change of an object that was there before the operation: its state is kept for
 // an abort. The fields are filed with the copy filer, which (unlike undo) includes the
-// containers' lists.
+// containers' lists. A block only ever gains entities at the end of its list, so it keeps
+// the length of its list instead of the list: copying a drawing's whole model space for
+// every copy made into it would make an operation of many copies take the square of time.
 void VstlCloneSession::noteOpenedForModify(const PxDbObject* object) {
     const PxDbObjectId id = object->objectId();
     if (appendedSet_.contains(id) || saved_.contains(id))
         return;
-    VstlDbMemoryFiler filer(PxDb::kCopyFiler);
+    const auto* block = PxDbBlockTableRecord::cast(object);
+    VstlDbMemoryFiler filer(block != nullptr ? PxDb::kUndoFiler : PxDb::kCopyFiler);
     object->dwgOutFields(&filer);
-    saved_.emplace(id, Saved{filer.takeBytes(), object->isErased()});
+    Saved saved{filer.takeBytes(), object->isErased(), std::nullopt};
+    if (block != nullptr)
+        saved.entityCount = block->entities_.size();
+    saved_.emplace(id, std::move(saved));
     savedOrder_.push_back(id);
 }
 
@@ -194,12 +201,21 @@ void VstlCloneSession::restoreSaved() {
         PxDbObject* opened = nullptr;
         if (!wasWriting && pxdbOpenObject(opened, *id, PxDb::kForWrite, true) != Vstl::eOk)
             continue;
-        VstlDbMemoryFiler filer(PxDb::kCopyFiler, saved.fields);
+        VstlDbMemoryFiler filer(saved.entityCount ? PxDb::kUndoFiler : PxDb::kCopyFiler,
+                                saved.fields);
         object->dwgInFields(&filer);
+        if (saved.entityCount)
+            dropEntitiesAfter(*PxDbBlockTableRecord::cast(object), *saved.entityCount);
         VstlDbObjectState::stub(object)->erased = saved.erased;
         if (!wasWriting)
             object->close();
     }
+}
+
+void VstlCloneSession::dropEntitiesAfter(PxDbBlockTableRecord& block, std::size_t count) {
+    std::vector<PxDbObjectId>& entities = block.entities_;
+    if (count < entities.size())
+        entities.erase(entities.begin() + static_cast<std::ptrdiff_t>(count), entities.end());
 }
 
 // The new objects leave the database for good: their ids stay known but name no object.

@@ -10,10 +10,12 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <unordered_map>
 #include <unordered_set>
 #include <vector>
 
+class PxDbBlockTableRecord;
 class PxDbDatabase;
 class PxDbIdMapping;
 class PxDbObject;
@@ -71,12 +73,15 @@ private:
     struct Saved {
         std::vector<std::uint8_t> fields;
         bool erased = false;
+        // For a block: its fields without its entities, and how many entities it had.
+        std::optional<std::size_t> entityCount;
     };
 
     VstlCloneSession(PxDbIdMapping& map, PxDbDatabase* origin, PxDbDatabase* destination,
                      Kind kind);
     Vstl::ErrorStatus translateObject(PxDbObjectId id);
     void restoreSaved();
+    static void dropEntitiesAfter(PxDbBlockTableRecord& block, std::size_t count);
     void removeAppended();
 
     PxDbIdMapping& map_;
