@@ -7,6 +7,7 @@
 #include "PxDbObjectId.h"
 #include "PxStatus.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -21,7 +22,8 @@ public:
     PxDbUndoController& operator=(const PxDbUndoController&) = delete;
 
     // Groups nest; only the outermost one makes an undo step. Beginning a group throws away
-    // what could be redone.
+    // what could be redone. A group begun inside another (a command run while another one
+    // runs) records its own changes, so that it can be undone before the outer one ends.
     void beginGroup(const char* name);
     Vstl::ErrorStatus endGroup();
     bool isGroupOpen() const { return depth_ > 0; }
@@ -31,11 +33,18 @@ public:
 
     // Undoes the latest group: changed objects get their recorded state back (modify undone,
     // erase undone), appended objects leave the drawing (un-appended). Refused with
-    // eUndoOperationNotAvailable when there is nothing to undo, eUndoNoGroupBegin while a
-    // group is open, eWasOpenForWrite (and nothing changed) when a recorded object is open.
+    // eUndoOperationNotAvailable when there is nothing to undo, eWasOpenForWrite (and nothing
+    // changed) when a recorded object is open. While a group is open it undoes the latest
+    // group ended inside it (see canUndoNested), and is refused with eUndoNoGroupBegin when
+    // there is none.
     Vstl::ErrorStatus undo();
-    // Replays the latest undone group; eNothingToRedo when there is none.
+    // Replays the latest undone group; eNothingToRedo when there is none, eUndoNoGroupBegin
+    // while a group is open.
     Vstl::ErrorStatus redo();
+    // While a group is open: whether a group ended inside it is the latest change it holds,
+    // and that group's name (null when there is none).
+    bool canUndoNested() const;
+    const char* nestedUndoGroupName() const;
     bool canUndo() const { return !done_.empty(); }
     bool canRedo() const { return !undone_.empty(); }
     int numberOfUndoGroups() const { return static_cast<int>(done_.size()); }
@@ -64,8 +73,17 @@ private:
         CString name;
         std::vector<Record> records;
     };
+    // A group inside the open one: its name and its records' place in the open group.
+    struct NestedGroup {
+        CString name;
+        std::size_t first = 0;
+        std::size_t end = 0;
+    };
 
-    bool anyRecordedObjectOpen(const Group& group) const;
+    static bool anyRecordedObjectOpen(const std::vector<Record>& records, std::size_t first);
+    void beginNested(const char* name);
+    void endNested();
+    Vstl::ErrorStatus undoNested();
     void undoRecord(Record& record);
     void redoRecord(Record& record);
     bool isRecorded(const PxDbStub* stub) const;
@@ -75,6 +93,8 @@ private:
     std::vector<Group> done_;
     std::vector<Group> undone_;
     Group current_;
+    std::vector<NestedGroup> nestedOpen_;
+    std::vector<NestedGroup> nestedDone_;
     int depth_ = 0;
     bool enabled_ = true;
     bool replaying_ = false;

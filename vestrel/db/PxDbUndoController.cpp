@@ -8,24 +8,63 @@
 #include <algorithm>
 
 void PxDbUndoController::beginGroup(const char* name) {
-    if (depth_++ > 0)
+    if (depth_++ > 0) {
+        beginNested(name);
         return;
+    }
     forgetRecorded();
     current_ = Group{CString(name), {}};
+    nestedOpen_.clear();
+    nestedDone_.clear();
 }
 
 Vstl::ErrorStatus PxDbUndoController::endGroup() {
     if (depth_ == 0)
         return Vstl::eUndoNoGroupBegin;
-    if (--depth_ > 0)
+    if (--depth_ > 0) {
+        endNested();
         return Vstl::eOk;
+    }
     forgetRecorded();
     if (!current_.records.empty()) {
         done_.push_back(std::move(current_));
         undone_.clear();
     }
     current_ = Group{};
+    nestedOpen_.clear();
+    nestedDone_.clear();
     return Vstl::eOk;
+}
+
+// The inner group records the state of every object it changes as it finds it, even one the
+// open group recorded before: undoing the inner group gives back that state, undoing the
+// whole group the earlier one.
+void PxDbUndoController::beginNested(const char* name) {
+    forgetRecorded();
+    nestedOpen_.push_back(NestedGroup{CString(name), current_.records.size(), 0});
+}
+
+// What the open group changes after an inner group ended is recorded anew, so that it is
+// never undone with the inner group.
+void PxDbUndoController::endNested() {
+    if (nestedOpen_.empty())
+        return;
+    NestedGroup nested = std::move(nestedOpen_.back());
+    nestedOpen_.pop_back();
+    forgetRecorded();
+    nested.end = current_.records.size();
+    // An inner group inside an inner group is undone with the one around it.
+    std::erase_if(nestedDone_, [&](const NestedGroup& done) { return done.first >= nested.first; });
+    if (nested.end > nested.first)
+        nestedDone_.push_back(std::move(nested));
+}
+
+bool PxDbUndoController::canUndoNested() const {
+    return depth_ > 0 && !nestedDone_.empty() && nestedDone_.back().end == current_.records.size();
+}
+
+const char* PxDbUndoController::nestedUndoGroupName() const {
+    return canUndoNested() ? nestedDone_.back().name.GetString() : nullptr;
 }
 
 const char* PxDbUndoController::undoGroupName() const {
@@ -68,19 +107,39 @@ void PxDbUndoController::recordAppend(PxDbStub* stub) {
     current_.records.push_back(Record{Record::kAppended, stub, {}, false, {}, false});
 }
 
-bool PxDbUndoController::anyRecordedObjectOpen(const Group& group) const {
-    return std::any_of(group.records.begin(), group.records.end(), [](const Record& record) {
-        return record.stub->object != nullptr && VstlDbObjectState::isOpen(record.stub->object);
-    });
+bool PxDbUndoController::anyRecordedObjectOpen(const std::vector<Record>& records,
+                                               std::size_t first) {
+    return std::any_of(records.begin() + static_cast<std::ptrdiff_t>(first), records.end(),
+                       [](const Record& record) {
+                           return record.stub->object != nullptr &&
+                                  VstlDbObjectState::isOpen(record.stub->object);
+                       });
+}
+
+// The inner group's records leave the open group once undone: there is no redo of them.
+Vstl::ErrorStatus PxDbUndoController::undoNested() {
+    if (!canUndoNested())
+        return Vstl::eUndoNoGroupBegin;
+    const std::size_t first = nestedDone_.back().first;
+    std::vector<Record>& records = current_.records;
+    if (anyRecordedObjectOpen(records, first))
+        return Vstl::eWasOpenForWrite;
+    replaying_ = true;
+    for (std::size_t i = records.size(); i > first; --i)
+        undoRecord(records[i - 1]);
+    replaying_ = false;
+    records.erase(records.begin() + static_cast<std::ptrdiff_t>(first), records.end());
+    nestedDone_.pop_back();
+    return Vstl::eOk;
 }
 
 Vstl::ErrorStatus PxDbUndoController::undo() {
     if (depth_ > 0)
-        return Vstl::eUndoNoGroupBegin;
+        return undoNested();
     if (done_.empty())
         return Vstl::eUndoOperationNotAvailable;
     Group& group = done_.back();
-    if (anyRecordedObjectOpen(group))
+    if (anyRecordedObjectOpen(group.records, 0))
         return Vstl::eWasOpenForWrite;
     replaying_ = true;
     for (auto record = group.records.rbegin(); record != group.records.rend(); ++record)
@@ -97,7 +156,7 @@ Vstl::ErrorStatus PxDbUndoController::redo() {
     if (undone_.empty())
         return Vstl::eNothingToRedo;
     Group& group = undone_.back();
-    if (anyRecordedObjectOpen(group))
+    if (anyRecordedObjectOpen(group.records, 0))
         return Vstl::eWasOpenForWrite;
     replaying_ = true;
     for (Record& record : group.records)

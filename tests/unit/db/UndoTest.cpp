@@ -114,4 +114,59 @@ TEST_F(Undo, NestedGroupsMakeOneStepAndANewStepDropsTheRedo) {
     EXPECT_FALSE(undo().canRedo());
 }
 
+// A command run while another runs: its own changes can be undone before the outer one ends,
+// and undoing the outer one still gives back the state from before either.
+TEST_F(Undo, AnInnerGroupIsUndoneAloneWhileTheOuterOneIsOpen) {
+    const PxDbObjectId changed = addEntity(1.0);
+    undo().beginGroup("OUTER");
+    setValue(changed, 2.0);
+    EXPECT_FALSE(undo().canUndoNested()) << "the outer group's own change is not undone alone";
+    EXPECT_EQ(undo().undo(), Vstl::eUndoNoGroupBegin);
+
+    undo().beginGroup("INNER");
+    setValue(changed, 3.0);
+    const PxDbObjectId added = addEntity(7.0);
+    undo().endGroup();
+    ASSERT_TRUE(undo().canUndoNested());
+    EXPECT_STREQ(undo().nestedUndoGroupName(), "INNER");
+    EXPECT_EQ(undo().redo(), Vstl::eUndoNoGroupBegin);
+
+    ASSERT_EQ(undo().undo(), Vstl::eOk);
+    EXPECT_EQ(valueOf(changed), 2.0) << "the state the inner group found";
+    EXPECT_EQ(entitiesInModelSpace(), 1) << "the inner group's append is taken out";
+    PxDbObject* object = nullptr;
+    EXPECT_EQ(pxdbOpenObject(object, added, PxDb::kForRead, true), Vstl::ePermanentlyErased);
+    EXPECT_FALSE(undo().canUndoNested());
+    EXPECT_EQ(undo().undo(), Vstl::eUndoNoGroupBegin) << "nothing inner is left";
+    undo().endGroup();
+
+    EXPECT_EQ(undo().numberOfUndoGroups(), 1);
+    ASSERT_EQ(undo().undo(), Vstl::eOk);
+    EXPECT_EQ(valueOf(changed), 1.0);
+}
+
+TEST_F(Undo, AnInnerGroupIsNotUndoneOverALaterChangeOfTheOuterOne) {
+    const PxDbObjectId id = addEntity(1.0);
+    undo().beginGroup("OUTER");
+    undo().beginGroup("INNER");
+    setValue(id, 2.0);
+    undo().endGroup();
+    setValue(id, 3.0);
+    EXPECT_FALSE(undo().canUndoNested()) << "the outer group changed the object after it";
+    EXPECT_EQ(undo().undo(), Vstl::eUndoNoGroupBegin);
+    EXPECT_EQ(valueOf(id), 3.0);
+
+    undo().beginGroup("SECOND");
+    undo().beginGroup("THIRD");
+    setValue(id, 4.0);
+    undo().endGroup();
+    undo().endGroup();
+    EXPECT_STREQ(undo().nestedUndoGroupName(), "SECOND") << "a group inside it goes with it";
+    ASSERT_EQ(undo().undo(), Vstl::eOk);
+    EXPECT_EQ(valueOf(id), 3.0);
+    undo().endGroup();
+    ASSERT_EQ(undo().undo(), Vstl::eOk);
+    EXPECT_EQ(valueOf(id), 1.0);
+}
+
 } // namespace

@@ -30,13 +30,19 @@ PxDbUndoController* currentUndo() {
     return database == nullptr ? nullptr : database->undoController();
 }
 
-// Undoes one group and names it; false when there was nothing to undo.
+// Undoes one group and names it; false when there was nothing to undo. Inside a running
+// command (one run from another's dialog) what can be undone is what the commands run inside
+// it did, one command at a time.
 bool undoOne(PxDbUndoController& undo) {
-    if (!undo.canUndo()) {
-        pxutPrintf("\nEverything has been undone.");
+    const bool inside = undo.isGroupOpen();
+    if (inside ? !undo.canUndoNested() : !undo.canUndo()) {
+        pxutPrintf(inside ? "\nInside a running command only the commands run in it can be "
+                            "undone; none is left to undo."
+                          : "\nEverything has been undone.");
         return false;
     }
-    std::string name = undo.undoGroupName() == nullptr ? "" : undo.undoGroupName();
+    const char* latest = inside ? undo.nestedUndoGroupName() : undo.undoGroupName();
+    std::string name = latest == nullptr ? "" : latest;
     Vstl::ErrorStatus es = undo.undo();
     vstlLayoutManager().ensurePaperSpace(vstlCurrentDatabase());
     if (es != Vstl::eOk) {
@@ -137,6 +143,10 @@ void undoCommand() {
     int reply = pxedGetInt("\nEnter the number of operations to undo or "
                            "[Auto/Control/BEgin/End/Mark/Back] <1>: ",
                            &count);
+    if (reply == PxEd::kKeyword && undo->isGroupOpen()) {
+        pxutPrintf("\nThe options of UNDO cannot be used inside a running command.");
+        return;
+    }
     if (reply == PxEd::kKeyword) {
         char keyword[16];
         pxedGetInput(keyword, sizeof keyword);
@@ -188,6 +198,11 @@ void uCommand() {
     UndoMarks& marks = marksOf(undo);
     // U is UNDO 1 to the editor's reactors.
     notifyEditor([&](PxEditorReactor& r) { r.undoSubcommandNumber(marks.control, 1); });
+    // Inside a running command the BEgin/End groups, all of steps before it, wait for its end.
+    if (undo->isGroupOpen()) {
+        undoOne(*undo);
+        return;
+    }
     if (!marks.groups.empty() && marks.groups.back().second == undo->numberOfUndoGroups()) {
         const int first = marks.groups.back().first;
         marks.groups.pop_back();
@@ -201,6 +216,10 @@ void redoCommand() {
     PxDbUndoController* undo = currentUndo();
     if (undo == nullptr)
         return;
+    if (undo->isGroupOpen()) {
+        pxutPrintf("\nREDO cannot be used inside a running command.");
+        return;
+    }
     if (!undo->canRedo()) {
         pxutPrintf("\nNothing to redo.");
         return;
