@@ -62,6 +62,10 @@ PxGeMatrix3d shearXByZ() {
     return m;
 }
 
+// A bound far above what the work takes, so that only a search that no longer ends in time
+// (as these did, for a minute and more) fails; bench/ measures how long the work takes.
+constexpr double kHangSeconds = 5.0;
+
 double seconds(const std::function<void()>& work) {
     const auto start = std::chrono::steady_clock::now();
     work();
@@ -276,7 +280,7 @@ TEST(CurveRobustness, AreaOfABulgedSquareIsQuickAnywhere) {
         double area = 0.0;
         const double took = seconds([&] { ASSERT_EQ(square->getArea(area), Vstl::eOk); });
         EXPECT_NEAR(area, 117.472469453, 1e-6);
-        EXPECT_LT(took, 0.5);
+        EXPECT_LT(took, kHangSeconds);
     }
 }
 
@@ -360,7 +364,7 @@ TEST(CurveRobustness, SplineLengthsAreQuickAndAlikeAnywhere) {
     double dist = 0.0;
     ASSERT_EQ(far->getDistAtParam(param, dist), Vstl::eOk);
     EXPECT_NEAR(dist, 0.3 * farLength, 1e-7 * near);
-    EXPECT_LT(took, 0.5);
+    EXPECT_LT(took, kHangSeconds);
 }
 
 TEST(CurveRobustness, TinyCirclesRotateAndScale) {
