@@ -42,4 +42,20 @@ TEST(DwgChecksum, AgreesWithTheBitwiseDefinitionAtEveryLengthAndStart) {
               bitwiseCrc32(bytes.data(), bytes.size()));
 }
 
+// Long runs are folded 64 and 16 bytes at a time, the rest by the tables: lengths on and
+// around those steps, from starts of every alignment.
+TEST(DwgChecksum, AgreesWithTheBitwiseDefinitionOverLongRuns) {
+    std::vector<std::uint8_t> bytes(1200);
+    std::uint32_t state = 12345;
+    for (std::uint8_t& byte : bytes) {
+        state = state * 1103515245u + 12345u;
+        byte = static_cast<std::uint8_t>(state >> 24);
+    }
+    for (std::size_t start = 0; start < 17; ++start)
+        for (std::size_t count = 48; start + count <= bytes.size(); count += count < 200 ? 1 : 61)
+            ASSERT_EQ(VstlDwgFormat::crc32(bytes.data() + start, count),
+                      bitwiseCrc32(bytes.data() + start, count))
+                << "start " << start << ", count " << count;
+}
+
 } // namespace
