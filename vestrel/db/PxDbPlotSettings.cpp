@@ -2,11 +2,20 @@
 #include "PxDbDwgFiler.h"
 #include "PxDbLayout.h"
 #include "PxRxClass.h"
+#include "db/VstlDbFields.h"
 #include "db/VstlDxfOwnFields.h"
 
 PXRX_DXF_DEFINE_MEMBERS(PxDbPlotSettings, PxDbObject, PxDb::kDwgCurrent, 0, 0, "PLOTSETTINGS",
                         nullptr)
 PXRX_DXF_DEFINE_MEMBERS(PxDbLayout, PxDbPlotSettings, PxDb::kDwgCurrent, 0, 0, "LAYOUT", nullptr)
+
+// The fields in filing order; a file's names are taken as they stand (only setters refuse "").
+#define VSTL_PLOT_SETTINGS_FIELDS(X)                                                               \
+    X(CString, name, , , (true))                                                                   \
+    X(CString, styleSheet, , , (true))                                                             \
+    X(bool, modelType, , , (true))                                                                 \
+    X(bool, plotViewportBorders, , , (true))                                                       \
+    X(bool, plotPlotStyles, , , (true))
 
 namespace {
 
@@ -55,21 +64,13 @@ Vstl::ErrorStatus PxDbPlotSettings::setCurrentStyleSheet(const char* styleSheet)
 
 Vstl::ErrorStatus PxDbPlotSettings::dwgOutFields(PxDbDwgFiler* filer) const {
     PxDbObject::dwgOutFields(filer);
-    filer->writeString(name_);
-    filer->writeString(styleSheet_);
-    filer->writeBool(modelType_);
-    filer->writeBool(plotViewportBorders_);
-    filer->writeBool(plotPlotStyles_);
+    VSTL_PLOT_SETTINGS_FIELDS(VSTL_FILE_OUT_FIELD)
     return filer->filerStatus();
 }
 
 Vstl::ErrorStatus PxDbPlotSettings::dwgInFields(PxDbDwgFiler* filer) {
     PxDbObject::dwgInFields(filer);
-    filer->readString(name_);
-    filer->readString(styleSheet_);
-    filer->readBool(&modelType_);
-    filer->readBool(&plotViewportBorders_);
-    filer->readBool(&plotPlotStyles_);
+    VSTL_PLOT_SETTINGS_FIELDS(VSTL_FILE_IN_FIELD)
     return filer->filerStatus();
 }
 
