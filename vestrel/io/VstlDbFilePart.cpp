@@ -88,6 +88,10 @@ void VstlDbFilePart::read(PxDbDatabase& db, PxDbDwgFiler& filer) {
 
 void VstlDbFilePart::adopt(PxDbDatabase& database, PxDbObject* object, PxDbStub* stub,
                            bool erased) {
+    // A layer the file names no linetype for draws with solid lines, as one made here does.
+    if (auto* layer = PxDbLayerTableRecord::cast(object);
+        layer && layer->linetypeObjectId().isNull())
+        layer->setLinetypeObjectId(database.continuous_);
     VstlDbObjectState::attach(object, stub);
     ++database.liveObjects_;
     stub->erased = erased;

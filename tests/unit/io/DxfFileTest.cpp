@@ -1,6 +1,8 @@
 #include "RichDrawing.h"
 
 #include "PxDbEntData.h"
+#include "PxDbLayerTableRecord.h"
+#include "PxDbSymbolTable.h"
 #include "io/VstlDxfDrawing.h"
 #include "io/VstlDxfItemFiler.h"
 
@@ -31,6 +33,33 @@ TEST_F(DxfFile, ADrawingWrittenAndReadBackEqualsTheOriginalObjectByObject) {
     // And the DXF of the read drawing is the same text.
     ASSERT_EQ(read.dxfOut(path("again.dxf").c_str()), Vstl::eOk);
     EXPECT_EQ(fileText(path("again.dxf")), fileText(path("rich.dxf")));
+}
+
+// Drawings saved before a new layer got a linetype hold layers that name none.
+TEST_F(DxfFile, ALayerTheFileNamesNoLinetypeForIsReadWithContinuous) {
+    PxDbLayerTable* table = nullptr;
+    ASSERT_EQ(db->getLayerTable(table, PxDb::kForWrite), Vstl::eOk);
+    auto* layer = new PxDbLayerTableRecord();
+    layer->setName("Walls");
+    PxDbObjectId id;
+    ASSERT_EQ(table->add(id, layer), Vstl::eOk);
+    table->close();
+    layer->setLinetypeObjectId(PxDbObjectId::kNull);
+    layer->close();
+
+    for (const char* file : {"plain.dxf", "plain.dwg"}) {
+        const bool dxf = std::string(file).ends_with(".dxf");
+        ASSERT_EQ(dxf ? db->dxfOut(path(file).c_str()) : db->saveAs(path(file).c_str()), Vstl::eOk);
+        PxDbDatabase read(false, true);
+        ASSERT_EQ(dxf ? read.dxfIn(path(file).c_str()) : read.readDwgFile(path(file).c_str()),
+                  Vstl::eOk);
+        PxDbObjectId readId;
+        ASSERT_EQ(read.getPxDbObjectId(readId, false, id.handle()), Vstl::eOk);
+        PxDbLayerTableRecord* readLayer = nullptr;
+        ASSERT_EQ(pxdbOpenObject(readLayer, readId, PxDb::kForRead), Vstl::eOk);
+        EXPECT_EQ(readLayer->linetypeObjectId(), read.continuousLinetype()) << file;
+        readLayer->close();
+    }
 }
 
 TEST_F(DxfFile, AnEntityOfEveryClassIsReadBackEqualObjectByObject) {
