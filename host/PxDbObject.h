@@ -188,6 +188,9 @@ protected:
     virtual Vstl::ErrorStatus subErase(bool erasing);
     // The opened object's class sends its own notifications after the common ones.
     virtual void sendModifiedNotifications();
+    // Drops the persistent reactors whose id is null and puts the transient reactors ahead of
+    // the persistent ones, as reading the object's drawing-file fields does.
+    void tidyReactors();
 
 private:
     friend class VstlDbObjectState;

@@ -14,7 +14,6 @@
 #include "db/VstlDbFields.h"
 #include "db/VstlDbObjectState.h"
 
-#include "db/VstlDxfOwnFields.h"
 #include <strings.h>
 
 PXRX_NO_CONS_DEFINE_MEMBERS(PxDbEntity, PxDbObject)
@@ -280,5 +279,3 @@ Vstl::ErrorStatus PxDbEntity::dwgInFields(PxDbDwgFiler* filer) {
                     VSTL_FIELD_CHECK(v == PxDb::kVisible || v == PxDb::kInvisible));
     return filer->filerStatus();
 }
-
-VSTL_DXF_FIELDS_FROM_DWG(PxDbEntity, PxDbObject)

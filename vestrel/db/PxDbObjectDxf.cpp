@@ -87,6 +87,21 @@ Vstl::ErrorStatus PxDbObject::dxfIn(PxDbDxfFiler* filer) {
     return filer->filerStatus();
 }
 
+void PxDbObject::tidyReactors() {
+    if (extras_ == nullptr)
+        return;
+    PxDbReactorArray reactors;
+    for (const PxDbReactorEntry& entry : extras_->reactors) {
+        if (!entry.isPersistent())
+            reactors.append(entry);
+    }
+    for (const PxDbReactorEntry& entry : extras_->reactors) {
+        if (entry.isPersistent() && !entry.persistentId.isNull())
+            reactors.append(entry);
+    }
+    setReactorArray(reactors);
+}
+
 Vstl::ErrorStatus PxDbObject::dxfOutFields(PxDbDxfFiler* filer) const {
     PxDbHandle handle;
     getPxDbHandle(handle);

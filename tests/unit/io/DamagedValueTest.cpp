@@ -141,6 +141,10 @@ TEST_F(DamagedValue, NumbersThatAreNotFiniteAndEnumsOutOfRangeAreRefused) {
          "\nObject " + handleOf(ellipse) + " (PxDbEllipse): center (0,inf,0) is out of range."},
         {"vertical mode 9", withValue(sound, "PxDbText\n5\n", "73", "0", "9"),
          "\nObject " + handleOf(label) + " (PxDbText): verticalMode 9 is out of range."},
+        {"line weight 7", withValue(sound, "PxDbEllipse\n5\n", "90", "-1", "7"),
+         "\nObject " + handleOf(ellipse) + " (PxDbEllipse): lineWeight 7 is out of range."},
+        {"plot style kind 9", withValue(sound, "PxDbText\n5\n", "90", "0", "9"),
+         "\nObject " + handleOf(label) + " (PxDbText): plotStyleType 9 is out of range."},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);

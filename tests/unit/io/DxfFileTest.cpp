@@ -2,10 +2,12 @@
 
 #include "PxDbEntData.h"
 #include "PxDbLayerTableRecord.h"
+#include "PxDbObjectReactor.h"
 #include "PxDbSymbolTable.h"
 #include "io/VstlDxfDrawing.h"
 #include "io/VstlDxfItemFiler.h"
 
+#include <algorithm>
 #include <fstream>
 #include <iterator>
 #include <sstream>
@@ -126,6 +128,10 @@ const DxfDamage kDxfDamages[] = {
     {"an item after the end", [](const std::string& t) { return t + "999\nmore\n"; }},
     {"an unknown class",
      [](const std::string& t) { return replaceFirst(t, "\n0\nPxDbXrecord\n", "\n0\nNoSuch\n"); }},
+    {"an entity item of another code",
+     [](const std::string& t) {
+         return replaceFirst(t, "\n100\nPxDbEntity\n340\n", "\n100\nPxDbEntity\n330\n");
+     }},
     {"an item a class does not expect",
      [](const std::string& t) {
          return replaceFirst(t, "\n100\nPxDbXrecord\n", "\n100\nPxDbXrecord\n40\n1.5\n");
@@ -148,6 +154,53 @@ TEST_F(DxfFile, ADamagedFileIsRefusedAndLeavesTheDatabaseEmpty) {
     }
     PxDbDatabase read(false, true);
     EXPECT_EQ(read.dxfIn(path("none.dxf").c_str()), Vstl::eFileNotFound);
+}
+
+bool isReactorItem(const VstlDxfItem& item) {
+    return item.code == 330;
+}
+
+bool isGroupMark(const VstlDxfItem& item) {
+    return item.code == 102;
+}
+
+// Reading an entity leaves its reactors as reading its drawing-file fields does: persistent
+// reactors without an object are dropped and the transient reactors come first.
+TEST_F(DxfFile, ReadingAnEntityDropsReactorsWithoutAnObjectAndPutsTransientOnesFirst) {
+    const struct {
+        const char* what;
+        void (*change)(std::vector<VstlDxfItem>& items);
+    } cases[] = {
+        {"a reactor whose object the file lacks",
+         [](std::vector<VstlDxfItem>& items) {
+             VstlDxfItem missing;
+             missing.code = 330;
+             items.insert(std::find_if(items.begin(), items.end(), isReactorItem), missing);
+         }},
+        {"no reactors in the file",
+         [](std::vector<VstlDxfItem>& items) {
+             const auto group = std::find_if(items.begin(), items.end(), isGroupMark);
+             items.erase(group, std::find_if(group + 1, items.end(), isGroupMark) + 1);
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        PxDbObjectReactor transient;
+        PxDbLine line(PxGePoint3d(0, 0, 0), PxGePoint3d(1, 0, 0));
+        line.addPersistentReactor(db->layerTableId());
+        line.addReactor(&transient);
+        VstlDxfItemFiler out(db.get());
+        ASSERT_EQ(line.dxfOut(&out), Vstl::eOk);
+        std::vector<VstlDxfItem> items = out.items();
+        c.change(items);
+        VstlDxfItemFiler in(db.get(), items);
+        EXPECT_EQ(line.dxfIn(&in), Vstl::eOk);
+        const PxDbReactorArray& reactors = *line.reactors();
+        ASSERT_EQ(reactors.length(), 2);
+        EXPECT_EQ(reactors[0].transient, &transient);
+        EXPECT_EQ(reactors[1].persistentId, db->layerTableId());
+        line.removeReactor(&transient);
+    }
 }
 
 TEST_F(DxfFile, ReadingAnObjectEndsWithStatus41AtItsLastFieldAndAtItsXdata) {
