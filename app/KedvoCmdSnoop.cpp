@@ -46,8 +46,8 @@ void snoopNents() {
     int reply = PxEd::kNormal;
     for (;;) {
         pxedInitGet(0, "Done");
-        VstlName entity = {0, 0};
-        VstlPoint pickPoint = {0.0, 0.0, 0.0};
+        PxName entity = {0, 0};
+        PxPoint pickPoint = {0.0, 0.0, 0.0};
         double transform[4][4] = {};
         PxResBuf* containers = nullptr;
         reply = pxedNEntSelP("\nSelect nested entities or [Done]: ", entity, pickPoint, 0,

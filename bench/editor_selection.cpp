@@ -71,9 +71,9 @@ void listAll(benchmark::State& state) {
 }
 
 // A selection by pxedSSGet with two points; the size of the set it made.
-long selectOnce(const char* mode, const VstlPoint& first, const VstlPoint& second) {
+long selectOnce(const char* mode, const PxPoint& first, const PxPoint& second) {
     long found = 0;
-    VstlName set = {0, 0};
+    PxName set = {0, 0};
     if (pxedSSGet(mode, first, mode == nullptr ? nullptr : second, nullptr, set) == PxEd::kNormal) {
         pxedSSLength(set, &found);
         pxedSSFree(set);
@@ -83,8 +83,8 @@ long selectOnce(const char* mode, const VstlPoint& first, const VstlPoint& secon
 
 // The first selection in a drawing builds its spatial index (reported as first_ms); the
 // benchmark times the ones after it.
-void selectBetween(benchmark::State& state, const char* mode, const VstlPoint& first,
-                   const VstlPoint& second) {
+void selectBetween(benchmark::State& state, const char* mode, const PxPoint& first,
+                   const PxPoint& second) {
     QuietFrontEnd frontEnd;
     vstlCommandLine().setFrontEnd(&frontEnd);
     PxDbDatabase* db = benchFreshDrawing(state.range(0));
@@ -103,13 +103,13 @@ void selectBetween(benchmark::State& state, const char* mode, const VstlPoint& f
 
 // In the middle of the grid's first row: one line under the point, a few in the boxes.
 void pickAtPoint(benchmark::State& state) {
-    selectBetween(state, nullptr, VstlPoint{502.5, 0, 0}, VstlPoint{0, 0, 0});
+    selectBetween(state, nullptr, PxPoint{502.5, 0, 0}, PxPoint{0, 0, 0});
 }
 void smallWindow(benchmark::State& state) {
-    selectBetween(state, "_W", VstlPoint{495, -1, 0}, VstlPoint{526, 1, 0});
+    selectBetween(state, "_W", PxPoint{495, -1, 0}, PxPoint{526, 1, 0});
 }
 void smallCrossing(benchmark::State& state) {
-    selectBetween(state, "_C", VstlPoint{497, -1, 0}, VstlPoint{523, 1, 0});
+    selectBetween(state, "_C", PxPoint{497, -1, 0}, PxPoint{523, 1, 0});
 }
 
 } // namespace

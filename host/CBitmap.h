@@ -28,7 +28,7 @@ struct LOGPALETTE {
     PALETTEENTRY palPalEntry[1];
 };
 
-using HPALETTE = struct VstlPaletteHandle*;
+using HPALETTE = struct PxPaletteHandle*;
 
 class CGdiObject : public CObject {
 public:

@@ -26,14 +26,14 @@ class CWnd;
 #define afx_msg
 
 // One message as a handler sees it; result receives the message's return value.
-struct VstlMessage {
+struct PxMessage {
     UINT message = 0;
     WPARAM wParam = 0;
     LPARAM lParam = 0;
     LRESULT* result = nullptr;
 };
 
-using AFX_MSG_HANDLER = bool (*)(CCmdTarget* target, const VstlMessage& message);
+using AFX_MSG_HANDLER = bool (*)(CCmdTarget* target, const PxMessage& message);
 
 struct AFX_MSGMAP_ENTRY {
     UINT nMessage;
@@ -82,13 +82,13 @@ protected:                                                                      
 // Commands and control notifications of WM_COMMAND.
 #define ON_CONTROL(code, id, memberFxn)                                                            \
     {WM_COMMAND, static_cast<UINT>(code), static_cast<WORD>(id), static_cast<WORD>(id),           \
-     [](CCmdTarget* target, const VstlMessage&) {                                                  \
+     [](CCmdTarget* target, const PxMessage&) {                                                  \
          (VSTL_MAP_TARGET(target)->*(memberFxn))();                                                \
          return true;                                                                              \
      }},
 #define ON_CONTROL_RANGE(code, firstId, lastId, memberFxn)                                         \
     {WM_COMMAND, static_cast<UINT>(code), static_cast<WORD>(firstId), static_cast<WORD>(lastId),  \
-     [](CCmdTarget* target, const VstlMessage& message) {                                          \
+     [](CCmdTarget* target, const PxMessage& message) {                                          \
          (VSTL_MAP_TARGET(target)->*(memberFxn))(LOWORD(message.wParam));                          \
          return true;                                                                              \
      }},
@@ -108,7 +108,7 @@ protected:                                                                      
 // Notifications of WM_NOTIFY: memberFxn(NMHDR*, LRESULT*).
 #define ON_NOTIFY(code, id, memberFxn)                                                             \
     {WM_NOTIFY, static_cast<UINT>(code), static_cast<UINT>(id), static_cast<UINT>(id),            \
-     [](CCmdTarget* target, const VstlMessage& message) {                                          \
+     [](CCmdTarget* target, const PxMessage& message) {                                          \
          (VSTL_MAP_TARGET(target)->*(memberFxn))(reinterpret_cast<NMHDR*>(message.lParam),        \
                                                  message.result);                                  \
          return true;                                                                              \
@@ -116,15 +116,15 @@ protected:                                                                      
 
 // Any message: LRESULT memberFxn(WPARAM, LPARAM).
 #define ON_MESSAGE(msg, memberFxn)                                                                 \
-    {static_cast<UINT>(msg), 0, 0, 0, [](CCmdTarget* target, const VstlMessage& message) {        \
+    {static_cast<UINT>(msg), 0, 0, 0, [](CCmdTarget* target, const PxMessage& message) {        \
          *message.result = (VSTL_MAP_TARGET(target)->*(memberFxn))(message.wParam, message.lParam); \
          return true;                                                                              \
      }},
 
 // Window messages, each to the member function of the usual name and signature.
 #define VSTL_ON_WM(msg, call)                                                                      \
-    {msg, 0, 0, 0, [](CCmdTarget* target, const VstlMessage& message) {                           \
-         [[maybe_unused]] const VstlMessage& m = message;                                          \
+    {msg, 0, 0, 0, [](CCmdTarget* target, const PxMessage& message) {                           \
+         [[maybe_unused]] const PxMessage& m = message;                                          \
          VSTL_MAP_TARGET(target)->call;                                                            \
          return true;                                                                              \
      }},

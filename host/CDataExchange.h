@@ -5,7 +5,7 @@
 #pragma once
 
 #include "CString.h"
-#include "VstlWinDefs.h"
+#include "PxWinDefs.h"
 
 class CWnd;
 class CDialog;

@@ -1,21 +1,21 @@
-// CMapPtrToPtr and CMapPtrToWord: hash maps from pointer keys (VstlMapOf has the members and
+// CMapPtrToPtr and CMapPtrToWord: hash maps from pointer keys (PxMapOf has the members and
 // the iteration order). The maps never own what their pointers point to.
 #pragma once
 
-#include "VstlMapOf.h"
-#include "VstlTypes.h"
+#include "PxMapOf.h"
+#include "PxTypes.h"
 
-class CMapPtrToPtr : public VstlMapOf<VstlPointerKey, void*> {
+class CMapPtrToPtr : public PxMapOf<PxPointerKey, void*> {
 public:
     explicit CMapPtrToPtr(INT_PTR blockSize = 10);
     ~CMapPtrToPtr() override;
 };
 
-class CMapPtrToWord : public VstlMapOf<VstlPointerKey, WORD> {
+class CMapPtrToWord : public PxMapOf<PxPointerKey, WORD> {
 public:
     explicit CMapPtrToWord(INT_PTR blockSize = 10);
     ~CMapPtrToWord() override;
 };
 
-extern template class VstlMapOf<VstlPointerKey, void*>;
-extern template class VstlMapOf<VstlPointerKey, WORD>;
+extern template class PxMapOf<PxPointerKey, void*>;
+extern template class PxMapOf<PxPointerKey, WORD>;

@@ -1,22 +1,22 @@
 // CMapStringToPtr and CMapStringToString: hash maps from case-sensitive string keys
-// (VstlMapOf has the members and the iteration order). A pointer map never owns what its
+// (PxMapOf has the members and the iteration order). A pointer map never owns what its
 // pointers point to.
 #pragma once
 
 #include "CString.h"
-#include "VstlMapOf.h"
+#include "PxMapOf.h"
 
-class CMapStringToPtr : public VstlMapOf<VstlStringKey, void*> {
+class CMapStringToPtr : public PxMapOf<PxStringKey, void*> {
 public:
     explicit CMapStringToPtr(INT_PTR blockSize = 10);
     ~CMapStringToPtr() override;
 };
 
-class CMapStringToString : public VstlMapOf<VstlStringKey, CString> {
+class CMapStringToString : public PxMapOf<PxStringKey, CString> {
 public:
     explicit CMapStringToString(INT_PTR blockSize = 10);
     ~CMapStringToString() override;
 };
 
-extern template class VstlMapOf<VstlStringKey, void*>;
-extern template class VstlMapOf<VstlStringKey, CString>;
+extern template class PxMapOf<PxStringKey, void*>;
+extern template class PxMapOf<PxStringKey, CString>;

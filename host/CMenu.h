@@ -4,7 +4,7 @@
 
 #include "CObject.h"
 #include "CString.h"
-#include "VstlWinDefs.h"
+#include "PxWinDefs.h"
 
 class CWnd;
 

@@ -1,28 +1,28 @@
-// CPtrArray and the arrays of plain numbers, CDWordArray and CUIntArray (VstlArrayOf has the
+// CPtrArray and the arrays of plain numbers, CDWordArray and CUIntArray (PxArrayOf has the
 // members). A pointer array never owns what its pointers point to.
 #pragma once
 
-#include "VstlArrayOf.h"
-#include "VstlTypes.h"
+#include "PxArrayOf.h"
+#include "PxTypes.h"
 
-class CPtrArray : public VstlArrayOf<void*, CPtrArray> {
+class CPtrArray : public PxArrayOf<void*, CPtrArray> {
 public:
     CPtrArray();
     ~CPtrArray() override;
 };
 
-class CDWordArray : public VstlArrayOf<DWORD, CDWordArray> {
+class CDWordArray : public PxArrayOf<DWORD, CDWordArray> {
 public:
     CDWordArray();
     ~CDWordArray() override;
 };
 
-class CUIntArray : public VstlArrayOf<UINT, CUIntArray> {
+class CUIntArray : public PxArrayOf<UINT, CUIntArray> {
 public:
     CUIntArray();
     ~CUIntArray() override;
 };
 
-extern template class VstlArrayOf<void*, CPtrArray>;
-extern template class VstlArrayOf<DWORD, CDWordArray>;
-extern template class VstlArrayOf<UINT, CUIntArray>;
+extern template class PxArrayOf<void*, CPtrArray>;
+extern template class PxArrayOf<DWORD, CDWordArray>;
+extern template class PxArrayOf<UINT, CUIntArray>;

@@ -1,13 +1,13 @@
-// CPtrList: a doubly linked list of untyped pointers (VstlListOf has the members). The list
+// CPtrList: a doubly linked list of untyped pointers (PxListOf has the members). The list
 // never owns what its pointers point to.
 #pragma once
 
-#include "VstlListOf.h"
+#include "PxListOf.h"
 
-class CPtrList : public VstlListOf<void*, CPtrList> {
+class CPtrList : public PxListOf<void*, CPtrList> {
 public:
     explicit CPtrList(INT_PTR blockSize = 10);
     ~CPtrList() override;
 };
 
-extern template class VstlListOf<void*, CPtrList>;
+extern template class PxListOf<void*, CPtrList>;

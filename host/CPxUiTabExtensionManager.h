@@ -4,7 +4,7 @@
 #pragma once
 
 #include "CString.h"
-#include "VstlTypes.h"
+#include "PxTypes.h"
 
 class CCvUiTabMainDialog;
 class CCvUiTabChildDialog;

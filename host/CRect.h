@@ -1,7 +1,7 @@
 // CPoint, CSize and CRect: the window layer's points, sizes and rectangles, in pixels.
 #pragma once
 
-#include "VstlWinDefs.h"
+#include "PxWinDefs.h"
 
 class CPoint : public POINT {
 public:

@@ -6,7 +6,7 @@
 // `const char*` argument may be null and then stands for the empty text.
 #pragma once
 
-#include "VstlTypes.h"
+#include "PxTypes.h"
 
 #include <compare>
 #include <concepts>

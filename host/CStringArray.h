@@ -1,13 +1,13 @@
-// CStringArray: a growable array of strings (VstlArrayOf has the members).
+// CStringArray: a growable array of strings (PxArrayOf has the members).
 #pragma once
 
 #include "CString.h"
-#include "VstlArrayOf.h"
+#include "PxArrayOf.h"
 
-class CStringArray : public VstlArrayOf<CString, CStringArray> {
+class CStringArray : public PxArrayOf<CString, CStringArray> {
 public:
     CStringArray();
     ~CStringArray() override;
 };
 
-extern template class VstlArrayOf<CString, CStringArray>;
+extern template class PxArrayOf<CString, CStringArray>;

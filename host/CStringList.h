@@ -1,13 +1,13 @@
-// CStringList: a doubly linked list of strings (VstlListOf has the members).
+// CStringList: a doubly linked list of strings (PxListOf has the members).
 #pragma once
 
 #include "CString.h"
-#include "VstlListOf.h"
+#include "PxListOf.h"
 
-class CStringList : public VstlListOf<CString, CStringList> {
+class CStringList : public PxListOf<CString, CStringList> {
 public:
     explicit CStringList(INT_PTR blockSize = 10);
     ~CStringList() override;
 };
 
-extern template class VstlListOf<CString, CStringList>;
+extern template class PxListOf<CString, CStringList>;

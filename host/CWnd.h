@@ -119,7 +119,7 @@ protected:
     bool m_bOwnsWindow = false;
 
 private:
-    const VstlMessage* m_pCurrentMessage = nullptr;
+    const PxMessage* m_pCurrentMessage = nullptr;
 };
 
 // The host's drawing view, the parent of a module's dialogs.

@@ -54,6 +54,3 @@ private:
     PxGeVector3d ucsYAxis_{0.0, 1.0, 0.0};
     PxDb::OrthographicView ucsOrthoView_ = PxDb::kNonOrthoView;
 };
-
-// The view direction of an orthographic view, or null vector for kNonOrthoView.
-PxGeVector3d vstlOrthoViewDirection(PxDb::OrthographicView view);

@@ -170,7 +170,3 @@ private:
 
     mutable std::unique_ptr<PxGeCurve3d> geCache_;
 };
-
-// The arbitrary-axis X direction of a normal: the reference direction of arcs, circles and
-// polylines that lie in the plane of the normal.
-PxGeVector3d vstlEcsXAxis(const PxGeVector3d& normal);

@@ -115,7 +115,3 @@ class PxDbDictionaryWithDefault : public PxDbDictionary {
 private:
     PxDbObjectId default_;
 };
-
-// True when the text is a valid dictionary key: not empty, not longer than the longest
-// symbol name, no control characters.
-bool vstlIsValidDictionaryKey(const char* key);

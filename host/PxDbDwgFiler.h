@@ -13,7 +13,7 @@
 #include "PxGeVector2d.h"
 #include "PxGeVector3d.h"
 #include "PxRxObject.h"
-#include "VstlTypes.h"
+#include "PxTypes.h"
 
 #include <cstdint>
 

@@ -5,7 +5,7 @@
 #include "PxDb.h"
 #include "PxDbObject.h"
 #include "PxDbObjectId.h"
-#include "VstlTypes.h"
+#include "PxTypes.h"
 
 class PxDbDatabase;
 
@@ -35,8 +35,8 @@ Vstl::ErrorStatus pxdbOpenObject(T*& object, PxDbObjectId id, PxDb::OpenMode mod
 
 // Legacy entity names: the name of an id and back. eNullObjectId for the null id,
 // eInvalidVezName for a name that names no live object stub.
-Vstl::ErrorStatus pxdbGetVezName(VstlName& name, PxDbObjectId id);
-Vstl::ErrorStatus pxdbGetObjectId(PxDbObjectId& id, const VstlName name);
+Vstl::ErrorStatus pxdbGetVezName(PxName& name, PxDbObjectId id);
+Vstl::ErrorStatus pxdbGetObjectId(PxDbObjectId& id, const PxName name);
 
 // True when the text is a valid symbol name: not empty, at most 255 bytes, none of
 // <>/\":;?*|,=` and no control characters; with pipeAllowed a "|" is allowed (names of

@@ -2,7 +2,7 @@
 // the file keeps into a window.
 #pragma once
 
-#include "VstlTypes.h"
+#include "PxTypes.h"
 
 class CPalette;
 

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "PxRxObject.h"
-#include "VstlTypes.h"
+#include "PxTypes.h"
 
 class PxEdUIContext;
 

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "PxStatus.h"
-#include "VstlTypes.h"
+#include "PxTypes.h"
 
 #include <cstddef>
 
@@ -43,15 +43,15 @@ int pxedInitGet(int controlBits, const char* keywordList);
 int pxedGetInt(const char* prompt, int* result);
 int pxedGetReal(const char* prompt, double* result);
 // A distance: a number, a point (distance from basePoint) or, without basePoint, two points.
-int pxedGetDist(const VstlPoint basePoint, const char* prompt, double* result);
+int pxedGetDist(const PxPoint basePoint, const char* prompt, double* result);
 // An angle in radians, typed in degrees or shown by points; pxedGetAngle measures from the
 // base angle of the drawing, pxedGetOrient from the zero direction.
-int pxedGetAngle(const VstlPoint basePoint, const char* prompt, double* result);
-int pxedGetOrient(const VstlPoint basePoint, const char* prompt, double* result);
+int pxedGetAngle(const PxPoint basePoint, const char* prompt, double* result);
+int pxedGetOrient(const PxPoint basePoint, const char* prompt, double* result);
 // A point: "x,y", "x,y,z", "@dx,dy" (from the last point), "@d<angle" or "d<angle".
-int pxedGetPoint(const VstlPoint basePoint, const char* prompt, VstlPoint result);
+int pxedGetPoint(const PxPoint basePoint, const char* prompt, PxPoint result);
 // The opposite corner of a rectangle from basePoint.
-int pxedGetCorner(const VstlPoint basePoint, const char* prompt, VstlPoint result);
+int pxedGetCorner(const PxPoint basePoint, const char* prompt, PxPoint result);
 // A keyword of the list set by pxedInitGet; result receives its global name.
 int pxedGetKword(const char* prompt, char* result, size_t bufferLength);
 // The keyword (or arbitrary text) of the last kKeyword reply.
@@ -75,12 +75,12 @@ int pxedGetFileD(const char* title, const char* defaultName, const char* extensi
                  PxResBuf* result);
 // Draws a temporary vector in the drawing window (colour -1 draws in the background colour,
 // erasing); it goes away with the next regeneration of the view.
-int pxedGrDraw(const VstlPoint from, const VstlPoint to, int color, int highlight);
+int pxedGrDraw(const PxPoint from, const PxPoint to, int color, int highlight);
 // Transforms a point (or, with displacement non-zero, a vector) between coordinate systems
 // given as 16-bit result buffers: 0 world, 1 the current UCS, 2 the display of the current
 // view, 3 the paper-space display (to and from 2 only). PxEd::kRejected otherwise.
-int pxedTrans(const VstlPoint point, const PxResBuf* from, const PxResBuf* to, int displacement,
-              VstlPoint result);
+int pxedTrans(const PxPoint point, const PxResBuf* from, const PxResBuf* to, int displacement,
+              PxPoint result);
 // Makes the paper space viewport of that number current (the user works in it as after
 // MSPACE); eInvalidInput when the current layout has no such viewport that is on.
 Vstl::ErrorStatus pxedSetCurrentVPort(int viewportNumber);

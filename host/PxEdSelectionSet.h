@@ -1,24 +1,24 @@
 // Picking entities and selection sets on the command line. Entities and sets are named by
-// legacy names (VstlName); pxdbGetObjectId turns an entity name into an id.
+// legacy names (PxName); pxdbGetObjectId turns an entity name into an id.
 #pragma once
 
-#include "VstlTypes.h"
+#include "PxTypes.h"
 
 struct PxResBuf;
 
 // Asks for one entity; the reply is a point, the pick point. PxEd::kNormal with the entity and
 // the pick point; PxEd::kError with the system variable "errno" 52 after an empty pick (the
 // pick hit nothing or RETURN was given); PxEd::kKeyword, PxEd::kCancel.
-int pxedEntSel(const char* prompt, VstlName entity, VstlPoint pickPoint);
+int pxedEntSel(const char* prompt, PxName entity, PxPoint pickPoint);
 // Like pxedEntSel, but into blocks: the innermost entity under the pick point, the transform
 // from its block to the world (row-major 4x4) and the chain of the block references that
 // contain it (entity names, innermost first; null when it is not nested; the caller releases
 // it with pxutRelRb). With pickFlag the pick point is taken as given, without asking.
-int pxedNEntSelP(const char* prompt, VstlName entity, VstlPoint pickPoint, int pickFlag,
+int pxedNEntSelP(const char* prompt, PxName entity, PxPoint pickPoint, int pickFlag,
                  double transform[4][4], PxResBuf** containers);
 
 // The mode string names the way entities are selected:
-//   "_C", "_W", "_B": crossing, window, box between point1 and point2 (each a VstlPoint);
+//   "_C", "_W", "_B": crossing, window, box between point1 and point2 (each a PxPoint);
 //   "_CP", "_WP", "_F": crossing polygon, window polygon, fence through point1 (a chain of
 //       3D-point result buffers);
 //   "_I" the pick-first set, "_P" the previous set, "_L" the last entity, "_X" and "_A" every
@@ -32,13 +32,13 @@ int pxedNEntSelP(const char* prompt, VstlName entity, VstlPoint pickPoint, int p
 // "<not" / "not>" groups) or null. PxEd::kNormal with the set in selectionSet; PxEd::kError
 // when nothing was selected; PxEd::kCancel; PxEd::kRejected for a bad mode or filter.
 int pxedSSGet(const char* mode, const void* point1, const void* point2, const PxResBuf* filter,
-              VstlName selectionSet);
-int pxedSSFree(const VstlName selectionSet);
-int pxedSSLength(const VstlName selectionSet, long* length);
-int pxedSSName(const VstlName selectionSet, long index, VstlName entity);
+              PxName selectionSet);
+int pxedSSFree(const PxName selectionSet);
+int pxedSSLength(const PxName selectionSet, long* length);
+int pxedSSName(const PxName selectionSet, long index, PxName entity);
 // Adds entity to selectionSet (both may be null: a new empty set) and names the result.
-int pxedSSAdd(const VstlName entity, const VstlName selectionSet, VstlName result);
-int pxedSSDel(const VstlName entity, const VstlName selectionSet);
+int pxedSSAdd(const PxName entity, const PxName selectionSet, PxName result);
+int pxedSSDel(const PxName entity, const PxName selectionSet);
 
 // Called for a keyword (with ":K") or any other input (with ":?") typed at "Select objects:";
 // the chain returned (entity names or a selection set, released by the host) is added to the

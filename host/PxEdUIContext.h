@@ -5,7 +5,7 @@
 #include "PxArray.h"
 #include "PxDbObjectId.h"
 #include "PxRxObject.h"
-#include "VstlTypes.h"
+#include "PxTypes.h"
 
 class PxEdUIContext : public PxRxObject {
     PXRX_DECLARE_MEMBERS(PxEdUIContext)

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "PxDbDwgFiler.h"
-#include "VstlTypes.h"
+#include "PxTypes.h"
 
 #include <cstdint>
 

@@ -1,7 +1,7 @@
 // What a runtime-extension module (.zev) exports, and the messages the host sends it.
 #pragma once
 
-#include "VstlTypes.h"
+#include "PxTypes.h"
 
 namespace PxRx {
 

@@ -5,7 +5,7 @@
 
 #include "PxRxApp.h"
 #include "PxRxObject.h"
-#include "VstlTypes.h"
+#include "PxTypes.h"
 
 class PxRxDLinkerReactor;
 

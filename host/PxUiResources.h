@@ -4,7 +4,7 @@
 // found by id or name through the resource handle and the resource chain (afxdll.h).
 #pragma once
 
-#include "VstlTypes.h"
+#include "PxTypes.h"
 
 #include <cstddef>
 

@@ -9,4 +9,4 @@
 #include "CPtrList.h"
 #include "CStringArray.h"
 #include "CStringList.h"
-#include "VstlNodePool.h"
+#include "PxNodePool.h"

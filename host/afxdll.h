@@ -3,7 +3,7 @@
 #pragma once
 
 #include "CObject.h"
-#include "VstlTypes.h"
+#include "PxTypes.h"
 
 struct AFX_EXTENSION_MODULE {
     BOOL bInitialized = FALSE;

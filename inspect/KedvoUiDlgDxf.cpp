@@ -60,7 +60,7 @@ BOOL KedvoUiDlgDxf::OnInitDialog() {
 }
 
 PxResBuf* KedvoUiDlgDxf::dxfChain() const {
-    VstlName name = {0, 0};
+    PxName name = {0, 0};
     pxdbGetVezName(name, m_object->objectId());
     PxResBuf* applications = pxutBuildList(PxRb::kString, "*", 0);
     PxResBuf* chain = pxdbEntGetX(name, applications);

@@ -80,7 +80,7 @@ void KedvoUiTdcDbObjectBase::showObjectProperties(PxDbObject* object) {
     if (objectClass == nullptr)
         AfxMessageBox("PxRxObject class has not called rxInit()!", MB_ICONERROR);
     addFieldValue("Class Name", objectClass != nullptr ? objectClass->name() : "*Unknown*");
-    VstlName name = {0, 0};
+    PxName name = {0, 0};
     pxdbGetVezName(name, object->objectId());
     // The legacy name holds the address of the object's stub; it is shown as an address.
     text.Format("%#lx", name[0]);

@@ -18,8 +18,8 @@
 namespace {
 
 void drawVector(const PxGePoint3d& from, const PxGePoint3d& to) {
-    VstlPoint start = {from.x, from.y, from.z};
-    VstlPoint end = {to.x, to.y, to.z};
+    PxPoint start = {from.x, from.y, from.z};
+    PxPoint end = {to.x, to.y, to.z};
     pxedGrDraw(start, end, -1, 0);
 }
 

@@ -205,8 +205,8 @@ PxGePoint2d displayCenter(const PxGePoint3d& point) {
     PxResBuf to{};
     to.restype = PxRb::kInt16;
     to.resval.int16 = 2;
-    VstlPoint in = {point.x, point.y, point.z};
-    VstlPoint out = {0, 0, 0};
+    PxPoint in = {point.x, point.y, point.z};
+    PxPoint out = {0, 0, 0};
     pxedTrans(in, &from, &to, 0, out);
     return PxGePoint2d(out[0], out[1]);
 }

@@ -4,7 +4,7 @@
 
 #include "CPtrArray.h"
 #include "CString.h"
-#include "VstlTypes.h"
+#include "PxTypes.h"
 
 struct KedvoKeywordInfo {
     CString localName;

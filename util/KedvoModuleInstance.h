@@ -3,7 +3,7 @@
 // folder reads it here, without reaching the application object.
 #pragma once
 
-#include "VstlTypes.h"
+#include "PxTypes.h"
 
 HINSTANCE kedvoInstance();
 void kedvoSetInstance(HINSTANCE instance);

@@ -9,11 +9,11 @@
 
 namespace {
 
-bool hasSet(const VstlName name) {
+bool hasSet(const PxName name) {
     return name[0] != 0 || name[1] != 0;
 }
 
-void toInputPoint(const PxGePoint3d& point, VstlPoint out) {
+void toInputPoint(const PxGePoint3d& point, PxPoint out) {
     out[0] = point.x;
     out[1] = point.y;
     out[2] = point.z;
@@ -102,8 +102,8 @@ KedvoSelSet::SelSetStatus KedvoSelSet::selectThrough(const char* mode,
 KedvoSelSet::SelSetStatus KedvoSelSet::selectBetween(const char* mode, const PxGePoint3d& pt1,
                                                      const PxGePoint3d& pt2,
                                                      const PxResBuf* filter) {
-    VstlPoint first;
-    VstlPoint second;
+    PxPoint first;
+    PxPoint second;
     toInputPoint(pt1, first);
     toInputPoint(pt2, second);
     return select(mode, first, second, filter);
@@ -161,7 +161,7 @@ KedvoSelSet::SelSetStatus KedvoSelSet::lastSelect() {
 KedvoSelSet::SelSetStatus KedvoSelSet::pointSelect(const PxGePoint3d& point,
                                                    const PxResBuf* filter) {
     buildModeString(false);
-    VstlPoint pick;
+    PxPoint pick;
     toInputPoint(point, pick);
     return select(m_modeString, pick, nullptr, filter);
 }
@@ -190,8 +190,8 @@ KedvoSelSet::SelSetStatus KedvoSelSet::allSelect(const PxResBuf* filter) {
 
 KedvoSelSet::SelSetStatus KedvoSelSet::boxSelect(const PxGePoint3d& pt1, const PxGePoint3d& pt2,
                                                  const PxResBuf* filter) {
-    VstlPoint first;
-    VstlPoint second;
+    PxPoint first;
+    PxPoint second;
     toInputPoint(pt1, first);
     toInputPoint(pt2, second);
     return select("_B", first, second, filter);
@@ -210,7 +210,7 @@ void KedvoSelSet::asArray(PxArray<PxDbObjectId>& ids) const {
         return;
     }
     for (long i = 0; i < length; ++i) {
-        VstlName entity = {0, 0};
+        PxName entity = {0, 0};
         pxedSSName(m_ssName, i, entity);
         PxDbObjectId id;
         Vstl::ErrorStatus status = pxdbGetObjectId(id, entity);

@@ -67,7 +67,7 @@ private:
                                const PxResBuf* filter);
     SelSetStatus runUserSelect(const void* prompts, const PxResBuf* filter);
 
-    VstlName m_ssName = {0, 0};
+    PxName m_ssName = {0, 0};
     SelSetStatus m_lastStatus = kCanceled;
     bool m_allowDuplicates = false;
     bool m_allowEverythingInAperture = false;

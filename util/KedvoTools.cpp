@@ -115,8 +115,8 @@ void printErrorStatus(Vstl::ErrorStatus status) {
 namespace {
 // The entity of a pick, or false after reporting why there is none.
 bool pickEntity(const char* prompt, PxDbObjectId& id) {
-    VstlName name = {0, 0};
-    VstlPoint point = {0, 0, 0};
+    PxName name = {0, 0};
+    PxPoint point = {0, 0, 0};
     if (pxedEntSel(prompt == nullptr ? "\nSelect an entity: " : prompt, name, point) !=
         PxEd::kNormal) {
         pxutPrintf("\nNothing selected.");

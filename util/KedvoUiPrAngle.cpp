@@ -30,7 +30,7 @@ CString KedvoUiPrAngle::angleText(double angle) const {
 
 KedvoUiPrBase::PromptResult KedvoUiPrAngle::execute() {
     double answer = 0;
-    VstlPoint basePoint;
+    PxPoint basePoint;
     kedvoToInputPoint(m_basePoint, basePoint);
     auto ask = [&] {
         return pxedGetOrient(m_useBasePoint ? basePoint : nullptr, promptText(), &answer);

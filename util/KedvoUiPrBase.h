@@ -4,7 +4,7 @@
 
 #include "CString.h"
 #include "PxGePoint3d.h"
-#include "VstlTypes.h"
+#include "PxTypes.h"
 
 #include <functional>
 
@@ -50,11 +50,11 @@ protected:
 };
 
 // Conversions between the module's points and the input functions' points.
-inline void kedvoToInputPoint(const PxGePoint3d& point, VstlPoint out) {
+inline void kedvoToInputPoint(const PxGePoint3d& point, PxPoint out) {
     out[0] = point.x;
     out[1] = point.y;
     out[2] = point.z;
 }
-inline PxGePoint3d kedvoFromInputPoint(const VstlPoint point) {
+inline PxGePoint3d kedvoFromInputPoint(const PxPoint point) {
     return PxGePoint3d(point[0], point[1], point[2]);
 }

@@ -8,8 +8,8 @@ KedvoUiPrCorner::KedvoUiPrCorner(const char* message, const PxGePoint3d& basePoi
 KedvoUiPrBase::PromptResult KedvoUiPrCorner::execute() {
     int bits = PxEd::kInitNoNull | (m_noLimitsCheck ? PxEd::kInitNoLimits : 0) |
                (m_useDashedLine ? PxEd::kInitDashed : 0);
-    VstlPoint basePoint;
-    VstlPoint answer = {0, 0, 0};
+    PxPoint basePoint;
+    PxPoint answer = {0, 0, 0};
     kedvoToInputPoint(m_basePoint, basePoint);
     auto ask = [&] { return pxedGetCorner(basePoint, plainPrompt(), answer); };
     auto accept = [&] {

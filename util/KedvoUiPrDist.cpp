@@ -28,7 +28,7 @@ CString KedvoUiPrDist::distanceText(double distance) const {
 
 KedvoUiPrBase::PromptResult KedvoUiPrDist::execute() {
     double answer = 0;
-    VstlPoint basePoint;
+    PxPoint basePoint;
     kedvoToInputPoint(m_basePoint, basePoint);
     auto ask = [&] {
         return pxedGetDist(m_useBasePoint ? basePoint : nullptr, promptText(), &answer);

@@ -65,8 +65,8 @@ void KedvoUiPrEntity::printAllowedClasses() const {
 KedvoUiPrBase::PromptResult KedvoUiPrEntity::execute() {
     for (;;) {
         pxedInitGet(0, keyWords());
-        VstlName name = {0, 0};
-        VstlPoint point = {0, 0, 0};
+        PxName name = {0, 0};
+        PxPoint point = {0, 0, 0};
         int reply = pxedEntSel(plainPrompt(), name, point);
         if (reply == PxEd::kError) {
             if (currentErrno() == kEmptyPick)

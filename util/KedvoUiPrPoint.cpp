@@ -10,8 +10,8 @@ KedvoUiPrPoint::KedvoUiPrPoint(const char* message, const PxGePoint3d& basePoint
 KedvoUiPrBase::PromptResult KedvoUiPrPoint::execute() {
     int bits = (m_allowNone ? 0 : PxEd::kInitNoNull) | (m_noLimitsCheck ? PxEd::kInitNoLimits : 0) |
                (m_useDashedLine ? PxEd::kInitDashed : 0);
-    VstlPoint basePoint;
-    VstlPoint answer = {0, 0, 0};
+    PxPoint basePoint;
+    PxPoint answer = {0, 0, 0};
     kedvoToInputPoint(m_basePoint, basePoint);
     auto ask = [&] {
         return pxedGetPoint(m_useBasePoint ? basePoint : nullptr, plainPrompt(), answer);

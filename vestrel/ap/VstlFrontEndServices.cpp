@@ -11,10 +11,10 @@
 #include "ed/VstlViewportContent.h"
 #include "gi/VstlHitTest.h"
 #include "gi/VstlLayerColor.h"
+#include "ui/PxWindowHandle.h"
 #include "ui/VstlDialogSystem.h"
 #include "ui/VstlResourceTypes.h"
 #include "ui/VstlResources.h"
-#include "ui/VstlWindowHandle.h"
 
 namespace {
 

@@ -12,7 +12,7 @@
 #include "PxDbObjectId.h"
 #include "PxGeMatrix3d.h"
 #include "PxGePoint3d.h"
-#include "VstlTypes.h"
+#include "PxTypes.h"
 
 #include <string>
 #include <string_view>

@@ -2,11 +2,11 @@
 
 #include "VstlMapOfImpl.h"
 
-template class VstlMapOf<VstlPointerKey, void*>;
-template class VstlMapOf<VstlPointerKey, WORD>;
+template class PxMapOf<PxPointerKey, void*>;
+template class PxMapOf<PxPointerKey, WORD>;
 
-CMapPtrToPtr::CMapPtrToPtr(INT_PTR blockSize) : VstlMapOf(blockSize) {}
+CMapPtrToPtr::CMapPtrToPtr(INT_PTR blockSize) : PxMapOf(blockSize) {}
 CMapPtrToPtr::~CMapPtrToPtr() = default;
 
-CMapPtrToWord::CMapPtrToWord(INT_PTR blockSize) : VstlMapOf(blockSize) {}
+CMapPtrToWord::CMapPtrToWord(INT_PTR blockSize) : PxMapOf(blockSize) {}
 CMapPtrToWord::~CMapPtrToWord() = default;

@@ -2,11 +2,11 @@
 
 #include "VstlMapOfImpl.h"
 
-template class VstlMapOf<VstlStringKey, void*>;
-template class VstlMapOf<VstlStringKey, CString>;
+template class PxMapOf<PxStringKey, void*>;
+template class PxMapOf<PxStringKey, CString>;
 
-CMapStringToPtr::CMapStringToPtr(INT_PTR blockSize) : VstlMapOf(blockSize) {}
+CMapStringToPtr::CMapStringToPtr(INT_PTR blockSize) : PxMapOf(blockSize) {}
 CMapStringToPtr::~CMapStringToPtr() = default;
 
-CMapStringToString::CMapStringToString(INT_PTR blockSize) : VstlMapOf(blockSize) {}
+CMapStringToString::CMapStringToString(INT_PTR blockSize) : PxMapOf(blockSize) {}
 CMapStringToString::~CMapStringToString() = default;

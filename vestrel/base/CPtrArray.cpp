@@ -2,9 +2,9 @@
 
 #include "VstlArrayOfImpl.h"
 
-template class VstlArrayOf<void*, CPtrArray>;
-template class VstlArrayOf<DWORD, CDWordArray>;
-template class VstlArrayOf<UINT, CUIntArray>;
+template class PxArrayOf<void*, CPtrArray>;
+template class PxArrayOf<DWORD, CDWordArray>;
+template class PxArrayOf<UINT, CUIntArray>;
 
 CPtrArray::CPtrArray() = default;
 CPtrArray::~CPtrArray() = default;

@@ -2,8 +2,8 @@
 
 #include "VstlListOfImpl.h"
 
-template class VstlListOf<void*, CPtrList>;
+template class PxListOf<void*, CPtrList>;
 
-CPtrList::CPtrList(INT_PTR blockSize) : VstlListOf(blockSize) {}
+CPtrList::CPtrList(INT_PTR blockSize) : PxListOf(blockSize) {}
 
 CPtrList::~CPtrList() = default;

@@ -2,7 +2,7 @@
 
 #include "VstlArrayOfImpl.h"
 
-template class VstlArrayOf<CString, CStringArray>;
+template class PxArrayOf<CString, CStringArray>;
 
 CStringArray::CStringArray() = default;
 

@@ -2,8 +2,8 @@
 
 #include "VstlListOfImpl.h"
 
-template class VstlListOf<CString, CStringList>;
+template class PxListOf<CString, CStringList>;
 
-CStringList::CStringList(INT_PTR blockSize) : VstlListOf(blockSize) {}
+CStringList::CStringList(INT_PTR blockSize) : PxListOf(blockSize) {}
 
 CStringList::~CStringList() = default;

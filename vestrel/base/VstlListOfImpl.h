@@ -1,24 +1,24 @@
-// The members of VstlListOf; included only where a list class is instantiated.
+// The members of PxListOf; included only where a list class is instantiated.
 #pragma once
 
-#include "VstlListOf.h"
+#include "PxListOf.h"
 
 #include <cassert>
 
 template <typename T, typename Self>
-VstlListOf<T, Self>::VstlListOf(INT_PTR blockSize) : pool_(blockSize) {}
+PxListOf<T, Self>::PxListOf(INT_PTR blockSize) : pool_(blockSize) {}
 
-template <typename T, typename Self> VstlListOf<T, Self>::~VstlListOf() = default;
+template <typename T, typename Self> PxListOf<T, Self>::~PxListOf() = default;
 
 template <typename T, typename Self>
-typename VstlListOf<T, Self>::Node* VstlListOf<T, Self>::nodeAt(POSITION position) {
+typename PxListOf<T, Self>::Node* PxListOf<T, Self>::nodeAt(POSITION position) {
     assert(position && "null POSITION used to reach a list element");
     return reinterpret_cast<Node*>(position);
 }
 
 template <typename T, typename Self>
-typename VstlListOf<T, Self>::Node* VstlListOf<T, Self>::linkNew(const T& value, Node* prev,
-                                                                 Node* next) {
+typename PxListOf<T, Self>::Node* PxListOf<T, Self>::linkNew(const T& value, Node* prev,
+                                                             Node* next) {
     Node* node = pool_.acquire();
     node->value = value;
     node->prev = prev;
@@ -29,123 +29,121 @@ typename VstlListOf<T, Self>::Node* VstlListOf<T, Self>::linkNew(const T& value,
     return node;
 }
 
-template <typename T, typename Self> void VstlListOf<T, Self>::unlink(Node* node) {
+template <typename T, typename Self> void PxListOf<T, Self>::unlink(Node* node) {
     (node->prev ? node->prev->next : head_) = node->next;
     (node->next ? node->next->prev : tail_) = node->prev;
     --count_;
     pool_.release(node);
 }
 
-template <typename T, typename Self> T& VstlListOf<T, Self>::GetHead() {
+template <typename T, typename Self> T& PxListOf<T, Self>::GetHead() {
     assert(head_ && "GetHead on an empty list");
     return head_->value;
 }
 
-template <typename T, typename Self> const T& VstlListOf<T, Self>::GetHead() const {
+template <typename T, typename Self> const T& PxListOf<T, Self>::GetHead() const {
     assert(head_ && "GetHead on an empty list");
     return head_->value;
 }
 
-template <typename T, typename Self> T& VstlListOf<T, Self>::GetTail() {
+template <typename T, typename Self> T& PxListOf<T, Self>::GetTail() {
     assert(tail_ && "GetTail on an empty list");
     return tail_->value;
 }
 
-template <typename T, typename Self> const T& VstlListOf<T, Self>::GetTail() const {
+template <typename T, typename Self> const T& PxListOf<T, Self>::GetTail() const {
     assert(tail_ && "GetTail on an empty list");
     return tail_->value;
 }
 
-template <typename T, typename Self> T VstlListOf<T, Self>::RemoveHead() {
+template <typename T, typename Self> T PxListOf<T, Self>::RemoveHead() {
     T value = GetHead();
     unlink(head_);
     return value;
 }
 
-template <typename T, typename Self> T VstlListOf<T, Self>::RemoveTail() {
+template <typename T, typename Self> T PxListOf<T, Self>::RemoveTail() {
     T value = GetTail();
     unlink(tail_);
     return value;
 }
 
-template <typename T, typename Self> POSITION VstlListOf<T, Self>::AddHead(const T& value) {
+template <typename T, typename Self> POSITION PxListOf<T, Self>::AddHead(const T& value) {
     return positionOf(linkNew(value, nullptr, head_));
 }
 
-template <typename T, typename Self> POSITION VstlListOf<T, Self>::AddTail(const T& value) {
+template <typename T, typename Self> POSITION PxListOf<T, Self>::AddTail(const T& value) {
     return positionOf(linkNew(value, tail_, nullptr));
 }
 
-template <typename T, typename Self> void VstlListOf<T, Self>::AddHead(const Self* other) {
+template <typename T, typename Self> void PxListOf<T, Self>::AddHead(const Self* other) {
     // Counted, not run to the end, so that adding a list to itself terminates.
     if (!other)
         return;
-    const VstlListOf* source = other;
+    const PxListOf* source = other;
     const Node* node = source->tail_;
     for (INT_PTR left = source->count_; left > 0; --left, node = node->prev)
         AddHead(node->value);
 }
 
-template <typename T, typename Self> void VstlListOf<T, Self>::AddTail(const Self* other) {
+template <typename T, typename Self> void PxListOf<T, Self>::AddTail(const Self* other) {
     if (!other)
         return;
-    const VstlListOf* source = other;
+    const PxListOf* source = other;
     const Node* node = source->head_;
     for (INT_PTR left = source->count_; left > 0; --left, node = node->next)
         AddTail(node->value);
 }
 
-template <typename T, typename Self> void VstlListOf<T, Self>::RemoveAll() {
+template <typename T, typename Self> void PxListOf<T, Self>::RemoveAll() {
     pool_.clear();
     head_ = tail_ = nullptr;
     count_ = 0;
 }
 
-template <typename T, typename Self> T& VstlListOf<T, Self>::GetNext(POSITION& position) {
+template <typename T, typename Self> T& PxListOf<T, Self>::GetNext(POSITION& position) {
     Node* node = nodeAt(position);
     position = positionOf(node->next);
     return node->value;
 }
 
-template <typename T, typename Self>
-const T& VstlListOf<T, Self>::GetNext(POSITION& position) const {
+template <typename T, typename Self> const T& PxListOf<T, Self>::GetNext(POSITION& position) const {
     Node* node = nodeAt(position);
     position = positionOf(node->next);
     return node->value;
 }
 
-template <typename T, typename Self> T& VstlListOf<T, Self>::GetPrev(POSITION& position) {
+template <typename T, typename Self> T& PxListOf<T, Self>::GetPrev(POSITION& position) {
     Node* node = nodeAt(position);
     position = positionOf(node->prev);
     return node->value;
 }
 
-template <typename T, typename Self>
-const T& VstlListOf<T, Self>::GetPrev(POSITION& position) const {
+template <typename T, typename Self> const T& PxListOf<T, Self>::GetPrev(POSITION& position) const {
     Node* node = nodeAt(position);
     position = positionOf(node->prev);
     return node->value;
 }
 
-template <typename T, typename Self> T& VstlListOf<T, Self>::GetAt(POSITION position) {
+template <typename T, typename Self> T& PxListOf<T, Self>::GetAt(POSITION position) {
     return nodeAt(position)->value;
 }
 
-template <typename T, typename Self> const T& VstlListOf<T, Self>::GetAt(POSITION position) const {
+template <typename T, typename Self> const T& PxListOf<T, Self>::GetAt(POSITION position) const {
     return nodeAt(position)->value;
 }
 
 template <typename T, typename Self>
-void VstlListOf<T, Self>::SetAt(POSITION position, const T& value) {
+void PxListOf<T, Self>::SetAt(POSITION position, const T& value) {
     nodeAt(position)->value = value;
 }
 
-template <typename T, typename Self> void VstlListOf<T, Self>::RemoveAt(POSITION position) {
+template <typename T, typename Self> void PxListOf<T, Self>::RemoveAt(POSITION position) {
     unlink(nodeAt(position));
 }
 
 template <typename T, typename Self>
-POSITION VstlListOf<T, Self>::InsertBefore(POSITION position, const T& value) {
+POSITION PxListOf<T, Self>::InsertBefore(POSITION position, const T& value) {
     if (!position)
         return AddHead(value);
     Node* next = nodeAt(position);
@@ -153,7 +151,7 @@ POSITION VstlListOf<T, Self>::InsertBefore(POSITION position, const T& value) {
 }
 
 template <typename T, typename Self>
-POSITION VstlListOf<T, Self>::InsertAfter(POSITION position, const T& value) {
+POSITION PxListOf<T, Self>::InsertAfter(POSITION position, const T& value) {
     if (!position)
         return AddTail(value);
     Node* prev = nodeAt(position);
@@ -161,7 +159,7 @@ POSITION VstlListOf<T, Self>::InsertAfter(POSITION position, const T& value) {
 }
 
 template <typename T, typename Self>
-POSITION VstlListOf<T, Self>::Find(const T& value, POSITION startAfter) const {
+POSITION PxListOf<T, Self>::Find(const T& value, POSITION startAfter) const {
     for (Node* node = startAfter ? nodeAt(startAfter)->next : head_; node; node = node->next) {
         if (node->value == value)
             return positionOf(node);
@@ -169,7 +167,7 @@ POSITION VstlListOf<T, Self>::Find(const T& value, POSITION startAfter) const {
     return nullptr;
 }
 
-template <typename T, typename Self> POSITION VstlListOf<T, Self>::FindIndex(INT_PTR index) const {
+template <typename T, typename Self> POSITION PxListOf<T, Self>::FindIndex(INT_PTR index) const {
     if (index < 0 || index >= count_)
         return nullptr;
     // Walks from the nearer end.

@@ -1,23 +1,23 @@
-// The members of VstlMapOf; included only where a map class is instantiated.
+// The members of PxMapOf; included only where a map class is instantiated.
 #pragma once
 
-#include "VstlMapOf.h"
+#include "PxMapOf.h"
 
 #include <cassert>
 
 template <typename KeyTraits, typename Value>
-VstlMapOf<KeyTraits, Value>::VstlMapOf(INT_PTR blockSize) : pool_(blockSize) {}
+PxMapOf<KeyTraits, Value>::PxMapOf(INT_PTR blockSize) : pool_(blockSize) {}
 
-template <typename KeyTraits, typename Value> VstlMapOf<KeyTraits, Value>::~VstlMapOf() = default;
+template <typename KeyTraits, typename Value> PxMapOf<KeyTraits, Value>::~PxMapOf() = default;
 
 template <typename KeyTraits, typename Value>
-typename VstlMapOf<KeyTraits, Value>::Node* VstlMapOf<KeyTraits, Value>::find(Arg key) const {
+typename PxMapOf<KeyTraits, Value>::Node* PxMapOf<KeyTraits, Value>::find(Arg key) const {
     const auto found = index_.find(KeyTraits::ofArg(key));
     return found == index_.end() ? nullptr : found->second;
 }
 
 template <typename KeyTraits, typename Value>
-typename VstlMapOf<KeyTraits, Value>::Node* VstlMapOf<KeyTraits, Value>::insert(Arg key) {
+typename PxMapOf<KeyTraits, Value>::Node* PxMapOf<KeyTraits, Value>::insert(Arg key) {
     Node* node = pool_.acquire();
     node->key = Key(key);
     node->prev = tail_;
@@ -28,7 +28,7 @@ typename VstlMapOf<KeyTraits, Value>::Node* VstlMapOf<KeyTraits, Value>::insert(
 }
 
 template <typename KeyTraits, typename Value>
-BOOL VstlMapOf<KeyTraits, Value>::Lookup(Arg key, Value& value) const {
+BOOL PxMapOf<KeyTraits, Value>::Lookup(Arg key, Value& value) const {
     const Node* node = find(key);
     if (!node)
         return FALSE;
@@ -37,17 +37,17 @@ BOOL VstlMapOf<KeyTraits, Value>::Lookup(Arg key, Value& value) const {
 }
 
 template <typename KeyTraits, typename Value>
-Value& VstlMapOf<KeyTraits, Value>::operator[](Arg key) {
+Value& PxMapOf<KeyTraits, Value>::operator[](Arg key) {
     Node* node = find(key);
     return (node ? node : insert(key))->value;
 }
 
 template <typename KeyTraits, typename Value>
-void VstlMapOf<KeyTraits, Value>::SetAt(Arg key, const Value& value) {
+void PxMapOf<KeyTraits, Value>::SetAt(Arg key, const Value& value) {
     (*this)[key] = value;
 }
 
-template <typename KeyTraits, typename Value> BOOL VstlMapOf<KeyTraits, Value>::RemoveKey(Arg key) {
+template <typename KeyTraits, typename Value> BOOL PxMapOf<KeyTraits, Value>::RemoveKey(Arg key) {
     Node* node = find(key);
     if (!node)
         return FALSE;
@@ -58,14 +58,14 @@ template <typename KeyTraits, typename Value> BOOL VstlMapOf<KeyTraits, Value>::
     return TRUE;
 }
 
-template <typename KeyTraits, typename Value> void VstlMapOf<KeyTraits, Value>::RemoveAll() {
+template <typename KeyTraits, typename Value> void PxMapOf<KeyTraits, Value>::RemoveAll() {
     index_.clear();
     pool_.clear();
     head_ = tail_ = nullptr;
 }
 
 template <typename KeyTraits, typename Value>
-void VstlMapOf<KeyTraits, Value>::GetNextAssoc(POSITION& position, Key& key, Value& value) const {
+void PxMapOf<KeyTraits, Value>::GetNextAssoc(POSITION& position, Key& key, Value& value) const {
     assert(position && "GetNextAssoc past the last pair");
     const Node* node = reinterpret_cast<const Node*>(position);
     key = node->key;
@@ -74,7 +74,7 @@ void VstlMapOf<KeyTraits, Value>::GetNextAssoc(POSITION& position, Key& key, Val
 }
 
 template <typename KeyTraits, typename Value>
-void VstlMapOf<KeyTraits, Value>::InitHashTable(UINT hashSize, BOOL allocateNow) {
+void PxMapOf<KeyTraits, Value>::InitHashTable(UINT hashSize, BOOL allocateNow) {
     // The table is always allocated at once; `allocateNow` only keeps the familiar signature.
     static_cast<void>(allocateNow);
     index_.rehash(hashSize);

@@ -17,12 +17,18 @@ PXRX_DXF_DEFINE_MEMBERS(PxDbDictionaryWithDefault, PxDbDictionary, PxDb::kDwgCur
                         "DICTIONARYWDFLT", nullptr)
 PXRX_NO_CONS_DEFINE_MEMBERS(PxDbDictionaryIterator, PxRxObject)
 
-bool vstlIsValidDictionaryKey(const char* key) {
+namespace {
+
+// True when the text is a valid dictionary key: not empty, not longer than the longest
+// symbol name, no control characters.
+bool isValidDictionaryKey(const char* key) {
     if (key == nullptr || *key == '\0' || std::strlen(key) > PxDb::kMaxSymbolNameLength)
         return false;
     return std::none_of(key, key + std::strlen(key),
                         [](char c) { return static_cast<unsigned char>(c) < 0x20; });
 }
+
+} // namespace
 
 bool PxDbDictionary::KeyLess::operator()(const std::string& a, const std::string& b) const {
     return strcasecmp(a.c_str(), b.c_str()) < 0;
@@ -101,7 +107,7 @@ Vstl::ErrorStatus PxDbDictionary::setAt(const char* key, PxDbObject* newValue,
         anonymousKey = freeAnonymousKey();
         key = anonymousKey.c_str();
     }
-    if (!vstlIsValidDictionaryKey(key))
+    if (!isValidDictionaryKey(key))
         return Vstl::eInvalidKey;
     if (database() == nullptr)
         return Vstl::eNotInDatabase;
@@ -173,7 +179,7 @@ Vstl::ErrorStatus PxDbDictionary::remove(PxDbObjectId id) {
 }
 
 bool PxDbDictionary::setName(const char* oldName, const char* newName) {
-    if (oldName == nullptr || !vstlIsValidDictionaryKey(newName))
+    if (oldName == nullptr || !isValidDictionaryKey(newName))
         return false;
     auto entry = byKey_.find(oldName);
     if (entry == byKey_.end())
@@ -240,7 +246,7 @@ Vstl::ErrorStatus PxDbDictionary::dwgInFields(PxDbDwgFiler* filer) {
             filer->readHardOwnershipId(&id);
         else
             filer->readSoftOwnershipId(&id);
-        if (filer->filerStatus() == Vstl::eOk && vstlIsValidDictionaryKey(key))
+        if (filer->filerStatus() == Vstl::eOk && isValidDictionaryKey(key))
             insertEntry(key.GetString(), id);
     }
     return filer->filerStatus();

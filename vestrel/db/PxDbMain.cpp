@@ -18,7 +18,7 @@ const PxArray<PxDbDatabase*>& pxdbActiveDatabaseArray() {
 
 // A legacy name is the stub's address and its handle; both must agree with a live
 // database before the address is trusted.
-Vstl::ErrorStatus pxdbGetVezName(VstlName& name, PxDbObjectId id) {
+Vstl::ErrorStatus pxdbGetVezName(PxName& name, PxDbObjectId id) {
     name[0] = 0;
     name[1] = 0;
     if (id.isNull())
@@ -28,7 +28,7 @@ Vstl::ErrorStatus pxdbGetVezName(VstlName& name, PxDbObjectId id) {
     return Vstl::eOk;
 }
 
-Vstl::ErrorStatus pxdbGetObjectId(PxDbObjectId& id, const VstlName name) {
+Vstl::ErrorStatus pxdbGetObjectId(PxDbObjectId& id, const PxName name) {
     id = PxDbObjectId::kNull;
     if (name[0] == 0 && name[1] == 0)
         return Vstl::eNullObjectId;

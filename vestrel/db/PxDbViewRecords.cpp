@@ -5,6 +5,7 @@
 #include "PxRxClass.h"
 #include "db/VstlDbFields.h"
 #include "db/VstlDxfOwnFields.h"
+#include "db/VstlOrthoView.h"
 
 PXRX_NO_CONS_DEFINE_MEMBERS(PxDbAbstractViewTableRecord, PxDbSymbolTableRecord)
 PXRX_DXF_DEFINE_MEMBERS(PxDbViewTableRecord, PxDbAbstractViewTableRecord, PxDb::kDwgCurrent, 0, 0,

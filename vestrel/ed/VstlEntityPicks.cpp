@@ -121,7 +121,7 @@ NestedPick descend(PxDbObjectId picked, const PxGePoint3d& worldPoint) {
 
 // A legacy name written into a caller's buffer.
 bool nameInto(long* target, PxDbObjectId id) {
-    VstlName name = {0, 0};
+    PxName name = {0, 0};
     if (pxdbGetVezName(name, id) != Vstl::eOk)
         return false;
     target[0] = name[0];
@@ -129,14 +129,14 @@ bool nameInto(long* target, PxDbObjectId id) {
     return true;
 }
 
-void copyPoint(const VstlPoint3& from, VstlPoint to) {
+void copyPoint(const VstlPoint3& from, PxPoint to) {
     for (size_t i = 0; i < 3; ++i)
         to[i] = from[i];
 }
 
 } // namespace
 
-int pxedEntSel(const char* prompt, VstlName entity, VstlPoint pickPoint) {
+int pxedEntSel(const char* prompt, PxName entity, PxPoint pickPoint) {
     if (entity == nullptr || pickPoint == nullptr)
         return PxEd::kRejected;
     PickRequest request = PickRequest::take();
@@ -165,7 +165,7 @@ int pxedEntSel(const char* prompt, VstlName entity, VstlPoint pickPoint) {
     return reply;
 }
 
-int pxedNEntSelP(const char* prompt, VstlName entity, VstlPoint pickPoint, int pickFlag,
+int pxedNEntSelP(const char* prompt, PxName entity, PxPoint pickPoint, int pickFlag,
                  double transform[4][4], PxResBuf** containers) {
     if (entity == nullptr || pickPoint == nullptr)
         return PxEd::kRejected;

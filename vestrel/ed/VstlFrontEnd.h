@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-struct VstlWindowHandle;
+struct PxWindowHandle;
 
 class VstlFrontEnd {
 public:
@@ -35,7 +35,7 @@ public:
     // Pictures, for a front end that shows windows. Each saves a PNG file and returns true,
     // or returns false with the reason in reason.
     // The dialog as it is shown; the main window when dialog is null.
-    virtual bool saveScreenshot(const std::string& /*path*/, VstlWindowHandle* /*dialog*/,
+    virtual bool saveScreenshot(const std::string& /*path*/, PxWindowHandle* /*dialog*/,
                                 std::string& reason) {
         reason = kNoWindows;
         return false;

@@ -3,10 +3,10 @@
 // input functions do.
 #pragma once
 
-#include "VstlTypes.h"
+#include "PxTypes.h"
 
 // A positive scale factor: a number, or a point whose distance from basePoint is the factor.
-int vstlGetScaleFactor(const VstlPoint basePoint, const char* prompt, double* result);
+int vstlGetScaleFactor(const PxPoint basePoint, const char* prompt, double* result);
 // A colour index: 0 to 256, "ByBlock" (0), "ByLayer" (256) or one of the seven named colours.
 // RETURN answers PxEd::kNone with *result unchanged (the default).
 int vstlGetColor(const char* prompt, int defaultIndex, int* result);

@@ -65,7 +65,7 @@ template <typename Notification> void notifyInputContext(Notification notificati
     pxedCurrentInputContext()->notify(notification);
 }
 
-std::optional<PxGePoint3d> asGePoint(const VstlPoint point) {
+std::optional<PxGePoint3d> asGePoint(const PxPoint point) {
     if (point == nullptr)
         return std::nullopt;
     return PxGePoint3d(point[0], point[1], point[2]);
@@ -132,7 +132,7 @@ std::optional<VstlPoint3> pointOf(const std::string& reply) {
     return vstlParsePoint(reply, vstlInputState().lastPoint);
 }
 
-VstlPoint3 toPoint3(const VstlPoint point) {
+VstlPoint3 toPoint3(const PxPoint point) {
     return {point[0], point[1], point[2]};
 }
 
@@ -150,7 +150,7 @@ double angleBetween(const VstlPoint3& from, const VstlPoint3& to) {
 
 // Asks for the second point of a distance or angle shown by two points.
 std::optional<VstlPoint3> secondPoint() {
-    VstlPoint second = {0, 0, 0};
+    PxPoint second = {0, 0, 0};
     if (pxedGetPoint(nullptr, "\nSpecify second point: ", second) != PxEd::kNormal)
         return std::nullopt;
     return toPoint3(second);
@@ -163,7 +163,7 @@ void copyOut(const std::string& text, char* result, size_t bufferLength) {
 }
 
 // Distances and angles shown by points: from the base point, or between two points.
-int requestByPoints(const RequestSettings& settings, const VstlPoint basePoint, const char* prompt,
+int requestByPoints(const RequestSettings& settings, const PxPoint basePoint, const char* prompt,
                     double* result, const char* complaint,
                     const std::function<std::optional<double>(const std::string&)>& typed,
                     const std::function<double(const VstlPoint3&, const VstlPoint3&)>& measure) {
@@ -264,7 +264,7 @@ int pxedGetReal(const char* prompt, double* result) {
     return reply;
 }
 
-int pxedGetDist(const VstlPoint basePoint, const char* prompt, double* result) {
+int pxedGetDist(const PxPoint basePoint, const char* prompt, double* result) {
     if (result == nullptr)
         return PxEd::kRejected;
     RequestSettings settings = RequestSettings::take();
@@ -283,7 +283,7 @@ int pxedGetDist(const VstlPoint basePoint, const char* prompt, double* result) {
     return reply;
 }
 
-int vstlGetScaleFactor(const VstlPoint basePoint, const char* prompt, double* result) {
+int vstlGetScaleFactor(const PxPoint basePoint, const char* prompt, double* result) {
     if (result == nullptr)
         return PxEd::kRejected;
     RequestSettings settings = RequestSettings::take();
@@ -352,7 +352,7 @@ int vstlGetColor(const char* prompt, int defaultIndex, int* result) {
     return reply;
 }
 
-int pxedGetOrient(const VstlPoint basePoint, const char* prompt, double* result) {
+int pxedGetOrient(const PxPoint basePoint, const char* prompt, double* result) {
     if (result == nullptr)
         return PxEd::kRejected;
     RequestSettings settings = RequestSettings::take();
@@ -372,7 +372,7 @@ int pxedGetOrient(const VstlPoint basePoint, const char* prompt, double* result)
 
 // The drawing's base angle is east until the drawing settings say otherwise, so this
 // measures as pxedGetOrient does.
-int pxedGetAngle(const VstlPoint basePoint, const char* prompt, double* result) {
+int pxedGetAngle(const PxPoint basePoint, const char* prompt, double* result) {
     if (result == nullptr)
         return PxEd::kRejected;
     RequestSettings settings = RequestSettings::take();
@@ -429,7 +429,7 @@ std::optional<VstlPoint3> snappedPointOf(const std::string& text,
 }
 
 // The point request shared by points and corners.
-int requestPoint(const RequestSettings& settings, const char* prompt, VstlPoint result,
+int requestPoint(const RequestSettings& settings, const char* prompt, PxPoint result,
                  const std::optional<PxGePoint3d>& base) {
     return runRequest(prompt, settings, [&](const std::string& text) {
         std::string complaint = "Invalid point";
@@ -445,7 +445,7 @@ int requestPoint(const RequestSettings& settings, const char* prompt, VstlPoint 
 
 } // namespace
 
-int pxedGetPoint(const VstlPoint basePoint, const char* prompt, VstlPoint result) {
+int pxedGetPoint(const PxPoint basePoint, const char* prompt, PxPoint result) {
     if (result == nullptr)
         return PxEd::kRejected;
     RequestSettings settings = RequestSettings::take();
@@ -461,7 +461,7 @@ int pxedGetPoint(const VstlPoint basePoint, const char* prompt, VstlPoint result
     return reply;
 }
 
-int pxedGetCorner(const VstlPoint basePoint, const char* prompt, VstlPoint result) {
+int pxedGetCorner(const PxPoint basePoint, const char* prompt, PxPoint result) {
     if (basePoint == nullptr || result == nullptr)
         return PxEd::kRejected;
     RequestSettings settings = RequestSettings::take();

@@ -114,7 +114,7 @@ int pxedGetFileD(const char* title, const char* defaultName, const char* extensi
     }
 }
 
-int pxedGrDraw(const VstlPoint from, const VstlPoint to, int color, int highlight) {
+int pxedGrDraw(const PxPoint from, const PxPoint to, int color, int highlight) {
     if (from == nullptr || to == nullptr)
         return PxEd::kRejected;
     // The ends are in the current UCS, as every point of the input functions.
@@ -127,8 +127,8 @@ int pxedGrDraw(const VstlPoint from, const VstlPoint to, int color, int highligh
     return PxEd::kNormal;
 }
 
-int pxedTrans(const VstlPoint point, const PxResBuf* from, const PxResBuf* to, int displacement,
-              VstlPoint result) {
+int pxedTrans(const PxPoint point, const PxResBuf* from, const PxResBuf* to, int displacement,
+              PxPoint result) {
     std::optional<int> source = systemOf(from);
     std::optional<int> target = systemOf(to);
     if (point == nullptr || result == nullptr || !source || !target)

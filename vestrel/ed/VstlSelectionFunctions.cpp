@@ -325,7 +325,7 @@ const char* notifiedPrompt(const SelectionMode& mode, const void* point1) {
 } // namespace
 
 int pxedSSGet(const char* modeText, const void* point1, const void* point2, const PxResBuf* filter,
-              VstlName selectionSet) {
+              PxName selectionSet) {
     if (selectionSet == nullptr)
         return PxEd::kRejected;
     std::optional<SelectionMode> mode = parseMode(modeText);
@@ -352,11 +352,11 @@ int pxedSSGet(const char* modeText, const void* point1, const void* point2, cons
     return reply;
 }
 
-int pxedSSFree(const VstlName selectionSet) {
+int pxedSSFree(const PxName selectionSet) {
     return vstlSelectionSets().free(selectionSet) ? PxEd::kNormal : PxEd::kError;
 }
 
-int pxedSSLength(const VstlName selectionSet, long* length) {
+int pxedSSLength(const PxName selectionSet, long* length) {
     const VstlIdList* set = vstlSelectionSets().find(selectionSet);
     if (set == nullptr || length == nullptr)
         return PxEd::kError;
@@ -364,12 +364,12 @@ int pxedSSLength(const VstlName selectionSet, long* length) {
     return PxEd::kNormal;
 }
 
-int pxedSSName(const VstlName selectionSet, long index, VstlName entity) {
+int pxedSSName(const PxName selectionSet, long index, PxName entity) {
     const VstlIdList* set = vstlSelectionSets().find(selectionSet);
     if (set == nullptr || entity == nullptr || index < 0 ||
         static_cast<size_t>(index) >= set->size())
         return PxEd::kError;
-    VstlName name = {0, 0};
+    PxName name = {0, 0};
     if (pxdbGetVezName(name, (*set)[static_cast<size_t>(index)]) != Vstl::eOk)
         return PxEd::kError;
     entity[0] = name[0];
@@ -377,7 +377,7 @@ int pxedSSName(const VstlName selectionSet, long index, VstlName entity) {
     return PxEd::kNormal;
 }
 
-int pxedSSAdd(const VstlName entity, const VstlName selectionSet, VstlName result) {
+int pxedSSAdd(const PxName entity, const PxName selectionSet, PxName result) {
     if (result == nullptr)
         return PxEd::kRejected;
     VstlSelectionSets& sets = vstlSelectionSets();
@@ -398,7 +398,7 @@ int pxedSSAdd(const VstlName entity, const VstlName selectionSet, VstlName resul
     return PxEd::kNormal;
 }
 
-int pxedSSDel(const VstlName entity, const VstlName selectionSet) {
+int pxedSSDel(const PxName entity, const PxName selectionSet) {
     VstlIdList* set = vstlSelectionSets().find(selectionSet);
     PxDbObjectId id;
     if (set == nullptr || entity == nullptr || pxdbGetObjectId(id, entity) != Vstl::eOk)

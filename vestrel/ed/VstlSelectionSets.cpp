@@ -11,21 +11,21 @@ VstlSelectionSets& vstlSelectionSets() {
     return sets;
 }
 
-void VstlSelectionSets::create(const VstlIdList& ids, VstlName name) {
+void VstlSelectionSets::create(const VstlIdList& ids, PxName name) {
     long number = nextNumber_++;
     sets_[number] = ids;
     name[0] = number;
     name[1] = kSetTag;
 }
 
-VstlIdList* VstlSelectionSets::find(const VstlName name) {
+VstlIdList* VstlSelectionSets::find(const PxName name) {
     if (name == nullptr || name[1] != kSetTag)
         return nullptr;
     auto it = sets_.find(name[0]);
     return it == sets_.end() ? nullptr : &it->second;
 }
 
-bool VstlSelectionSets::free(const VstlName name) {
+bool VstlSelectionSets::free(const PxName name) {
     if (find(name) == nullptr)
         return false;
     sets_.erase(name[0]);

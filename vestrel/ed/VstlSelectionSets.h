@@ -3,7 +3,7 @@
 #pragma once
 
 #include "PxDbObjectId.h"
-#include "VstlTypes.h"
+#include "PxTypes.h"
 
 #include <map>
 #include <vector>
@@ -15,11 +15,10 @@ using VstlIdList = std::vector<PxDbObjectId>;
 class VstlSelectionSets {
 public:
     // A new set holding the ids; its name goes to name.
-    void create(const VstlIdList& ids, VstlName name);
+    void create(const VstlIdList& ids, PxName name);
     // The set of a name; null when the name names no live set.
-    VstlIdList* find(const VstlName name);
-    bool free(const VstlName name);
-    
+    VstlIdList* find(const PxName name);
+    bool free(const PxName name);
 
     // The previous selection and the pick-first set of a drawing.
     VstlIdList& previous(const PxDbDatabase* database) { return previous_[database]; }

@@ -3,8 +3,8 @@
 #include "CBitmap.h"
 #include "gui/VstlActionLine.h"
 #include "gui/VstlPaintRecord.h"
-#include "ui/VstlBitmapHandle.h"
-#include "ui/VstlWindowHandle.h"
+#include "ui/PxBitmapHandle.h"
+#include "ui/PxWindowHandle.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -385,8 +385,8 @@ QWidget* DialogWindow::buildListView(HWND control, QWidget* container) {
     return list;
 }
 
-void DialogWindow::addTreeItems(QTreeWidget* tree, QTreeWidgetItem* parent,
-                                const VstlTreeItem& item, const std::string& path, int controlId) {
+void DialogWindow::addTreeItems(QTreeWidget* tree, QTreeWidgetItem* parent, const PxTreeItem& item,
+                                const std::string& path, int controlId) {
     for (const auto& child : item.children) {
         const std::string childPath = path.empty() ? child->text : path + "/" + child->text;
         auto* widgetItem =
@@ -406,8 +406,8 @@ QWidget* DialogWindow::buildTreeView(HWND control, QWidget* container) {
     addTreeItems(tree, nullptr, control->root, std::string(), id);
     // The host's selected item, found by its path.
     std::string selectedPath;
-    for (const VstlTreeItem* item = control->selectedItem;
-         item != nullptr && item != &control->root; item = item->parent)
+    for (const PxTreeItem* item = control->selectedItem; item != nullptr && item != &control->root;
+         item = item->parent)
         selectedPath = selectedPath.empty() ? item->text : item->text + "/" + selectedPath;
     if (!selectedPath.empty()) {
         const QString wanted = text(selectedPath);

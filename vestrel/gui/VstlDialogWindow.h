@@ -1,17 +1,17 @@
 // A dialog of the dialog system as a real window: every visible control of its state
-// (VstlWindowHandle) as a Qt widget at its place, rebuilt from that state whenever the host
+// (PxWindowHandle) as a Qt widget at its place, rebuilt from that state whenever the host
 // asks for input. What a person does with a widget becomes the "@" action line a console user
 // would type, handed to submit; the host runs it, and the next rebuild shows the result.
 #pragma once
 
-#include "VstlTypes.h"
+#include "PxTypes.h"
 
 #include <QWidget>
 #include <functional>
 #include <map>
 #include <string>
 
-struct VstlTreeItem;
+struct PxTreeItem;
 class QCloseEvent;
 class QContextMenuEvent;
 class QKeyEvent;
@@ -46,7 +46,7 @@ private:
     QWidget* buildListView(HWND control, QWidget* container);
     QWidget* buildTreeView(HWND control, QWidget* container);
     QWidget* buildTabs(HWND control, QWidget* container);
-    void addTreeItems(QTreeWidget* tree, QTreeWidgetItem* parent, const VstlTreeItem& item,
+    void addTreeItems(QTreeWidget* tree, QTreeWidgetItem* parent, const PxTreeItem& item,
                       const std::string& path, int controlId);
     void send(const std::string& line);
 

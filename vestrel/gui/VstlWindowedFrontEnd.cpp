@@ -11,9 +11,9 @@
 #include "gui/VstlDrawingView.h"
 #include "gui/VstlGestures.h"
 #include "gui/VstlMainWindow.h"
+#include "ui/PxMenuHandle.h"
+#include "ui/PxWindowHandle.h"
 #include "ui/VstlDialogSystem.h"
-#include "ui/VstlMenuHandle.h"
-#include "ui/VstlWindowHandle.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -50,7 +50,7 @@ QMessageBox::Icon iconOf(const std::string& name) {
 }
 
 // The menu's items as Qt actions; each keeps the path "@menu" names it by.
-void addMenuEntries(QMenu& menu, const VstlMenuHandle& entries, const std::string& path) {
+void addMenuEntries(QMenu& menu, const PxMenuHandle& entries, const std::string& path) {
     for (const VstlMenuEntry& entry : entries.entries) {
         if ((entry.flags & MF_SEPARATOR) != 0) {
             menu.addSeparator();
@@ -110,7 +110,7 @@ void WindowedFrontEnd::submit(const std::vector<std::string>& lines) {
 void WindowedFrontEnd::syncDialogs() {
     // Every shown dialog, modal or modeless, is a window; only the topmost modal one (or,
     // without one, none) takes actions, as the host sends every action to it.
-    std::set<VstlWindowHandle*> shown;
+    std::set<PxWindowHandle*> shown;
     VstlFrontEndServices& host = vestrelFrontEndServices();
     for (HWND window : host.topLevelWindows()) {
         if (host.isWindow(window) && window->kind == VstlWindowKind::kDialog && window->visible)
@@ -273,7 +273,7 @@ bool WindowedFrontEnd::clipboardText(std::string& text) {
     return true;
 }
 
-bool WindowedFrontEnd::saveScreenshot(const std::string& path, VstlWindowHandle* dialog,
+bool WindowedFrontEnd::saveScreenshot(const std::string& path, PxWindowHandle* dialog,
                                       std::string& reason) {
     // The windows as they are now, with what the host changed since they were last shown.
     showState();

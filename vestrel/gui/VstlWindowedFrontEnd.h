@@ -39,7 +39,7 @@ public:
     void setClipboardText(const std::string& text) override;
     bool clipboardText(std::string& text) override;
     void finish() override;
-    bool saveScreenshot(const std::string& path, VstlWindowHandle* dialog,
+    bool saveScreenshot(const std::string& path, PxWindowHandle* dialog,
                         std::string& reason) override;
     bool exportViewPng(const std::string& path, int width, int height,
                        std::string& reason) override;
@@ -61,7 +61,7 @@ private:
 
     std::unique_ptr<QApplication> application_;
     std::unique_ptr<MainWindow> mainWindow_;
-    std::map<VstlWindowHandle*, std::unique_ptr<DialogWindow>> dialogs_;
+    std::map<PxWindowHandle*, std::unique_ptr<DialogWindow>> dialogs_;
     std::deque<std::string> answers_;
     VstlFrontEnd* scriptReader_;
     // Output came while the host waited at its prompt.

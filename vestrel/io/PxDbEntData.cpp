@@ -83,7 +83,7 @@ private:
 
 } // namespace
 
-PxResBuf* pxdbEntGetX(const VstlName name, const PxResBuf* applications) {
+PxResBuf* pxdbEntGetX(const PxName name, const PxResBuf* applications) {
     PxDbObjectId id;
     if (pxdbGetObjectId(id, name) != Vstl::eOk)
         return nullptr;

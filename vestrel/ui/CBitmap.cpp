@@ -1,11 +1,11 @@
 #include "CBitmap.h"
 
-#include "ui/VstlBitmapHandle.h"
+#include "ui/PxBitmapHandle.h"
 #include "ui/VstlResources.h"
 
 #include <vector>
 
-struct VstlPaletteHandle {
+struct PxPaletteHandle {
     std::vector<PALETTEENTRY> entries;
 };
 
@@ -15,8 +15,8 @@ BOOL loadBitmap(CBitmap& bitmap, const VstlResourceId& id) {
     const VstlBitmapResource* resource = vstlFindBitmap(id);
     if (resource == nullptr || bitmap.m_hObject != nullptr)
         return FALSE;
-    bitmap.m_hObject = new VstlBitmapHandle{id.text(), resource->width, resource->height,
-                                            resource->bitCount, resource->fileData};
+    bitmap.m_hObject = new PxBitmapHandle{id.text(), resource->width, resource->height,
+                                          resource->bitCount, resource->fileData};
     return TRUE;
 }
 
@@ -39,7 +39,7 @@ BOOL CBitmap::LoadBitmap(LPCTSTR name) {
 BOOL CBitmap::CreateCompatibleBitmap(int width, int height) {
     if (m_hObject != nullptr || width < 0 || height < 0)
         return FALSE;
-    m_hObject = new VstlBitmapHandle{"memory", width, height, 32, std::string()};
+    m_hObject = new PxBitmapHandle{"memory", width, height, 32, std::string()};
     return TRUE;
 }
 
@@ -89,7 +89,7 @@ CPalette::~CPalette() {
 BOOL CPalette::CreatePalette(const LOGPALETTE* palette) {
     if (palette == nullptr || m_hObject != nullptr || palette->palVersion != 0x300)
         return FALSE;
-    m_hObject = new VstlPaletteHandle{std::vector<PALETTEENTRY>(
+    m_hObject = new PxPaletteHandle{std::vector<PALETTEENTRY>(
         palette->palPalEntry, palette->palPalEntry + palette->palNumEntries)};
     return TRUE;
 }

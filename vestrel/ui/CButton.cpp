@@ -1,8 +1,8 @@
 #include "CButton.h"
 #include "CStatic.h"
 
+#include "ui/PxWindowHandle.h"
 #include "ui/VstlDialogSystem.h"
-#include "ui/VstlWindowHandle.h"
 
 #include <algorithm>
 

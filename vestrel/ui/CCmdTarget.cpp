@@ -1,6 +1,6 @@
 #include "CCmdTarget.h"
 
-#include "VstlWinDefs.h"
+#include "PxWinDefs.h"
 
 const AFX_MSGMAP* CCmdTarget::GetThisMessageMap() {
     static const AFX_MSGMAP_ENTRY entries[] = {{0, 0, 0, 0, nullptr}};
@@ -24,7 +24,7 @@ bool CCmdTarget::DispatchMessageMap(UINT message, WPARAM wParam, LPARAM lParam, 
         id = static_cast<UINT>(header->idFrom);
     }
     bool byControl = message == WM_COMMAND || message == WM_NOTIFY;
-    VstlMessage current{message, wParam, lParam, result};
+    PxMessage current{message, wParam, lParam, result};
     for (const AFX_MSGMAP* map = GetMessageMap(); map != nullptr;
          map = map->pfnGetBaseMap != nullptr ? map->pfnGetBaseMap() : nullptr) {
         for (const AFX_MSGMAP_ENTRY* entry = map->lpEntries; entry->handler != nullptr; ++entry) {

@@ -1,8 +1,8 @@
 #include "CCvUiBaseDialog.h"
 
 #include "afxdll.h"
+#include "ui/PxWindowHandle.h"
 #include "ui/VstlDialogSystem.h"
-#include "ui/VstlWindowHandle.h"
 
 CCvUiBaseDialog::CCvUiBaseDialog(UINT templateId, CWnd* parent, HINSTANCE instance)
     : CDialog(templateId, parent) {

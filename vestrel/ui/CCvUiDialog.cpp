@@ -1,8 +1,8 @@
 #include "CCvUiDialog.h"
 
 #include "CListCtrl.h"
+#include "ui/PxWindowHandle.h"
 #include "ui/VstlProfile.h"
-#include "ui/VstlWindowHandle.h"
 
 #include <sstream>
 

@@ -2,8 +2,8 @@
 
 #include "CCvUiTabChildDialog.h"
 #include "PxUtPrintf.h"
+#include "ui/PxWindowHandle.h"
 #include "ui/VstlResources.h"
-#include "ui/VstlWindowHandle.h"
 
 CCvUiTabMainDialog::CCvUiTabMainDialog(UINT templateId, CWnd* parent, HINSTANCE instance)
     : CCvUiDialog(templateId, parent, instance) {}

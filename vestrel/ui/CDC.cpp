@@ -1,7 +1,7 @@
 #include "CDC.h"
 
 #include "CWnd.h"
-#include "ui/VstlWindowHandle.h"
+#include "ui/PxWindowHandle.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include "CWnd.h"
 #include "afxwin.h"
-#include "ui/VstlWindowHandle.h"
+#include "ui/PxWindowHandle.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -124,7 +124,7 @@ void DDX_Radio(CDataExchange* pDX, int id, int& value) {
         value = -1;
     int index = 0;
     for (auto it = at; it != children.end(); ++it) {
-        VstlWindowHandle& button = **it;
+        PxWindowHandle& button = **it;
         if (it != at && (button.style & WS_GROUP) != 0)
             break;
         if (!button.isRadioButton())

@@ -4,9 +4,9 @@
 #include "PxEditorReactor.h"
 #include "PxUtPrintf.h"
 #include "afxdll.h"
+#include "ui/PxWindowHandle.h"
 #include "ui/VstlDialogSystem.h"
 #include "ui/VstlResources.h"
-#include "ui/VstlWindowHandle.h"
 
 #include <memory>
 

@@ -1,6 +1,6 @@
 #include "CEdit.h"
 
-#include "ui/VstlWindowHandle.h"
+#include "ui/PxWindowHandle.h"
 
 BOOL CEdit::Create(DWORD style, const RECT& rect, CWnd* parent, UINT id) {
     return CreateChild("Edit", "", style, rect, parent, id);

@@ -1,6 +1,6 @@
 #include "CListCtrl.h"
 
-#include "ui/VstlWindowHandle.h"
+#include "ui/PxWindowHandle.h"
 
 #include <algorithm>
 

@@ -1,14 +1,14 @@
 #include "CMenu.h"
 
 #include "CWnd.h"
+#include "ui/PxMenuHandle.h"
 #include "ui/VstlDialogSystem.h"
-#include "ui/VstlMenuHandle.h"
 #include "ui/VstlResources.h"
 
 namespace {
 
-std::unique_ptr<VstlMenuHandle> buildMenu(const std::vector<VstlMenuItemTemplate>& items) {
-    auto menu = std::make_unique<VstlMenuHandle>();
+std::unique_ptr<PxMenuHandle> buildMenu(const std::vector<VstlMenuItemTemplate>& items) {
+    auto menu = std::make_unique<PxMenuHandle>();
     for (const VstlMenuItemTemplate& item : items) {
         VstlMenuEntry entry;
         entry.text = item.text;
@@ -22,7 +22,7 @@ std::unique_ptr<VstlMenuHandle> buildMenu(const std::vector<VstlMenuItemTemplate
 }
 
 // The entry at a position, or the first entry with the command id (searching sub-menus).
-VstlMenuEntry* findEntry(VstlMenuHandle* menu, UINT item, UINT flags, VstlMenuHandle** owner) {
+VstlMenuEntry* findEntry(PxMenuHandle* menu, UINT item, UINT flags, PxMenuHandle** owner) {
     if (menu == nullptr)
         return nullptr;
     if (flags & MF_BYPOSITION) {
@@ -58,7 +58,7 @@ VstlMenuEntry makeEntry(UINT flags, UINT_PTR idOrPopup, LPCTSTR text) {
 
 } // namespace
 
-VstlMenuHandle::~VstlMenuHandle() {
+PxMenuHandle::~PxMenuHandle() {
     if (wrapper != nullptr)
         wrapper->m_hMenu = nullptr;
     if (defaultWrapper)
@@ -107,7 +107,7 @@ BOOL CMenu::LoadMenu(LPCTSTR name) {
 BOOL CMenu::CreateMenu() {
     if (m_hMenu != nullptr)
         return FALSE;
-    Attach(new VstlMenuHandle());
+    Attach(new PxMenuHandle());
     m_bOwnsMenu = true;
     return TRUE;
 }
@@ -165,7 +165,7 @@ BOOL CMenu::InsertMenu(UINT position, UINT flags, UINT_PTR idOrPopup, LPCTSTR te
     if (flags & MF_BYPOSITION) {
         at = std::min(static_cast<size_t>(position), entries.size());
     } else {
-        VstlMenuHandle* owner = nullptr;
+        PxMenuHandle* owner = nullptr;
         if (VstlMenuEntry* found = findEntry(m_hMenu, position, MF_BYCOMMAND, &owner);
             found != nullptr && owner == m_hMenu)
             at = static_cast<size_t>(found - entries.data());
@@ -176,7 +176,7 @@ BOOL CMenu::InsertMenu(UINT position, UINT flags, UINT_PTR idOrPopup, LPCTSTR te
 }
 
 BOOL CMenu::DeleteMenu(UINT position, UINT flags) {
-    VstlMenuHandle* owner = nullptr;
+    PxMenuHandle* owner = nullptr;
     VstlMenuEntry* entry = findEntry(m_hMenu, position, flags, &owner);
     if (entry == nullptr)
         return FALSE;
@@ -202,14 +202,14 @@ UINT CMenu::GetMenuItemID(int position) const {
 }
 
 int CMenu::GetMenuString(UINT item, CString& text, UINT flags) const {
-    VstlMenuHandle* owner = nullptr;
+    PxMenuHandle* owner = nullptr;
     VstlMenuEntry* entry = findEntry(m_hMenu, item, flags, &owner);
     text = entry != nullptr ? CString(entry->text) : CString();
     return text.GetLength();
 }
 
 UINT CMenu::GetMenuState(UINT item, UINT flags) const {
-    VstlMenuHandle* owner = nullptr;
+    PxMenuHandle* owner = nullptr;
     VstlMenuEntry* entry = findEntry(m_hMenu, item, flags, &owner);
     return entry != nullptr ? entry->flags : static_cast<UINT>(-1);
 }
@@ -222,7 +222,7 @@ CMenu* CMenu::GetSubMenu(int position) const {
 }
 
 UINT CMenu::EnableMenuItem(UINT item, UINT enable) {
-    VstlMenuHandle* owner = nullptr;
+    PxMenuHandle* owner = nullptr;
     VstlMenuEntry* entry = findEntry(m_hMenu, item, enable & MF_BYPOSITION, &owner);
     if (entry == nullptr)
         return static_cast<UINT>(-1);
@@ -233,7 +233,7 @@ UINT CMenu::EnableMenuItem(UINT item, UINT enable) {
 }
 
 UINT CMenu::CheckMenuItem(UINT item, UINT check) {
-    VstlMenuHandle* owner = nullptr;
+    PxMenuHandle* owner = nullptr;
     VstlMenuEntry* entry = findEntry(m_hMenu, item, check & MF_BYPOSITION, &owner);
     if (entry == nullptr)
         return static_cast<UINT>(-1);

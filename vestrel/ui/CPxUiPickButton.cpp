@@ -1,8 +1,8 @@
 #include "CPxUiPickButton.h"
 
 #include "CDC.h"
+#include "ui/PxWindowHandle.h"
 #include "ui/VstlResources.h"
-#include "ui/VstlWindowHandle.h"
 
 BOOL CPxUiPickButton::AutoLoad() {
     m_picture.DeleteObject();

@@ -1,6 +1,6 @@
 #include "CToolTipCtrl.h"
 
-#include "ui/VstlWindowHandle.h"
+#include "ui/PxWindowHandle.h"
 
 // The tip of a control is kept with the control; the tool-tip window itself is a hidden
 // child of the dialog that counts its tools.

@@ -11,7 +11,7 @@ int compareTexts(const std::string& a, const std::string& b) {
     return CString(a.c_str()).CompareNoCase(b.c_str());
 }
 
-bool contains(const VstlTreeItem* ancestor, const VstlTreeItem* item) {
+bool contains(const PxTreeItem* ancestor, const PxTreeItem* item) {
     for (; item != nullptr; item = item->parent) {
         if (item == ancestor)
             return true;
@@ -20,7 +20,7 @@ bool contains(const VstlTreeItem* ancestor, const VstlTreeItem* item) {
 }
 
 // Tells the parent of every item about to go, children first.
-void notifyDeleted(HWND tree, VstlTreeItem& item) {
+void notifyDeleted(HWND tree, PxTreeItem& item) {
     for (auto& child : item.children)
         notifyDeleted(tree, *child);
     NMTREEVIEW deleted;
@@ -30,7 +30,7 @@ void notifyDeleted(HWND tree, VstlTreeItem& item) {
     vstlNotify(tree, deleted.hdr, TVN_DELETEITEM);
 }
 
-std::vector<std::unique_ptr<VstlTreeItem>>::iterator positionOf(VstlTreeItem* item) {
+std::vector<std::unique_ptr<PxTreeItem>>::iterator positionOf(PxTreeItem* item) {
     auto& siblings = item->parent->children;
     return std::find_if(siblings.begin(), siblings.end(),
                         [&](const auto& sibling) { return sibling.get() == item; });
@@ -48,10 +48,10 @@ HTREEITEM CTreeCtrl::InsertItem(LPCTSTR text, HTREEITEM parent, HTREEITEM insert
 
 HTREEITEM CTreeCtrl::InsertItem(UINT mask, LPCTSTR text, int, int, UINT state, UINT stateMask,
                                 LPARAM data, HTREEITEM parent, HTREEITEM insertAfter) {
-    VstlTreeItem* parentItem = vstl_tree::resolve(m_hWnd, parent);
+    PxTreeItem* parentItem = vstl_tree::resolve(m_hWnd, parent);
     if (parentItem == nullptr)
         return nullptr;
-    auto item = std::make_unique<VstlTreeItem>();
+    auto item = std::make_unique<PxTreeItem>();
     item->text = (mask & TVIF_TEXT) && text != nullptr ? text : "";
     item->data = (mask & TVIF_PARAM) ? static_cast<DWORD_PTR>(data) : 0;
     item->parent = parentItem;
@@ -78,7 +78,7 @@ HTREEITEM CTreeCtrl::InsertItem(UINT mask, LPCTSTR text, int, int, UINT state, U
 }
 
 BOOL CTreeCtrl::DeleteItem(HTREEITEM item) {
-    VstlTreeItem* target = vstl_tree::resolve(m_hWnd, item);
+    PxTreeItem* target = vstl_tree::resolve(m_hWnd, item);
     if (target == nullptr)
         return FALSE;
     if (target == &m_hWnd->root)
@@ -137,7 +137,7 @@ BOOL CTreeCtrl::SetItemData(HTREEITEM item, DWORD_PTR data) {
 BOOL CTreeCtrl::GetItem(TVITEM* item) const {
     if (item == nullptr || item->hItem == nullptr || !vstlIsWindow(m_hWnd))
         return FALSE;
-    VstlTreeItem* source = item->hItem;
+    PxTreeItem* source = item->hItem;
     if (item->mask & TVIF_PARAM)
         item->lParam = static_cast<LPARAM>(source->data);
     if (item->mask & TVIF_STATE)
@@ -171,7 +171,7 @@ HTREEITEM CTreeCtrl::GetParentItem(HTREEITEM item) const {
 }
 
 HTREEITEM CTreeCtrl::GetChildItem(HTREEITEM item) const {
-    VstlTreeItem* parent = vstl_tree::resolve(m_hWnd, item);
+    PxTreeItem* parent = vstl_tree::resolve(m_hWnd, item);
     return parent == nullptr || parent->children.empty() ? nullptr : parent->children.front().get();
 }
 
@@ -244,14 +244,14 @@ BOOL CTreeCtrl::Expand(HTREEITEM item, UINT code) {
 BOOL CTreeCtrl::EnsureVisible(HTREEITEM item) {
     if (item == nullptr || !vstlIsWindow(m_hWnd))
         return FALSE;
-    for (VstlTreeItem* parent = item->parent; parent != nullptr && parent != &m_hWnd->root;
+    for (PxTreeItem* parent = item->parent; parent != nullptr && parent != &m_hWnd->root;
          parent = parent->parent)
         parent->expanded = true;
     return TRUE;
 }
 
 BOOL CTreeCtrl::SortChildren(HTREEITEM item) {
-    VstlTreeItem* parent = vstl_tree::resolve(m_hWnd, item);
+    PxTreeItem* parent = vstl_tree::resolve(m_hWnd, item);
     if (parent == nullptr)
         return FALSE;
     std::stable_sort(

@@ -1,8 +1,8 @@
 #include "CWnd.h"
 
 #include "CDC.h"
+#include "ui/PxWindowHandle.h"
 #include "ui/VstlDialogSystem.h"
-#include "ui/VstlWindowHandle.h"
 
 #include <cstdlib>
 #include <cstring>
@@ -130,7 +130,7 @@ CWnd* CWnd::SetFocus() {
     if (!vstlIsWindow(m_hWnd))
         return previous;
     focusWindow() = m_hWnd;
-    if (VstlWindowHandle* dialog = m_hWnd->parent != nullptr ? m_hWnd->parent->dialog() : nullptr)
+    if (PxWindowHandle* dialog = m_hWnd->parent != nullptr ? m_hWnd->parent->dialog() : nullptr)
         dialog->focus = m_hWnd;
     return previous;
 }
@@ -410,8 +410,8 @@ int CWnd::MessageBox(LPCTSTR text, LPCTSTR caption, UINT type) {
 
 LRESULT CWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
     LRESULT result = 0;
-    VstlMessage current{message, wParam, lParam, &result};
-    const VstlMessage* previous = m_pCurrentMessage;
+    PxMessage current{message, wParam, lParam, &result};
+    const PxMessage* previous = m_pCurrentMessage;
     m_pCurrentMessage = &current;
     bool handled = false;
     if (message == WM_COMMAND)

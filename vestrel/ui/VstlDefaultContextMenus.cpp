@@ -7,9 +7,9 @@
 #include "PxRxClass.h"
 #include "PxUtPrintf.h"
 #include "ed/VstlHostCommands.h"
+#include "ui/PxMenuHandle.h"
 #include "ui/VstlDefaultContextMenus.h"
 #include "ui/VstlDialogSystem.h"
-#include "ui/VstlMenuHandle.h"
 
 #include <algorithm>
 #include <memory>
@@ -31,8 +31,8 @@ std::vector<DefaultMenu>& defaultMenus() {
     return menus;
 }
 
-std::unique_ptr<VstlMenuHandle> copyOf(const VstlMenuHandle& menu) {
-    auto copy = std::make_unique<VstlMenuHandle>();
+std::unique_ptr<PxMenuHandle> copyOf(const PxMenuHandle& menu) {
+    auto copy = std::make_unique<PxMenuHandle>();
     for (const VstlMenuEntry& entry : menu.entries) {
         VstlMenuEntry item;
         item.text = entry.text;
@@ -45,7 +45,7 @@ std::unique_ptr<VstlMenuHandle> copyOf(const VstlMenuHandle& menu) {
     return copy;
 }
 
-bool holdsItem(const VstlMenuHandle& menu, UINT id) {
+bool holdsItem(const PxMenuHandle& menu, UINT id) {
     return std::any_of(menu.entries.begin(), menu.entries.end(), [id](const VstlMenuEntry& entry) {
         return entry.popup ? holdsItem(*entry.popup, id)
                            : (entry.flags & MF_SEPARATOR) == 0 && entry.id == id;
@@ -55,7 +55,7 @@ bool holdsItem(const VstlMenuHandle& menu, UINT id) {
 // Shows every module's menu, each under the module's name, and passes the choice to the
 // module whose menu holds it.
 void showContextMenu() {
-    VstlMenuHandle combined;
+    PxMenuHandle combined;
     std::vector<std::pair<PxEdUIContext*, HMENU>> shown;
     for (const DefaultMenu& menu : defaultMenus()) {
         menu.context->OnUpdateMenu();

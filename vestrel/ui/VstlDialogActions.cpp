@@ -3,11 +3,11 @@
 #include "PxUtPrintf.h"
 #include "base/VstlText.h"
 #include "ed/VstlCommandLine.h"
+#include "ui/PxWindowHandle.h"
 #include "ui/VstlClipboard.h"
 #include "ui/VstlDialogSystem.h"
 #include "ui/VstlItemNames.h"
 #include "ui/VstlTreeItems.h"
-#include "ui/VstlWindowHandle.h"
 
 #include <algorithm>
 #include <charconv>
@@ -113,7 +113,7 @@ std::string looseName(const std::string& text) {
     return loose;
 }
 
-bool textNames(const VstlWindowHandle& control, const std::string& name, bool exact) {
+bool textNames(const PxWindowHandle& control, const std::string& name, bool exact) {
     auto same = [&](const std::string& text) {
         return exact ? text == name || withoutMnemonic(text) == name
                      : looseName(text) == looseName(name);
@@ -139,7 +139,7 @@ void collectControls(HWND window, bool visibleOnly, std::vector<HWND>& controls)
 }
 
 // A static text or a group box, which only labels other controls.
-bool isLabel(const VstlWindowHandle& control) {
+bool isLabel(const PxWindowHandle& control) {
     if (control.kind == VstlWindowKind::kStatic)
         return !control.has(SS_NOTIFY);
     return control.kind == VstlWindowKind::kButton && control.buttonType() == BS_GROUPBOX;
@@ -341,7 +341,7 @@ bool switchTab(HWND tab, const Argument& label) {
 
 bool selectItems(HWND control, const Arguments& items) {
     if (control->kind == VstlWindowKind::kTreeView) {
-        VstlTreeItem* item = vstl_tree::findPath(control, items[0].text);
+        PxTreeItem* item = vstl_tree::findPath(control, items[0].text);
         if (item == nullptr || items.size() > 1)
             return noItem(control, items[0]);
         return vstl_tree::select(control, item, TVC_BYMOUSE);
@@ -550,7 +550,7 @@ bool expandAction(HWND dialog, const Arguments& arguments, UINT code) {
         return false;
     if (control->kind != VstlWindowKind::kTreeView)
         return fail("Control " + controlName(arguments[0]) + " is not a tree.");
-    VstlTreeItem* item = vstl_tree::findPath(control, arguments[1].text);
+    PxTreeItem* item = vstl_tree::findPath(control, arguments[1].text);
     if (item == nullptr)
         return noItem(control, arguments[1]);
     if (item->children.empty())
@@ -575,7 +575,7 @@ bool renameAction(HWND dialog, const Arguments& arguments) {
         return fail("@rename needs a tree, an item path and the new label.");
     if (!control->has(TVS_EDITLABELS))
         return fail("Tree " + controlName(arguments[0]) + " does not allow label editing.");
-    VstlTreeItem* item = vstl_tree::findPath(control, arguments[1].text);
+    PxTreeItem* item = vstl_tree::findPath(control, arguments[1].text);
     if (item == nullptr)
         return noItem(control, arguments[1]);
     if (!vstl_tree::beginEdit(control, item))

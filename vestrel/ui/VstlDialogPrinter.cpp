@@ -1,5 +1,5 @@
+#include "ui/PxWindowHandle.h"
 #include "ui/VstlDialogSystem.h"
-#include "ui/VstlWindowHandle.h"
 
 #include <sstream>
 
@@ -29,7 +29,7 @@ const ButtonKind kButtonKinds[] = {
     {BS_GROUPBOX, "group box"},       {BS_OWNERDRAW, "owner-drawn button"},
 };
 
-const char* staticKind(const VstlWindowHandle& control) {
+const char* staticKind(const PxWindowHandle& control) {
     DWORD type = control.style & SS_TYPEMASK;
     if (type == SS_BITMAP || type == SS_ICON)
         return "picture";
@@ -39,7 +39,7 @@ const char* staticKind(const VstlWindowHandle& control) {
     return "static";
 }
 
-std::string kindOf(const VstlWindowHandle& control) {
+std::string kindOf(const PxWindowHandle& control) {
     switch (control.kind) {
     case VstlWindowKind::kButton:
         for (const ButtonKind& kind : kButtonKinds) {
@@ -71,7 +71,7 @@ std::string kindOf(const VstlWindowHandle& control) {
     return "window";
 }
 
-bool hasText(const VstlWindowHandle& control) {
+bool hasText(const PxWindowHandle& control) {
     switch (control.kind) {
     case VstlWindowKind::kButton:
     case VstlWindowKind::kStatic:
@@ -89,7 +89,7 @@ bool hasText(const VstlWindowHandle& control) {
     return false;
 }
 
-std::string states(const VstlWindowHandle& control) {
+std::string states(const PxWindowHandle& control) {
     std::string out;
     auto add = [&](const std::string& state) { out += (out.empty() ? " " : ", ") + state; };
     if (control.isCheckBox() || control.isRadioButton()) {
@@ -113,7 +113,7 @@ std::string marks(bool selected, bool expanded = false) {
     return expanded ? " (expanded)" : "";
 }
 
-void writeTree(const VstlWindowHandle& tree, const VstlTreeItem& parent, const std::string& indent,
+void writeTree(const PxWindowHandle& tree, const PxTreeItem& parent, const std::string& indent,
                std::ostringstream& out) {
     for (const auto& item : parent.children) {
         bool expanded = item->expanded && !item->children.empty();
@@ -122,7 +122,7 @@ void writeTree(const VstlWindowHandle& tree, const VstlTreeItem& parent, const s
     }
 }
 
-void writeContents(const VstlWindowHandle& control, const std::string& indent,
+void writeContents(const PxWindowHandle& control, const std::string& indent,
                    std::ostringstream& out) {
     switch (control.kind) {
     case VstlWindowKind::kListBox:
@@ -161,7 +161,7 @@ void writeContents(const VstlWindowHandle& control, const std::string& indent,
     }
 }
 
-std::string tabLine(const VstlWindowHandle& tab) {
+std::string tabLine(const PxWindowHandle& tab) {
     std::string line;
     for (size_t i = 0; i < tab.tabs.size(); ++i) {
         std::string label = tab.tabs[i].text;
@@ -172,7 +172,7 @@ std::string tabLine(const VstlWindowHandle& tab) {
     return line;
 }
 
-void writeControl(const VstlWindowHandle& control, const std::string& indent,
+void writeControl(const PxWindowHandle& control, const std::string& indent,
                   std::ostringstream& out) {
     out << "\n" << indent << control.id << " " << kindOf(control);
     if (control.kind == VstlWindowKind::kTabControl)
@@ -184,7 +184,7 @@ void writeControl(const VstlWindowHandle& control, const std::string& indent,
 }
 
 // The tab controls or the other controls of a window.
-void writeControls(const VstlWindowHandle& window, bool tabs, const std::string& indent,
+void writeControls(const PxWindowHandle& window, bool tabs, const std::string& indent,
                    std::ostringstream& out) {
     for (const auto& child : window.children) {
         if (!child->visible || child->kind == VstlWindowKind::kDialog ||
@@ -222,6 +222,6 @@ std::string vstlShowDialog(HWND dialog) {
     return out.str();
 }
 
-std::string vstlControlKind(const VstlWindowHandle& control) {
+std::string vstlControlKind(const PxWindowHandle& control) {
     return kindOf(control);
 }

@@ -3,7 +3,7 @@
 // popup menus. Internal to the host.
 #pragma once
 
-#include "VstlWinDefs.h"
+#include "PxWinDefs.h"
 
 #include <string>
 #include <vector>
@@ -46,7 +46,7 @@ void vstlClickButton(HWND button);
 std::string vstlShowDialog(HWND dialog);
 std::string vstlShowControl(HWND control);
 // A control's kind as "@show" names it ("check box", "tree", ...).
-std::string vstlControlKind(const VstlWindowHandle& control);
+std::string vstlControlKind(const PxWindowHandle& control);
 // What changed from one "@show" text to the next: each changed or new line under the line of
 // its control, and "(gone) LINE" for the lines of a control that only lost some; the whole
 // text when most of it changed, empty when nothing did.

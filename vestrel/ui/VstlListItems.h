@@ -2,7 +2,7 @@
 #pragma once
 
 #include "CString.h"
-#include "ui/VstlWindowHandle.h"
+#include "ui/PxWindowHandle.h"
 
 namespace vstl_list {
 

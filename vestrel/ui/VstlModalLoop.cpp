@@ -1,9 +1,9 @@
 #include "CDialog.h"
 #include "PxUtPrintf.h"
 #include "ed/VstlCommandLine.h"
+#include "ui/PxWindowHandle.h"
 #include "ui/VstlDialogSystem.h"
 #include "ui/VstlProfile.h"
-#include "ui/VstlWindowHandle.h"
 
 #include <algorithm>
 

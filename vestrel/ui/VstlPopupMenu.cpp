@@ -1,12 +1,12 @@
 #include "PxUtPrintf.h"
 #include "base/VstlText.h"
 #include "ed/VstlCommandLine.h"
+#include "ui/PxMenuHandle.h"
 #include "ui/VstlDialogSystem.h"
-#include "ui/VstlMenuHandle.h"
 
 namespace {
 
-void writeEntries(const VstlMenuHandle& menu, const std::string& indent, std::string& out) {
+void writeEntries(const PxMenuHandle& menu, const std::string& indent, std::string& out) {
     for (const VstlMenuEntry& entry : menu.entries) {
         if (entry.flags & MF_SEPARATOR) {
             out += "\n" + indent + "-----";
@@ -25,7 +25,7 @@ void writeEntries(const VstlMenuHandle& menu, const std::string& indent, std::st
 }
 
 // An item by its text, or by the texts of its sub-menus and itself joined with '/'.
-const VstlMenuEntry* findItem(const VstlMenuHandle& menu, const std::string& path) {
+const VstlMenuEntry* findItem(const PxMenuHandle& menu, const std::string& path) {
     for (const VstlMenuEntry& entry : menu.entries) {
         if (entry.flags & MF_SEPARATOR)
             continue;

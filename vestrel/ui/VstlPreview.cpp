@@ -6,7 +6,7 @@
 #include "PxDbPreview.h"
 #include "PxGeBoundBlock3d.h"
 #include "io/VstlDwgPreview.h"
-#include "ui/VstlWindowHandle.h"
+#include "ui/PxWindowHandle.h"
 
 #include <algorithm>
 #include <cmath>

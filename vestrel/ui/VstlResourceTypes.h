@@ -2,7 +2,7 @@
 // table. Internal to the host.
 #pragma once
 
-#include "VstlWinDefs.h"
+#include "PxWinDefs.h"
 
 #include <map>
 #include <string>

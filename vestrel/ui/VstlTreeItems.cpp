@@ -8,7 +8,7 @@ namespace vstl_tree {
 
 namespace {
 
-TVITEM describe(VstlTreeItem* item) {
+TVITEM describe(PxTreeItem* item) {
     TVITEM description;
     if (item == nullptr)
         return description;
@@ -29,7 +29,7 @@ HWND editBox(HWND tree) {
 
 } // namespace
 
-VstlTreeItem* resolve(HWND tree, HTREEITEM item) {
+PxTreeItem* resolve(HWND tree, HTREEITEM item) {
     if (!vstlIsWindow(tree))
         return nullptr;
     if (item == nullptr || item == TVI_ROOT)
@@ -37,10 +37,10 @@ VstlTreeItem* resolve(HWND tree, HTREEITEM item) {
     return item;
 }
 
-bool select(HWND tree, VstlTreeItem* item, UINT action) {
+bool select(HWND tree, PxTreeItem* item, UINT action) {
     if (!vstlIsWindow(tree) || item == &tree->root)
         item = nullptr;
-    VstlTreeItem* old = tree->selectedItem;
+    PxTreeItem* old = tree->selectedItem;
     if (old == item)
         return true;
     NMTREEVIEW change;
@@ -51,14 +51,14 @@ bool select(HWND tree, VstlTreeItem* item, UINT action) {
         return false;
     tree->selectedItem = item;
     // The new selection is shown: its ancestors expand.
-    for (VstlTreeItem* parent = item != nullptr ? item->parent : nullptr;
+    for (PxTreeItem* parent = item != nullptr ? item->parent : nullptr;
          parent != nullptr && parent != &tree->root; parent = parent->parent)
         parent->expanded = true;
     vstlNotify(tree, change.hdr, TVN_SELCHANGED);
     return true;
 }
 
-bool expand(HWND tree, VstlTreeItem* item, UINT code) {
+bool expand(HWND tree, PxTreeItem* item, UINT code) {
     if (!vstlIsWindow(tree) || item == nullptr || item == &tree->root)
         return false;
     const bool expanding = code == TVE_EXPAND;
@@ -76,7 +76,7 @@ bool expand(HWND tree, VstlTreeItem* item, UINT code) {
     return true;
 }
 
-bool beginEdit(HWND tree, VstlTreeItem* item) {
+bool beginEdit(HWND tree, PxTreeItem* item) {
     if (!vstlIsWindow(tree) || item == nullptr || item == &tree->root || !tree->has(TVS_EDITLABELS))
         return false;
     if (tree->editedItem != nullptr)
@@ -99,7 +99,7 @@ bool beginEdit(HWND tree, VstlTreeItem* item) {
 bool endEdit(HWND tree, bool cancel) {
     if (!vstlIsWindow(tree) || tree->editedItem == nullptr)
         return false;
-    VstlTreeItem* item = tree->editedItem;
+    PxTreeItem* item = tree->editedItem;
     HWND edit = editBox(tree);
     std::string text = edit != nullptr ? edit->text : item->text;
     NMTVDISPINFO info;
@@ -120,8 +120,7 @@ bool endEdit(HWND tree, bool cancel) {
 namespace {
 
 // Every item under the item, depth first, whose text names the object with the handle.
-void collectByHandle(VstlTreeItem& item, const std::string& name,
-                     std::vector<VstlTreeItem*>& found) {
+void collectByHandle(PxTreeItem& item, const std::string& name, std::vector<PxTreeItem*>& found) {
     for (const auto& child : item.children) {
         if (vstlFindItemName({child->text}, name) == 0)
             found.push_back(child.get());
@@ -131,13 +130,13 @@ void collectByHandle(VstlTreeItem& item, const std::string& name,
 
 } // namespace
 
-VstlTreeItem* findPath(HWND tree, const std::string& path) {
-    VstlTreeItem* item = resolve(tree, TVI_ROOT);
+PxTreeItem* findPath(HWND tree, const std::string& path) {
+    PxTreeItem* item = resolve(tree, TVI_ROOT);
     if (item == nullptr)
         return nullptr;
     // "=HANDLE" alone finds the object's item at any depth, when only one shows it.
     if (path.size() > 1 && path[0] == '=' && path.find('/') == std::string::npos) {
-        std::vector<VstlTreeItem*> found;
+        std::vector<PxTreeItem*> found;
         collectByHandle(*item, path, found);
         return found.size() == 1 ? found.front() : nullptr;
     }
@@ -149,7 +148,7 @@ VstlTreeItem* findPath(HWND tree, const std::string& path) {
         for (const auto& child : item->children)
             texts.push_back(child->text);
         const int index = vstlFindItemName(texts, part);
-        VstlTreeItem* next = index < 0 ? nullptr : item->children[size_t(index)].get();
+        PxTreeItem* next = index < 0 ? nullptr : item->children[size_t(index)].get();
         if (next == nullptr)
             return nullptr;
         item = next;
@@ -160,7 +159,7 @@ VstlTreeItem* findPath(HWND tree, const std::string& path) {
     return nullptr;
 }
 
-int countItems(const VstlTreeItem& item) {
+int countItems(const PxTreeItem& item) {
     int count = 0;
     for (const auto& child : item.children)
         count += 1 + countItems(*child);

@@ -62,7 +62,7 @@ double tidy(double value) {
     return std::fabs(value) < 1e-9 ? 0.0 : value;
 }
 
-std::string pointText(const VstlPoint point) {
+std::string pointText(const PxPoint point) {
     char text[96];
     std::snprintf(text, sizeof text, "(%g,%g,%g)", tidy(point[0]), tidy(point[1]), tidy(point[2]));
     return text;
@@ -75,22 +75,22 @@ std::string number(double value) {
 }
 
 void drivePoint() {
-    VstlPoint point = {0, 0, 0};
+    PxPoint point = {0, 0, 0};
     pxedInitGet(0, kSideKeywords);
     int code = pxedGetPoint(nullptr, "\nPoint or [Links/Rechts]: ", point);
     report(code, code == PxEd::kNormal ? pointText(point) : "");
 }
 
 void driveCorner() {
-    VstlPoint base = {1, 1, 0};
-    VstlPoint corner = {0, 0, 0};
+    PxPoint base = {1, 1, 0};
+    PxPoint corner = {0, 0, 0};
     pxedInitGet(PxEd::kInitNoNull, nullptr);
     int code = pxedGetCorner(base, "\nOpposite corner from 1,1: ", corner);
     report(code, code == PxEd::kNormal ? pointText(corner) : "");
 }
 
 void driveDistance() {
-    VstlPoint base = {0, 0, 0};
+    PxPoint base = {0, 0, 0};
     double distance = 0;
     pxedInitGet(PxEd::kInitNoNegative | PxEd::kInitNoZero, "Double");
     int code = pxedGetDist(base, "\nDistance from 0,0 or [Double]: ", &distance);
@@ -105,7 +105,7 @@ void driveAngle() {
 }
 
 void driveOrient() {
-    VstlPoint base = {0, 0, 0};
+    PxPoint base = {0, 0, 0};
     double angle = 0;
     int code = pxedGetOrient(base, "\nOrientation from 0,0: ", &angle);
     report(code, code == PxEd::kNormal ? number(angle * 180 / std::numbers::pi) + " degrees" : "");
@@ -139,13 +139,13 @@ void driveKeyword() {
 }
 
 void driveArbitrary() {
-    VstlPoint point = {0, 0, 0};
+    PxPoint point = {0, 0, 0};
     pxedInitGet(PxEd::kInitArbitrary, nullptr);
     int code = pxedGetPoint(nullptr, "\nPoint or any text: ", point);
     report(code, code == PxEd::kNormal ? pointText(point) : "");
 }
 
-std::string entityText(const VstlName name) {
+std::string entityText(const PxName name) {
     PxDbObjectId id;
     PxDbEntity* entity = nullptr;
     if (pxdbGetObjectId(id, name) != Vstl::eOk ||
@@ -164,8 +164,8 @@ int errnoValue() {
 }
 
 void driveEntSel() {
-    VstlName name = {0, 0};
-    VstlPoint point = {0, 0, 0};
+    PxName name = {0, 0};
+    PxPoint point = {0, 0, 0};
     pxedInitGet(0, "Next");
     int code = pxedEntSel("\nPick an entity or [Next]: ", name, point);
     report(code, code == PxEd::kNormal  ? entityText(name) + " at " + pointText(point)
@@ -174,8 +174,8 @@ void driveEntSel() {
 }
 
 void driveNEntSel() {
-    VstlName name = {0, 0};
-    VstlPoint point = {0, 0, 0};
+    PxName name = {0, 0};
+    PxPoint point = {0, 0, 0};
     double transform[4][4];
     PxResBuf* containers = nullptr;
     int code = pxedNEntSelP("\nPick a nested entity: ", name, point, 0, transform, &containers);
@@ -220,7 +220,7 @@ PxResBuf* filterNamed(const std::string& name) {
     return nullptr;
 }
 
-void reportSet(int code, const VstlName set) {
+void reportSet(int code, const PxName set) {
     if (code != PxEd::kNormal) {
         report(code, "");
         return;
@@ -229,7 +229,7 @@ void reportSet(int code, const VstlName set) {
     pxedSSLength(set, &length);
     std::string value = std::to_string(length) + " selected:";
     for (long i = 0; i < length; ++i) {
-        VstlName entity = {0, 0};
+        PxName entity = {0, 0};
         pxedSSName(set, i, entity);
         value += " " + entityText(entity);
     }
@@ -250,7 +250,7 @@ void driveSSGet() {
     if (reply == PxEd::kCancel)
         return;
     PxResBuf* chain = filterNamed(filter);
-    VstlName set = {0, 0};
+    PxName set = {0, 0};
     int code = pxedSSGet(*mode == '\0' ? nullptr : mode, nullptr, nullptr, chain, set);
     pxutRelRb(chain);
     reportSet(code, set);
@@ -262,12 +262,12 @@ void driveSSWindow() {
     pxedInitGet(PxEd::kInitNoNull, "W C");
     if (pxedGetKword("\nWindow or crossing [W/C]: ", mode + 1, sizeof mode - 1) != PxEd::kNormal)
         return;
-    VstlPoint first = {0, 0, 0};
-    VstlPoint second = {0, 0, 0};
+    PxPoint first = {0, 0, 0};
+    PxPoint second = {0, 0, 0};
     if (pxedGetPoint(nullptr, "\nFirst corner: ", first) != PxEd::kNormal ||
         pxedGetCorner(first, "\nOther corner: ", second) != PxEd::kNormal)
         return;
-    VstlName set = {0, 0};
+    PxName set = {0, 0};
     reportSet(pxedSSGet(mode, first, second, nullptr, set), set);
 }
 
@@ -285,7 +285,7 @@ PxResBuf* onOther(const char* input) {
 void driveSSKeyword() {
     pxedSSSetKwordCallbackPtr(onKeyword);
     pxedSSSetOtherCallbackPtr(onOther);
-    VstlName set = {0, 0};
+    PxName set = {0, 0};
     int code = pxedSSGet("_:K:?", nullptr, "Mark Clear", nullptr, set);
     pxedSSSetKwordCallbackPtr(nullptr);
     pxedSSSetOtherCallbackPtr(nullptr);
@@ -294,7 +294,7 @@ void driveSSKeyword() {
 
 // TRANSPOINT: a point of the current UCS in world coordinates and back.
 void driveTrans() {
-    VstlPoint point = {0, 0, 0};
+    PxPoint point = {0, 0, 0};
     if (pxedGetPoint(nullptr, "\nPoint in the UCS: ", point) != PxEd::kNormal)
         return;
     PxResBuf ucs{};
@@ -303,8 +303,8 @@ void driveTrans() {
     PxResBuf world{};
     world.restype = PxRb::kInt16;
     world.resval.int16 = 0;
-    VstlPoint inWorld = {0, 0, 0};
-    VstlPoint back = {0, 0, 0};
+    PxPoint inWorld = {0, 0, 0};
+    PxPoint back = {0, 0, 0};
     int code = pxedTrans(point, &ucs, &world, 0, inWorld);
     pxedTrans(inWorld, &world, &ucs, 0, back);
     report(code, "world " + pointText(inWorld) + ", back " + pointText(back));

@@ -258,7 +258,7 @@ TEST_F(DeepClone, AFailurePartWayTakesTheEarlierClonesOutAgain) {
 TEST_F(DeepClone, ADeferredTranslationWaitsForTheLastCall) {
     // An xrecord in the named object dictionary that names a line.
     const PxDbObjectId line = addLine(db->modelSpaceId(), PxGePoint3d(), PxGePoint3d(2, 0, 0));
-    VstlName name;
+    PxName name;
     ASSERT_EQ(pxdbGetVezName(name, line), Vstl::eOk);
     auto* record = new PxDbXrecord();
     PxResBuf* data = pxutBuildList(330, name, 0);

@@ -50,15 +50,15 @@ TEST_F(Handles, HandseedOnlyMovesAboveTheHandlesInUse) {
 
 TEST_F(Handles, LegacyNamesLeadBackToTheirIdAndForgedOnesAreRefused) {
     const PxDbObjectId id = addEntity();
-    VstlName name;
+    PxName name;
     ASSERT_EQ(pxdbGetVezName(name, id), Vstl::eOk);
     PxDbObjectId back;
     ASSERT_EQ(pxdbGetObjectId(back, name), Vstl::eOk);
     EXPECT_EQ(back, id);
-    VstlName forged = {name[0] + 8, name[1]};
+    PxName forged = {name[0] + 8, name[1]};
     EXPECT_EQ(pxdbGetObjectId(back, forged), Vstl::eInvalidVezName);
     EXPECT_TRUE(back.isNull());
-    VstlName stale = {name[0], name[1]};
+    PxName stale = {name[0], name[1]};
     EXPECT_EQ(pxdbGetVezName(name, PxDbObjectId::kNull), Vstl::eNullObjectId);
     EXPECT_EQ(pxdbGetObjectId(back, name), Vstl::eNullObjectId);
     db.reset();

@@ -63,7 +63,7 @@ TEST(InputFunctions, KeywordPromptsRepeatUntilAKeywordComes) {
 TEST(InputFunctions, DistancesComeFromNumbersOrPoints) {
     ScriptedInput input({"2.5", "3,4", "1,1", "4,5"});
     double distance = 0;
-    const VstlPoint origin = {0, 0, 0};
+    const PxPoint origin = {0, 0, 0};
     EXPECT_EQ(pxedGetDist(nullptr, "\nDistance: ", &distance), PxEd::kNormal);
     EXPECT_EQ(distance, 2.5);
     EXPECT_EQ(pxedGetDist(origin, "\nDistance: ", &distance), PxEd::kNormal);
@@ -76,7 +76,7 @@ TEST(InputFunctions, DistancesComeFromNumbersOrPoints) {
 TEST(InputFunctions, AnglesAreTypedInDegreesAndReturnedInRadians) {
     ScriptedInput input({"90", "-1,0"});
     double angle = 0;
-    const VstlPoint origin = {0, 0, 0};
+    const PxPoint origin = {0, 0, 0};
     EXPECT_EQ(pxedGetOrient(nullptr, "\nAngle: ", &angle), PxEd::kNormal);
     EXPECT_NEAR(angle, M_PI / 2, 1e-15);
     EXPECT_EQ(pxedGetAngle(origin, "\nAngle: ", &angle), PxEd::kNormal);
@@ -85,7 +85,7 @@ TEST(InputFunctions, AnglesAreTypedInDegreesAndReturnedInRadians) {
 
 TEST(InputFunctions, RelativePointsStartFromTheLastPoint) {
     ScriptedInput input({"10,20", "@5,0", "@1<90"});
-    VstlPoint point = {0, 0, 0};
+    PxPoint point = {0, 0, 0};
     for (int i = 0; i < 3; ++i)
         ASSERT_EQ(pxedGetPoint(nullptr, "\nPoint: ", point), PxEd::kNormal);
     EXPECT_NEAR(point[0], 15, 1e-12);
@@ -94,7 +94,7 @@ TEST(InputFunctions, RelativePointsStartFromTheLastPoint) {
 
 TEST(InputFunctions, CancelAndTheEndOfInputCancelTheRequest) {
     ScriptedInput input({"^C"});
-    VstlPoint point = {0, 0, 0};
+    PxPoint point = {0, 0, 0};
     EXPECT_EQ(pxedGetPoint(nullptr, "\nPoint: ", point), PxEd::kCancel);
     EXPECT_NE(input.output.find("*Cancel*"), std::string::npos);
 }

@@ -49,12 +49,12 @@ protected:
     }
 
     // The ids of a selection set by legacy name, in set order.
-    static std::vector<PxDbObjectId> idsOf(const VstlName set) {
+    static std::vector<PxDbObjectId> idsOf(const PxName set) {
         std::vector<PxDbObjectId> ids;
         long length = 0;
         EXPECT_EQ(pxedSSLength(set, &length), 5100);
         for (long i = 0; i < length; ++i) {
-            VstlName name = {0, 0};
+            PxName name = {0, 0};
             EXPECT_EQ(pxedSSName(set, i, name), 5100);
             PxDbObjectId id;
             EXPECT_EQ(pxdbGetObjectId(id, name), Vstl::eOk);

@@ -18,7 +18,7 @@ namespace {
 
 class PickingInput : public EditorTest {};
 
-PxDbObjectId idOf(const VstlName name) {
+PxDbObjectId idOf(const PxName name) {
     PxDbObjectId id;
     EXPECT_EQ(pxdbGetObjectId(id, name), Vstl::eOk);
     return id;
@@ -27,8 +27,8 @@ PxDbObjectId idOf(const VstlName name) {
 TEST_F(PickingInput, EntSelPicksOrReportsAnEmptyPick) {
     PxDbObjectId target = line(0, 0, 10, 0);
     ScriptedInput input({"5,0", "5,5", "", "Undo", "^C"});
-    VstlName entity = {0, 0};
-    VstlPoint point = {0, 0, 0};
+    PxName entity = {0, 0};
+    PxPoint point = {0, 0, 0};
     ASSERT_EQ(pxedEntSel(nullptr, entity, point), PxEd::kNormal);
     EXPECT_EQ(idOf(entity), target);
     EXPECT_EQ(point[0], 5.0);
@@ -69,9 +69,9 @@ protected:
 };
 
 TEST_F(NestedPicking, NEntSelPGoesIntoTheBlock) {
-    VstlName entity = {0, 0};
+    PxName entity = {0, 0};
     // (101,0) is the middle of the inner line's image, which runs from 100 to 102.
-    VstlPoint point = {101, 0, 0};
+    PxPoint point = {101, 0, 0};
     double transform[4][4];
     PxResBuf* containers = nullptr;
     ASSERT_EQ(pxedNEntSelP(nullptr, entity, point, 1, transform, &containers), PxEd::kNormal);
@@ -101,8 +101,8 @@ TEST_F(PickingInput, CoordinatesTransformBetweenWorldAndUcs) {
     ucs.resval.int16 = 1;
     PxResBuf paper = world;
     paper.resval.int16 = 3;
-    VstlPoint inUcs = {1, 2, 0};
-    VstlPoint result = {0, 0, 0};
+    PxPoint inUcs = {1, 2, 0};
+    PxPoint result = {0, 0, 0};
     ASSERT_EQ(pxedTrans(inUcs, &ucs, &world, 0, result), PxEd::kNormal);
     // 10 + 1 * (0,1) + 2 * (-1,0) = (8, 1).
     EXPECT_NEAR(result[0], 8.0, 1e-12);

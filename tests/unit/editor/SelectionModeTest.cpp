@@ -36,7 +36,7 @@ protected:
         diagonal = line(-5, -5, 20, 20);
     }
     Ids select(const char* mode, const void* p1, const void* p2, const PxResBuf* filter = nullptr) {
-        VstlName set = {0, 0};
+        PxName set = {0, 0};
         int reply = pxedSSGet(mode, p1, p2, filter, set);
         if (reply != PxEd::kNormal)
             return {};
@@ -48,8 +48,8 @@ protected:
 };
 
 TEST_F(SelectionModes, WindowsTakeWhatIsInsideAndCrossingsWhatTheyTouch) {
-    VstlPoint low = {-1, -1, 0};
-    VstlPoint high = {12, 12, 0};
+    PxPoint low = {-1, -1, 0};
+    PxPoint high = {12, 12, 0};
     // The diagonal leaves the rectangle; the line and circle lie inside it.
     EXPECT_EQ(select("_W", low, high), (Ids{shortLine, smallCircle}));
     EXPECT_EQ(select("_C", low, high), (Ids{shortLine, smallCircle, diagonal}));
@@ -57,8 +57,8 @@ TEST_F(SelectionModes, WindowsTakeWhatIsInsideAndCrossingsWhatTheyTouch) {
     EXPECT_EQ(select("_B", high, low), (Ids{shortLine, smallCircle, diagonal}));
     EXPECT_EQ(select("_B", low, high), (Ids{shortLine, smallCircle}));
     // A crossing window that only touches the circle's rim.
-    VstlPoint rimLow = {10.5, 5, 0};
-    VstlPoint rimHigh = {12, 10.2, 0};
+    PxPoint rimLow = {10.5, 5, 0};
+    PxPoint rimHigh = {12, 10.2, 0};
     EXPECT_EQ(select("_C", rimLow, rimHigh), (Ids{smallCircle}));
 }
 
@@ -74,7 +74,7 @@ TEST_F(SelectionModes, PolygonsAndFencesFollowTheirPoints) {
     EXPECT_EQ(select("_F", fence, nullptr), (Ids{smallCircle, diagonal}));
     pxutRelRb(fence);
     PxResBuf* tooShort = pointChain({{0, 0}});
-    VstlName set = {0, 0};
+    PxName set = {0, 0};
     EXPECT_EQ(pxedSSGet("_F", tooShort, nullptr, nullptr, set), PxEd::kRejected);
     pxutRelRb(tooShort);
 }
@@ -84,11 +84,11 @@ TEST_F(SelectionModes, LastAllPreviousAndPickFirst) {
     EXPECT_EQ(select("_A", nullptr, nullptr), (Ids{shortLine, smallCircle, diagonal}));
     EXPECT_EQ(select("_X", nullptr, nullptr), (Ids{shortLine, smallCircle, diagonal}));
     // Previous is the last selection made, here _X.
-    VstlPoint low = {-1, -1, 0};
-    VstlPoint high = {5, 1, 0};
+    PxPoint low = {-1, -1, 0};
+    PxPoint high = {5, 1, 0};
     EXPECT_EQ(select("_W", low, high), (Ids{shortLine}));
     EXPECT_EQ(select("_P", nullptr, nullptr), (Ids{shortLine}));
-    VstlName set = {0, 0};
+    PxName set = {0, 0};
     EXPECT_EQ(pxedSSGet("_I", nullptr, nullptr, nullptr, set), PxEd::kError);
     vstlSelectionSets().pickFirst(db) = {smallCircle};
     EXPECT_EQ(select("_I", nullptr, nullptr), (Ids{smallCircle}));
@@ -96,18 +96,18 @@ TEST_F(SelectionModes, LastAllPreviousAndPickFirst) {
 
 TEST_F(SelectionModes, APointPicksTheEntityDrawnLastUnderThePickBox) {
     // (2,2) lies on the diagonal only; (0,0) on both lines, where the diagonal wins.
-    VstlPoint onDiagonal = {2, 2, 0};
+    PxPoint onDiagonal = {2, 2, 0};
     EXPECT_EQ(select("_", onDiagonal, nullptr), (Ids{diagonal}));
-    VstlPoint crossing = {0, 0, 0};
+    PxPoint crossing = {0, 0, 0};
     EXPECT_EQ(select("_", crossing, nullptr), (Ids{diagonal}));
     EXPECT_EQ(select("_:E", crossing, nullptr), (Ids{diagonal, shortLine}));
-    VstlPoint empty = {30, 0, 0};
-    VstlName set = {0, 0};
+    PxPoint empty = {30, 0, 0};
+    PxName set = {0, 0};
     EXPECT_EQ(pxedSSGet(nullptr, empty, nullptr, nullptr, set), PxEd::kError);
 }
 
 TEST_F(SelectionModes, BadModesAndFiltersAreRejected) {
-    VstlName set = {0, 0};
+    PxName set = {0, 0};
     EXPECT_EQ(pxedSSGet("_Q", nullptr, nullptr, nullptr, set), PxEd::kRejected);
     EXPECT_EQ(pxedSSGet("_W", nullptr, nullptr, nullptr, set), PxEd::kRejected);
     PxResBuf* open = pxutBuildList(-4, "<OR", 8, "0", 0);
@@ -116,18 +116,18 @@ TEST_F(SelectionModes, BadModesAndFiltersAreRejected) {
 }
 
 TEST_F(SelectionModes, SetsAreMadeExtendedAndFreed) {
-    VstlName set = {0, 0};
+    PxName set = {0, 0};
     ASSERT_EQ(pxedSSAdd(nullptr, nullptr, set), PxEd::kNormal);
     long length = -1;
     EXPECT_EQ(pxedSSLength(set, &length), PxEd::kNormal);
     EXPECT_EQ(length, 0);
-    VstlName entity = {0, 0};
+    PxName entity = {0, 0};
     ASSERT_EQ(pxdbGetVezName(entity, smallCircle), Vstl::eOk);
-    VstlName same = {0, 0};
+    PxName same = {0, 0};
     EXPECT_EQ(pxedSSAdd(entity, set, same), PxEd::kNormal);
     EXPECT_EQ(pxedSSAdd(entity, set, same), PxEd::kNormal);
     EXPECT_EQ(idsOf(set), (Ids{smallCircle}));
-    VstlName outside = {0, 0};
+    PxName outside = {0, 0};
     EXPECT_EQ(pxedSSName(set, 1, outside), PxEd::kError);
     EXPECT_EQ(pxedSSDel(entity, set), PxEd::kNormal);
     EXPECT_EQ(pxedSSFree(set), PxEd::kNormal);
@@ -138,7 +138,7 @@ TEST_F(SelectionModes, SetsAreMadeExtendedAndFreed) {
 // The user's dialogue: points, options, Remove and RETURN, and what it says.
 TEST_F(SelectionModes, TheDialogueAddsAndRemoves) {
     ScriptedInput input({"2,2", "W", "-1,-1", "5,1", "ALL", "R", "0.5,0", "", ""});
-    VstlName set = {0, 0};
+    PxName set = {0, 0};
     ASSERT_EQ(pxedSSGet(nullptr, nullptr, nullptr, nullptr, set), PxEd::kNormal);
     EXPECT_EQ(idsOf(set), (Ids{diagonal, smallCircle}));
     pxedSSFree(set);
@@ -155,7 +155,7 @@ TEST_F(SelectionModes, TheDialogueAddsAndRemoves) {
 // earliest) and Undo brings back what the step changed.
 TEST_F(SelectionModes, DuplicatesAreHeldAndRemovedOnePlaceAtATime) {
     ScriptedInput input({"2,0", "ALL", "R", "2,0", "U", "2,0", "2,0", "2,0", ""});
-    VstlName set = {0, 0};
+    PxName set = {0, 0};
     ASSERT_EQ(pxedSSGet("_:D", nullptr, nullptr, nullptr, set), PxEd::kNormal);
     EXPECT_EQ(idsOf(set), (Ids{smallCircle, diagonal}));
     pxedSSFree(set);
@@ -171,7 +171,7 @@ TEST_F(SelectionModes, DuplicatesAreHeldAndRemovedOnePlaceAtATime) {
 
 TEST_F(SelectionModes, AnEmptyPickStartsABoxAndNothingSelectedIsAnError) {
     ScriptedInput input({"30,30", "-10,-10", "", "oops", "^C"});
-    VstlName set = {0, 0};
+    PxName set = {0, 0};
     // Right to left from an empty point: a crossing box over everything.
     ASSERT_EQ(pxedSSGet(nullptr, nullptr, nullptr, nullptr, set), PxEd::kNormal);
     EXPECT_EQ(idsOf(set).size(), 3u);
@@ -183,7 +183,7 @@ TEST_F(SelectionModes, AnEmptyPickStartsABoxAndNothingSelectedIsAnError) {
 
 TEST_F(SelectionModes, SingleSelectionEndsAfterTheFirstFind) {
     ScriptedInput input({"40,40", "10,11"});
-    VstlName set = {0, 0};
+    PxName set = {0, 0};
     // Points only: an empty pick finds nothing and asks again.
     ASSERT_EQ(pxedSSGet("_+.:S", nullptr, nullptr, nullptr, set), PxEd::kNormal);
     EXPECT_EQ(idsOf(set), (Ids{smallCircle}));
@@ -198,7 +198,7 @@ TEST_F(SelectionModes, PromptsAndKeywordCallbacks) {
         if (std::string(keyword) != "Circles")
             return nullptr;
         PxResBuf* node = pxutNewRb(PxRb::kEntityName);
-        VstlName name = {0, 0};
+        PxName name = {0, 0};
         pxdbGetVezName(name, given);
         node->resval.name[0] = name[0];
         node->resval.name[1] = name[1];
@@ -206,7 +206,7 @@ TEST_F(SelectionModes, PromptsAndKeywordCallbacks) {
     });
     ScriptedInput input({"ci", ""});
     const char* prompts[2] = {"\nPick shapes: ", nullptr};
-    VstlName set = {0, 0};
+    PxName set = {0, 0};
     ASSERT_EQ(pxedSSGet("_:$:K", prompts, "Circles Lines", nullptr, set), PxEd::kNormal);
     EXPECT_EQ(idsOf(set), (Ids{smallCircle}));
     EXPECT_EQ(input.output, "\nPick shapes: ci\n1 found\nPick shapes: ");
@@ -230,8 +230,8 @@ public:
 TEST_F(SelectionModes, TheInputContextHearsBeginAndEnd) {
     SsGetRecorder recorder;
     pxedCurrentInputContext()->addInputContextReactor(&recorder);
-    VstlPoint low = {-1, -1, 0};
-    VstlPoint high = {12, 12, 0};
+    PxPoint low = {-1, -1, 0};
+    PxPoint high = {12, 12, 0};
     select("_W", low, high);
     {
         ScriptedInput input({""});

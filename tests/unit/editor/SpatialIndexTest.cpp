@@ -20,9 +20,9 @@ using Ids = std::vector<PxDbObjectId>;
 class SpatialIndex : public EditorTest {
 protected:
     Ids select(const char* mode, double x1, double y1, double x2 = 0, double y2 = 0) {
-        VstlPoint first = {x1, y1, 0};
-        VstlPoint second = {x2, y2, 0};
-        VstlName set = {0, 0};
+        PxPoint first = {x1, y1, 0};
+        PxPoint second = {x2, y2, 0};
+        PxName set = {0, 0};
         if (pxedSSGet(mode, first, mode == nullptr ? nullptr : second, nullptr, set) !=
             PxEd::kNormal)
             return {};

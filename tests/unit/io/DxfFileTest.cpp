@@ -262,7 +262,7 @@ TEST_F(DxfFile, EntityDataListsTheObjectsItemsAndTheXdataOfTheApplicationsAsked)
     const PxDbObjectId id = addToNamedDictionary(*db, "ENTGET", xrecord);
     ASSERT_EQ(setXData(id, pxutBuildList(1001, "ONE", 1070, 1, 1001, "TWO", 1000, "b", 0)),
               Vstl::eOk);
-    VstlName name;
+    PxName name;
     ASSERT_EQ(pxdbGetVezName(name, id), Vstl::eOk);
     char handle[32];
     id.handle().getIntoAsciiBuffer(handle, sizeof handle);

@@ -22,7 +22,7 @@ std::string handleText(PxDbObjectId id) {
 
 // The DXF items of the object, ids as the handles of their objects.
 std::string dxfItemsOf(PxDbObjectId id) {
-    VstlName name;
+    PxName name;
     if (pxdbGetVezName(name, id) != Vstl::eOk)
         return "(no name)";
     PxResBuf* all = pxutBuildList(PxRb::kString, "*", 0);

@@ -4,7 +4,7 @@
 #include "app/KedvoModuleState.h"
 #include "app/KedvoUiDlgSplash.h"
 #include "res/resource.h"
-#include "ui/VstlWindowHandle.h"
+#include "ui/PxWindowHandle.h"
 
 #include <gtest/gtest.h>
 

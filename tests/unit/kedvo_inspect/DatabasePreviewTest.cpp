@@ -5,7 +5,7 @@
 #include "PxDbPreview.h"
 #include "ScriptedInput.h"
 #include "io/VstlDwgWriter.h"
-#include "ui/VstlWindowHandle.h"
+#include "ui/PxWindowHandle.h"
 
 #include <gtest/gtest.h>
 

@@ -13,13 +13,8 @@ namespace {
 
 // The names of the interface that carry the internal prefix for historical reasons: the status
 // namespace and its text, the drawing view and the tab control's setter.
-const char* const kPublicVstlNames[] = {
-    "Vstl::", "vstlErrorStatusText", "pxedGetVstlDwgView", "SetVstlTabPointer",
-    // Helper types of the interface still to be given the interface's own prefix.
-    "VstlArrayOf", "VstlListOf", "VstlMapOf", "VstlNodePool", "VstlStringKey", "VstlPointerKey",
-    "VstlModuleInstance", "VstlWindowHandle", "VstlMenuHandle", "VstlBitmapHandle",
-    "VstlDeviceContextHandle", "VstlPaletteHandle", "VstlTreeItem", "VstlMessage", "vstlEcsXAxis",
-    "vstlOrthoViewDirection", "vstlIsValidDictionaryKey"};
+const char* const kPublicVstlNames[] = {"Vstl::", "vstlErrorStatusText", "pxedGetVstlDwgView",
+                                        "SetVstlTabPointer"};
 
 // What the compiler puts before a class's name in the names it makes for it.
 const char* const kGeneratedPrefixes[] = {"typeinfo name for ",

@@ -9,8 +9,8 @@ using testing::IsEmpty;
 
 namespace {
 
-const std::set<std::string> kHost = {"PxDbCircle",   "CString",     "pxutPrintf",
-                                     "PxDbObjectId", "VstlArrayOf", "vstlErrorStatusText"};
+const std::set<std::string> kHost = {"PxDbCircle",   "CString",   "pxutPrintf",
+                                     "PxDbObjectId", "PxArrayOf", "vstlErrorStatusText"};
 
 TEST(LibraryExports, NamesOfTheInterfacePass) {
     EXPECT_THAT(

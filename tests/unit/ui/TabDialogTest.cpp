@@ -2,7 +2,7 @@
 #include "CPxUiSelectButton.h"
 #include "TestDialogs.h"
 #include "UiTestSupport.h"
-#include "ui/VstlWindowHandle.h"
+#include "ui/PxWindowHandle.h"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,7 @@
 // prompt).
 #pragma once
 
-#include "VstlTypes.h"
+#include "PxTypes.h"
 #include "ed/VstlFrontEnd.h"
 
 #include <string>

@@ -106,7 +106,7 @@ std::vector<PxGeMatrix3d> polar(const VstlIdList& ids) {
         return {};
     }
     double fill = 2 * std::numbers::pi;
-    VstlPoint base = {center->x, center->y, center->z};
+    PxPoint base = {center->x, center->y, center->z};
     pxedInitGet(PxEd::kInitNoZero, nullptr);
     const int reply =
         pxedGetAngle(base, "\nSpecify the angle to fill (+=ccw, -=cw) <360>: ", &fill);

@@ -159,7 +159,7 @@ void insert() {
     std::optional<PxGePoint3d> position = vstlAskPoint("\nSpecify insertion point: ");
     if (!position)
         return;
-    VstlPoint base = {position->x, position->y, position->z};
+    PxPoint base = {position->x, position->y, position->z};
     double factor = 1.0;
     pxedInitGet(PxEd::kInitNoZero, nullptr);
     int reply = pxedGetDist(base, "\nEnter scale factor <1>: ", &factor);

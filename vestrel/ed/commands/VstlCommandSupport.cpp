@@ -39,7 +39,7 @@ VstlIdList vstlSelectObjects(bool usePickFirst) {
         sets.previous(database) = ids;
         return ids;
     }
-    VstlName set = {0, 0};
+    PxName set = {0, 0};
     if (pxedSSGet(nullptr, nullptr, nullptr, nullptr, set) != PxEd::kNormal)
         return {};
     VstlIdList ids = *sets.find(set);
@@ -112,8 +112,8 @@ bool vstlTransformStaysFinite(const PxDbEntity* entity, const PxGeMatrix3d& tran
 }
 
 std::optional<PxGePoint3d> vstlAskPoint(const char* prompt, const PxGePoint3d* base) {
-    VstlPoint point = {0, 0, 0};
-    VstlPoint from = {0, 0, 0};
+    PxPoint point = {0, 0, 0};
+    PxPoint from = {0, 0, 0};
     if (base != nullptr) {
         from[0] = base->x;
         from[1] = base->y;

@@ -6,7 +6,7 @@
 #include "PxGeMatrix3d.h"
 #include "PxGePoint3d.h"
 #include "PxGeVector3d.h"
-#include "VstlTypes.h"
+#include "PxTypes.h"
 #include "ed/VstlSelectionSets.h"
 
 #include <optional>

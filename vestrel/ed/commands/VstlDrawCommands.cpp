@@ -39,7 +39,7 @@ void eraseEntity(PxDbObjectId id) {
 // The next point of LINE; the keyword, when one was given, in keyword.
 int nextLinePoint(size_t segments, const PxGePoint3d& from, PxGePoint3d& to, std::string& keyword) {
     VstlPoint3 base = asInput(from);
-    VstlPoint point = {0, 0, 0};
+    PxPoint point = {0, 0, 0};
     const char* prompt = segments >= 2 ? "\nSpecify next point or [Close/Undo]: "
                                        : "\nSpecify next point or [Undo]: ";
     pxedInitGet(0, segments >= 2 ? "Close Undo" : "Undo");

@@ -54,8 +54,8 @@ void reportArea(double area, double perimeter, const char* perimeterName) {
 
 // The area a closed curve encloses and its length.
 void objectArea() {
-    VstlName name = {0, 0};
-    VstlPoint pick = {0, 0, 0};
+    PxName name = {0, 0};
+    PxPoint pick = {0, 0, 0};
     if (pxedEntSel("\nSelect objects: ", name, pick) != PxEd::kNormal)
         return;
     PxDbObjectId id;
@@ -95,7 +95,7 @@ void pointArea(const PxGePoint3d& first) {
 }
 
 void area() {
-    VstlPoint first = {0, 0, 0};
+    PxPoint first = {0, 0, 0};
     pxedInitGet(0, "Object");
     const int reply =
         pxedGetPoint(nullptr, "\nSpecify first corner point or [Object] <Object>: ", first);

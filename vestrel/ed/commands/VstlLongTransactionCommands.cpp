@@ -63,8 +63,8 @@ std::string editedBlockName(PxDbObjectId originId, const PxDbDatabase* drawing) 
 
 // The block reference the user picks; false when the pick found none.
 bool pickReference(PxDbObjectId& blockId, PxGeMatrix3d& transform) {
-    VstlName name = {0, 0};
-    VstlPoint point = {0, 0, 0};
+    PxName name = {0, 0};
+    PxPoint point = {0, 0, 0};
     int reply = pxedEntSel("\nSelect a block reference: ", name, point);
     if (reply == PxEd::kError)
         pxutPrintf("\nNothing selected.");

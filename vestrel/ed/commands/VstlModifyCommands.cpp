@@ -158,7 +158,7 @@ void rotate() {
     std::optional<PxGePoint3d> base = selectWithBasePoint(ids);
     if (!base)
         return;
-    VstlPoint from = {base->x, base->y, base->z};
+    PxPoint from = {base->x, base->y, base->z};
     double angle = 0.0;
     VstlDragSequence drag("\nSpecify rotation angle: ", VstlDragSequence::Motion::kRotate,
                           vstlToWorld(*base), ids);
@@ -175,7 +175,7 @@ void scale() {
     std::optional<PxGePoint3d> base = selectWithBasePoint(ids);
     if (!base)
         return;
-    VstlPoint from = {base->x, base->y, base->z};
+    PxPoint from = {base->x, base->y, base->z};
     double factor = 0.0;
     VstlDragSequence drag("\nSpecify scale factor: ", VstlDragSequence::Motion::kScale,
                           vstlToWorld(*base), ids);

@@ -157,7 +157,7 @@ void mview() {
     }
     if (!vstlActiveViewport(database).isNull())
         vstlSetActiveViewport(database, PxDbObjectId());
-    VstlPoint first = {0, 0, 0};
+    PxPoint first = {0, 0, 0};
     pxedInitGet(0, "ON OFF");
     int reply = pxedGetPoint(nullptr, "\nSpecify corner of viewport or [ON/OFF]: ", first);
     if (reply == PxEd::kKeyword) {
@@ -168,7 +168,7 @@ void mview() {
     }
     if (reply != PxEd::kNormal)
         return;
-    VstlPoint second = {0, 0, 0};
+    PxPoint second = {0, 0, 0};
     if (pxedGetCorner(first, "\nSpecify opposite corner: ", second) != PxEd::kNormal)
         return;
     const PxGePoint3d a(first[0], first[1], 0);

@@ -74,8 +74,8 @@ void changeView(PxDbDatabase* database, const VstlView& view) {
 }
 
 void zoomWindow(PxDbDatabase* database, const PxGePoint3d& first) {
-    VstlPoint base = {first.x, first.y, first.z};
-    VstlPoint corner = {0, 0, 0};
+    PxPoint base = {first.x, first.y, first.z};
+    PxPoint corner = {0, 0, 0};
     if (pxedGetCorner(base, "\nSpecify opposite corner: ", corner) != PxEd::kNormal)
         return;
     PxGeBoundBlock3d box;
@@ -92,7 +92,7 @@ void zoomCenter(PxDbDatabase* database) {
         return;
     VstlView view = vstlViewOf(database);
     double height = view.height;
-    VstlPoint base = {center->x, center->y, center->z};
+    PxPoint base = {center->x, center->y, center->z};
     pxedInitGet(PxEd::kInitNoZero | PxEd::kInitNoNegative, nullptr);
     int reply = pxedGetDist(base, "\nEnter magnification or height: ", &height);
     if (reply != PxEd::kNormal && reply != PxEd::kNone)
@@ -146,7 +146,7 @@ void zoom() {
     PxDbDatabase* database = vstlCurrentDatabase();
     if (database == nullptr)
         return;
-    VstlPoint point = {0, 0, 0};
+    PxPoint point = {0, 0, 0};
     pxedInitGet(PxEd::kInitArbitrary, "All Center Extents Previous Window");
     int reply = pxedGetPoint(nullptr,
                              "\nSpecify corner of window, enter a scale factor (nX), or "

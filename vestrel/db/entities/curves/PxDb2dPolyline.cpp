@@ -10,6 +10,7 @@
 #include "PxUtPrintf.h"
 #include "db/VstlListText.h"
 #include "db/entities/curves/VstlCurveFactory.h"
+#include "db/entities/curves/VstlEcsAxis.h"
 #include "db/entities/curves/VstlOwnedVertices.h"
 
 PXRX_DXF_DEFINE_MEMBERS(PxDb2dPolyline, PxDbCurve, PxDb::kDwgCurrent, 0, 0, "POLYLINE", nullptr)

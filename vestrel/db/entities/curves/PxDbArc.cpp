@@ -7,6 +7,7 @@
 #include "PxUtPrintf.h"
 #include "db/VstlListText.h"
 #include "db/entities/curves/VstlCurveFactory.h"
+#include "db/entities/curves/VstlEcsAxis.h"
 #include "db/entities/other/VstlEntityPoints.h"
 
 #include <cmath>

@@ -15,6 +15,7 @@
 #include "PxRxClass.h"
 #include "PxUtPrintf.h"
 #include "db/entities/curves/VstlCurveFactory.h"
+#include "db/entities/curves/VstlEcsAxis.h"
 
 #include <algorithm>
 #include <cmath>

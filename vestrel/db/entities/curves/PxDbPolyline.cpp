@@ -12,6 +12,7 @@
 #include "PxUtPrintf.h"
 #include "db/VstlListText.h"
 #include "db/entities/curves/VstlCurveFactory.h"
+#include "db/entities/curves/VstlEcsAxis.h"
 #include "ge/GeTolerance.h"
 #include "gi/VstlRecordingGeometry.h"
 

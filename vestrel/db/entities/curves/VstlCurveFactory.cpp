@@ -16,6 +16,7 @@
 #include "PxGeMatrix3d.h"
 #include "PxGeNurbCurve3d.h"
 #include "PxGePlane.h"
+#include "db/entities/curves/VstlEcsAxis.h"
 
 #include <algorithm>
 #include <cmath>

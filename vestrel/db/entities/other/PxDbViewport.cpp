@@ -11,6 +11,7 @@
 #include "PxUtPrintf.h"
 #include "db/VstlIdKindFiling.h"
 #include "db/VstlListText.h"
+#include "db/VstlOrthoView.h"
 #include "db/entities/other/VstlEntityEdges.h"
 #include "db/entities/other/VstlEntityFiling.h"
 #include "db/entities/other/VstlEntityPoints.h"

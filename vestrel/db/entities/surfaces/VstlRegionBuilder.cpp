@@ -1,6 +1,7 @@
 #include "db/entities/surfaces/VstlRegionBuilder.h"
 
 #include "PxDbCurve.h"
+#include "db/entities/curves/VstlEcsAxis.h"
 #include "db/entities/surfaces/VstlLoopCrossings.h"
 #include "db/entities/surfaces/VstlPlaneCurves.h"
 #include "ge/GePlaneFit.h"

@@ -1,19 +1,19 @@
-// VstlArrayOf: the growable array behind CStringArray, CPtrArray, CDWordArray and
+// PxArrayOf: the growable array behind CStringArray, CPtrArray, CDWordArray and
 // CUIntArray. Indices are INT_PTR; an index outside the array is a caller's error (asserted)
 // except where a member says it grows the array.
 #pragma once
 
 #include "CObject.h"
-#include "VstlTypes.h"
+#include "PxTypes.h"
 
 #include <vector>
 
-template <typename T, typename Self> class VstlArrayOf : public CObject {
+template <typename T, typename Self> class PxArrayOf : public CObject {
 public:
-    VstlArrayOf() = default;
-    ~VstlArrayOf() override;
-    VstlArrayOf(const VstlArrayOf&) = delete;
-    VstlArrayOf& operator=(const VstlArrayOf&) = delete;
+    PxArrayOf() = default;
+    ~PxArrayOf() override;
+    PxArrayOf(const PxArrayOf&) = delete;
+    PxArrayOf& operator=(const PxArrayOf&) = delete;
 
     INT_PTR GetSize() const { return static_cast<INT_PTR>(items_.size()); }
     INT_PTR GetCount() const { return GetSize(); }

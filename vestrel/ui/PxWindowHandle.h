@@ -45,11 +45,11 @@ struct VstlListRow {
     UINT state = 0; // LVIS_SELECTED, LVIS_FOCUSED
 };
 
-struct VstlTreeItem {
+struct PxTreeItem {
     std::string text;
     DWORD_PTR data = 0;
-    VstlTreeItem* parent = nullptr;
-    std::vector<std::unique_ptr<VstlTreeItem>> children;
+    PxTreeItem* parent = nullptr;
+    std::vector<std::unique_ptr<PxTreeItem>> children;
     bool expanded = false;
 };
 
@@ -58,7 +58,7 @@ struct VstlTabItem {
     LPARAM data = 0;
 };
 
-struct VstlWindowHandle {
+struct PxWindowHandle {
     VstlWindowKind kind = VstlWindowKind::kWindow;
     int id = 0;
     std::string text;
@@ -67,9 +67,9 @@ struct VstlWindowHandle {
     CRect rect; // pixels, in the parent's client coordinates (screen for a top-level window)
     bool visible = false;
     bool enabled = true;
-    VstlWindowHandle* parent = nullptr;
-    VstlWindowHandle* owner = nullptr;                       // of a top-level window
-    std::vector<std::unique_ptr<VstlWindowHandle>> children; // in template order
+    PxWindowHandle* parent = nullptr;
+    PxWindowHandle* owner = nullptr;                       // of a top-level window
+    std::vector<std::unique_ptr<PxWindowHandle>> children; // in template order
 
     CWnd* wrapper = nullptr;              // the attached object
     std::unique_ptr<CWnd> defaultWrapper; // made by the host when nothing is attached
@@ -110,9 +110,9 @@ struct VstlWindowHandle {
     int selectionMark = -1;
 
     // Tree views: the children of root are the top-level items.
-    VstlTreeItem root;
-    VstlTreeItem* selectedItem = nullptr;
-    VstlTreeItem* editedItem = nullptr;
+    PxTreeItem root;
+    PxTreeItem* selectedItem = nullptr;
+    PxTreeItem* editedItem = nullptr;
 
     // Tab controls.
     std::vector<VstlTabItem> tabs;
@@ -127,11 +127,11 @@ struct VstlWindowHandle {
     bool isCheckBox() const;
     bool isRadioButton() const;
     bool isPushButton() const;
-    VstlWindowHandle* child(int childId) const;
+    PxWindowHandle* child(int childId) const;
     // Dialog units of this window's dialog to pixels.
     CRect toPixels(int x, int y, int cx, int cy) const;
     // The dialog this window belongs to (itself for a dialog).
-    VstlWindowHandle* dialog();
+    PxWindowHandle* dialog();
 };
 
 // Making and destroying windows.

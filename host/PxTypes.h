@@ -37,18 +37,18 @@ using LPVOID = void*;
 #endif
 
 // A module's instance handle: the address at which the module is loaded.
-using HINSTANCE = struct VstlModuleInstance*;
+using HINSTANCE = struct PxModuleInstance*;
 using HMODULE = HINSTANCE;
 // Window-system handles: opaque, owned by the host's dialog system.
-using HWND = struct VstlWindowHandle*;
-using HMENU = struct VstlMenuHandle*;
-using HBITMAP = struct VstlBitmapHandle*;
-using HDC = struct VstlDeviceContextHandle*;
+using HWND = struct PxWindowHandle*;
+using HMENU = struct PxMenuHandle*;
+using HBITMAP = struct PxBitmapHandle*;
+using HDC = struct PxDeviceContextHandle*;
 
 // Integer type of the host's legacy interfaces (entity names, result buffers).
-using Vstl32 = std::int32_t;
+using PxInt32 = std::int32_t;
 
 // A legacy entity name (what the command-line input functions return for an entity) and a
 // point of the input functions, x, y and z.
-using VstlName = long[2];
-using VstlPoint = double[3];
+using PxName = long[2];
+using PxPoint = double[3];

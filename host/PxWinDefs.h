@@ -3,14 +3,14 @@
 // send to their parent dialog.
 #pragma once
 
-#include "VstlTypes.h"
+#include "PxTypes.h"
 
 using ULONG_PTR = UINT_PTR;
 using COLORREF = DWORD;
 using LPINT = int*;
 
 // Tree items are owned by their tree control; the handle stays valid until the item is deleted.
-using HTREEITEM = struct VstlTreeItem*;
+using HTREEITEM = struct PxTreeItem*;
 
 struct POINT {
     LONG x = 0;

@@ -1,8 +1,8 @@
-// VstlNodePool: the node store of the linked lists and maps. Nodes are allocated in blocks
+// PxNodePool: the node store of the linked lists and maps. Nodes are allocated in blocks
 // and never move, so a POSITION (a node's address) stays valid until its own node is removed.
 #pragma once
 
-#include "VstlTypes.h"
+#include "PxTypes.h"
 
 #include <memory>
 #include <vector>
@@ -12,9 +12,9 @@
 typedef struct __POSITION* POSITION;
 
 // Node needs a default constructor and a `Node* next` member, which links the free nodes.
-template <typename Node> class VstlNodePool {
+template <typename Node> class PxNodePool {
 public:
-    explicit VstlNodePool(INT_PTR blockSize) : blockSize_(blockSize > 0 ? blockSize : 10) {}
+    explicit PxNodePool(INT_PTR blockSize) : blockSize_(blockSize > 0 ? blockSize : 10) {}
 
     Node* acquire() {
         if (!free_)

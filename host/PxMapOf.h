@@ -1,4 +1,4 @@
-// VstlMapOf: the hash map behind CMapPtrToPtr, CMapPtrToWord, CMapStringToPtr and
+// PxMapOf: the hash map behind CMapPtrToPtr, CMapPtrToWord, CMapStringToPtr and
 // CMapStringToString.
 //
 // Iteration (GetStartPosition, GetNextAssoc) visits every pair once, in the order in which
@@ -10,15 +10,15 @@
 
 #include "CObject.h"
 #include "CString.h"
-#include "VstlNodePool.h"
-#include "VstlTypes.h"
+#include "PxNodePool.h"
+#include "PxTypes.h"
 
 #include <string_view>
 #include <unordered_map>
 
 // How a map reaches its keys: the stored key, the argument type that names one, and the
 // hashable view of both. String keys compare case-sensitively, byte by byte.
-struct VstlStringKey {
+struct PxStringKey {
     using Key = CString;
     using Arg = LPCTSTR;
     using View = std::string_view;
@@ -28,7 +28,7 @@ struct VstlStringKey {
     static View ofArg(LPCTSTR key) { return key ? View(key) : View(); }
 };
 
-struct VstlPointerKey {
+struct PxPointerKey {
     using Key = void*;
     using Arg = void*;
     using View = void*;
@@ -36,16 +36,16 @@ struct VstlPointerKey {
     static View ofArg(void* key) { return key; }
 };
 
-template <typename KeyTraits, typename Value> class VstlMapOf : public CObject {
+template <typename KeyTraits, typename Value> class PxMapOf : public CObject {
 public:
     using Key = typename KeyTraits::Key;
     using Arg = typename KeyTraits::Arg;
 
     // Nodes are allocated `blockSize` at a time.
-    explicit VstlMapOf(INT_PTR blockSize = 10);
-    ~VstlMapOf() override;
-    VstlMapOf(const VstlMapOf&) = delete;
-    VstlMapOf& operator=(const VstlMapOf&) = delete;
+    explicit PxMapOf(INT_PTR blockSize = 10);
+    ~PxMapOf() override;
+    PxMapOf(const PxMapOf&) = delete;
+    PxMapOf& operator=(const PxMapOf&) = delete;
 
     INT_PTR GetCount() const { return static_cast<INT_PTR>(index_.size()); }
     INT_PTR GetSize() const { return GetCount(); }
@@ -79,7 +79,7 @@ private:
     Node* find(Arg key) const;
     Node* insert(Arg key);
 
-    VstlNodePool<Node> pool_;
+    PxNodePool<Node> pool_;
     // Views into the keys held by the nodes, which never move.
     std::unordered_map<typename KeyTraits::View, Node*> index_;
     Node* head_ = nullptr;

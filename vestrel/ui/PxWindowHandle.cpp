@@ -1,4 +1,4 @@
-#include "ui/VstlWindowHandle.h"
+#include "ui/PxWindowHandle.h"
 
 #include "PxEditorReactor.h"
 
@@ -11,7 +11,7 @@ namespace {
 
 struct WindowRegistry {
     std::unordered_set<HWND> live;
-    std::vector<std::unique_ptr<VstlWindowHandle>> topLevel;
+    std::vector<std::unique_ptr<PxWindowHandle>> topLevel;
     std::vector<HWND> topLevelHandles;
 };
 
@@ -55,20 +55,20 @@ std::unique_ptr<CWnd> makeObject(VstlWindowKind kind) {
 
 // The base units of a dialog font: 6 by 13 pixels for the 8-point dialog font, in
 // proportion for other sizes.
-void setBaseUnits(VstlWindowHandle& window, int fontSize) {
+void setBaseUnits(PxWindowHandle& window, int fontSize) {
     int size = fontSize > 0 ? fontSize : 8;
     window.baseUnitX = (size * 6 + 4) / 8;
     window.baseUnitY = (size * 13 + 4) / 8;
 }
 
-void sendDestroy(VstlWindowHandle& window) {
+void sendDestroy(PxWindowHandle& window) {
     for (auto& child : window.children)
         sendDestroy(*child);
     if (window.wrapper != nullptr)
         window.wrapper->SendMessage(WM_DESTROY);
 }
 
-void detachAll(VstlWindowHandle& window) {
+void detachAll(PxWindowHandle& window) {
     for (auto& child : window.children)
         detachAll(*child);
     registry().live.erase(&window);
@@ -84,25 +84,25 @@ void detachAll(VstlWindowHandle& window) {
 
 } // namespace
 
-bool VstlWindowHandle::isCheckBox() const {
+bool PxWindowHandle::isCheckBox() const {
     DWORD type = buttonType();
     return kind == VstlWindowKind::kButton && (type == BS_CHECKBOX || type == BS_AUTOCHECKBOX ||
                                                type == BS_3STATE || type == BS_AUTO3STATE);
 }
 
-bool VstlWindowHandle::isRadioButton() const {
+bool PxWindowHandle::isRadioButton() const {
     DWORD type = buttonType();
     return kind == VstlWindowKind::kButton &&
            (type == BS_RADIOBUTTON || type == BS_AUTORADIOBUTTON);
 }
 
-bool VstlWindowHandle::isPushButton() const {
+bool PxWindowHandle::isPushButton() const {
     DWORD type = buttonType();
     return kind == VstlWindowKind::kButton &&
            (type == BS_PUSHBUTTON || type == BS_DEFPUSHBUTTON || type == BS_OWNERDRAW);
 }
 
-VstlWindowHandle* VstlWindowHandle::child(int childId) const {
+PxWindowHandle* PxWindowHandle::child(int childId) const {
     for (const auto& control : children) {
         if (control->id == childId)
             return control.get();
@@ -110,14 +110,14 @@ VstlWindowHandle* VstlWindowHandle::child(int childId) const {
     return nullptr;
 }
 
-CRect VstlWindowHandle::toPixels(int x, int y, int cx, int cy) const {
+CRect PxWindowHandle::toPixels(int x, int y, int cx, int cy) const {
     int left = mulDiv(x, baseUnitX, 4);
     int top = mulDiv(y, baseUnitY, 8);
     return CRect(left, top, left + mulDiv(cx, baseUnitX, 4), top + mulDiv(cy, baseUnitY, 8));
 }
 
-VstlWindowHandle* VstlWindowHandle::dialog() {
-    VstlWindowHandle* window = this;
+PxWindowHandle* PxWindowHandle::dialog() {
+    PxWindowHandle* window = this;
     while (window != nullptr && window->kind != VstlWindowKind::kDialog)
         window = window->parent;
     return window;
@@ -125,7 +125,7 @@ VstlWindowHandle* VstlWindowHandle::dialog() {
 
 HWND vstlCreateWindow(VstlWindowKind kind, HWND parent, int id, const std::string& text,
                       DWORD style, const CRect& rect) {
-    auto window = std::make_unique<VstlWindowHandle>();
+    auto window = std::make_unique<PxWindowHandle>();
     window->kind = kind;
     window->id = id;
     window->text = text;

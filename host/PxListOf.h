@@ -1,19 +1,19 @@
-// VstlListOf: the doubly linked list behind CStringList and CPtrList. A POSITION names a
+// PxListOf: the doubly linked list behind CStringList and CPtrList. A POSITION names a
 // node; it stays valid while other elements are added or removed, until its own element is
 // removed or the list is emptied.
 #pragma once
 
 #include "CObject.h"
-#include "VstlNodePool.h"
-#include "VstlTypes.h"
+#include "PxNodePool.h"
+#include "PxTypes.h"
 
-template <typename T, typename Self> class VstlListOf : public CObject {
+template <typename T, typename Self> class PxListOf : public CObject {
 public:
     // Nodes are allocated `blockSize` at a time.
-    explicit VstlListOf(INT_PTR blockSize = 10);
-    ~VstlListOf() override;
-    VstlListOf(const VstlListOf&) = delete;
-    VstlListOf& operator=(const VstlListOf&) = delete;
+    explicit PxListOf(INT_PTR blockSize = 10);
+    ~PxListOf() override;
+    PxListOf(const PxListOf&) = delete;
+    PxListOf& operator=(const PxListOf&) = delete;
 
     INT_PTR GetCount() const { return count_; }
     INT_PTR GetSize() const { return count_; }
@@ -70,7 +70,7 @@ private:
     Node* linkNew(const T& value, Node* prev, Node* next);
     void unlink(Node* node);
 
-    VstlNodePool<Node> pool_;
+    PxNodePool<Node> pool_;
     Node* head_ = nullptr;
     Node* tail_ = nullptr;
     INT_PTR count_ = 0;

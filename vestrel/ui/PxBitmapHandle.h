@@ -4,7 +4,7 @@
 
 #include <string>
 
-struct VstlBitmapHandle {
+struct PxBitmapHandle {
     std::string name;
     int width = 0;
     int height = 0;
