@@ -116,7 +116,7 @@ TEST_F(ListRoundTrip, TheNamesOfTheDxfItemsLeadBackToTheirObjects) {
     const std::uint64_t seed = db->handseed().value();
     for (std::uint64_t handle = 1; handle < seed; ++handle) {
         PxDbObjectId id;
-        VstlName name;
+        PxName name;
         if (db->getPxDbObjectId(id, false, PxDbHandle(handle)) != Vstl::eOk ||
             pxdbGetVezName(name, id) != Vstl::eOk)
             continue;
