@@ -7,7 +7,6 @@
 #include "ui/VstlResourceScript.h"
 
 #include <algorithm>
-#include <iterator>
 #include <map>
 #include <vector>
 
@@ -91,19 +90,7 @@ BOOL pxuiRegisterModuleResources(HINSTANCE instance, const char* data, size_t si
                    result.error.c_str());
         return FALSE;
     }
-    // One program may hold more than one compiled script (a test program links the host's code
-    // and a module's): each adds to the resources of the image it is in.
-    auto registered = registry().find(instance);
-    if (registered == registry().end()) {
-        vstlRegisterResources(instance, std::move(result.resources));
-        return TRUE;
-    }
-    VstlResourceSet& set = registered->second;
-    VstlResourceSet& added = result.resources;
-    std::move(added.dialogs.begin(), added.dialogs.end(), std::back_inserter(set.dialogs));
-    std::move(added.menus.begin(), added.menus.end(), std::back_inserter(set.menus));
-    std::move(added.bitmaps.begin(), added.bitmaps.end(), std::back_inserter(set.bitmaps));
-    set.strings.merge(added.strings);
+    vstlRegisterResources(instance, std::move(result.resources));
     return TRUE;
 }
 
