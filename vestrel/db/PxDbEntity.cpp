@@ -270,7 +270,7 @@ Vstl::ErrorStatus PxDbEntity::dwgInFields(PxDbDwgFiler* filer) {
     filer->readHardPointerId(&linetype_);
     filer->readHardPointerId(&plotStyle_);
     vstlFileIn(filer, color_);
-    filer->readDouble(&linetypeScale_);
+    vstlFileInField(filer, "linetypeScale", linetypeScale_, VSTL_FIELD_CHECK(v > 0.0));
     vstlFileInField(filer, "lineWeight", lineWeight_, VSTL_FIELD_CHECK(PxDb::isValidLineWeight(v)));
     vstlFileInField(
         filer, "plotStyleType", plotStyleType_,

@@ -42,9 +42,10 @@ public:
             color.setColorIndex(
                 static_cast<std::uint16_t>(static_cast<std::int16_t>(item->number)));
     }
-    void readReal(double& value) {
-        if (const VstlDxfItem* item = next(kRealCode))
-            value = item->values[0];
+    template <typename Check> void readReal(const char* name, double& field, Check check) {
+        const VstlDxfItem* item = next(kRealCode);
+        if (item != nullptr && !vstlTakeFieldValue(name, field, item->values[0], check))
+            status_ = Vstl::eDwgNeedsRecovery;
     }
     template <typename E, typename Check> void readEnum(const char* name, E& field, Check check) {
         const VstlDxfItem* item = next(kEnumCode);
@@ -126,7 +127,7 @@ Vstl::ErrorStatus PxDbEntity::dxfInFields(PxDbDxfFiler* filer) {
     items.readId(linetype_);
     items.readId(plotStyle_);
     items.readColor(color_);
-    items.readReal(linetypeScale_);
+    items.readReal("linetypeScale", linetypeScale_, VSTL_FIELD_CHECK(v > 0.0));
     items.readEnum("lineWeight", lineWeight_, VSTL_FIELD_CHECK(PxDb::isValidLineWeight(v)));
     items.readEnum(
         "plotStyleType", plotStyleType_,

@@ -122,8 +122,10 @@ TEST_F(DamagedValue, ANegativeRadiusIsRefusedByBothReadersAndRepairedByRecovery)
 
 // One "nan" in a DXF file once froze every later zoom and pick.
 TEST_F(DamagedValue, NumbersThatAreNotFiniteAndEnumsOutOfRangeAreRefused) {
-    const PxDbObjectId ellipse = append(new PxDbEllipse(
-        PxGePoint3d::kOrigin, PxGeVector3d::kZAxis, PxGeVector3d(4, 0, 0), 0.375, 0.0, 2 * M_PI));
+    auto* curve = new PxDbEllipse(PxGePoint3d::kOrigin, PxGeVector3d::kZAxis, PxGeVector3d(4, 0, 0),
+                                  0.375, 0.0, 2 * M_PI);
+    ASSERT_EQ(curve->setLinetypeScale(2.75), Vstl::eOk);
+    const PxDbObjectId ellipse = append(curve);
     auto* text = new PxDbText(PxGePoint3d(1, 1, 0), "label");
     const PxDbObjectId label = append(text);
     ASSERT_EQ(db->dxfOut(path("sound.dxf").c_str()), Vstl::eOk);
@@ -143,6 +145,10 @@ TEST_F(DamagedValue, NumbersThatAreNotFiniteAndEnumsOutOfRangeAreRefused) {
          "\nObject " + handleOf(label) + " (PxDbText): verticalMode 9 is out of range."},
         {"line weight 7", withValue(sound, "PxDbEllipse\n5\n", "90", "-1", "7"),
          "\nObject " + handleOf(ellipse) + " (PxDbEllipse): lineWeight 7 is out of range."},
+        {"linetype scale -2", withValue(sound, "PxDbEntity\n", "40", "2.75", "-2"),
+         "\nObject " + handleOf(ellipse) + " (PxDbEllipse): linetypeScale -2 is out of range."},
+        {"linetype scale nan", withValue(sound, "PxDbEntity\n", "40", "2.75", "nan"),
+         "\nObject " + handleOf(ellipse) + " (PxDbEllipse): linetypeScale nan is out of range."},
         {"plot style kind 9", withValue(sound, "PxDbText\n5\n", "90", "0", "9"),
          "\nObject " + handleOf(label) + " (PxDbText): plotStyleType 9 is out of range."},
     };
@@ -156,6 +162,29 @@ TEST_F(DamagedValue, NumbersThatAreNotFiniteAndEnumsOutOfRangeAreRefused) {
         EXPECT_EQ(report, c.report);
         read(path("damaged.dxf"), true, es, report);
         EXPECT_EQ(es, Vstl::eOk);
+    }
+}
+
+TEST_F(DamagedValue, ALinetypeScaleAtOrBelowZeroIsRefusedFromADrawingFile) {
+    auto* circle = new PxDbCircle(PxGePoint3d(1, 2, 0), PxGeVector3d::kZAxis, 1.5);
+    ASSERT_EQ(circle->setLinetypeScale(2.75), Vstl::eOk);
+    const PxDbObjectId id = append(circle);
+    ASSERT_EQ(db->saveAs(path("sound.dwg").c_str()), Vstl::eOk);
+    const std::string object = "\nObject " + handleOf(id) + " (PxDbCircle): linetypeScale ";
+    for (double scale : {0.0, -2.0}) {
+        SCOPED_TRACE(scale);
+        writeText(path("damaged.dwg"), withDouble(fileText(path("sound.dwg")), 2.75, scale));
+        Vstl::ErrorStatus es = Vstl::eOk;
+        std::string report;
+        read(path("damaged.dwg"), false, es, report);
+        EXPECT_EQ(es, Vstl::eDwgNeedsRecovery);
+        EXPECT_EQ(report, object + (scale == 0.0 ? "0" : "-2") + " is out of range.");
+        std::unique_ptr<PxDbDatabase> recovered = read(path("damaged.dwg"), true, es, report);
+        ASSERT_EQ(es, Vstl::eOk);
+        PxDbCircle* read = openIn<PxDbCircle>(*recovered, id);
+        ASSERT_NE(read, nullptr);
+        EXPECT_GT(read->linetypeScale(), 0.0) << "the default is kept";
+        read->close();
     }
 }
 
