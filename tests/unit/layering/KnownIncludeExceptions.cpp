@@ -12,8 +12,6 @@ const std::vector<IncludeException>& knownIncludeExceptions() {
         {"vestrel/rx/VstlHostClasses.cpp", "db/"},
         {"vestrel/rx/VstlHostClasses.cpp", "ed/"},
         {"vestrel/rx/VstlHostClasses.cpp", "gi/"},
-        // Host: the database objects' DXF filing goes through the filing layer's item filer.
-        {"vestrel/db/PxDbObjectDxf.cpp", "io/"},
         // Host: the command line reaches the session's documents.
         {"vestrel/ed/VstlCommandProcessor.cpp", "ap/"},
         {"vestrel/ed/VstlCurrentSpace.cpp", "ap/"},
