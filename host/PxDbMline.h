@@ -98,7 +98,8 @@ class PxDbMline : public PxDbEntity {
     Vstl::ErrorStatus dxfInFields(PxDbDxfFiler* filer) override;
 
 private:
-    friend class VstlMlineGeometry;
+    // The lines as the style and the fields make them; defined with the members.
+    class Geometry;
     Vstl::ErrorStatus edit();
 
     PxDbObjectId style_;

@@ -83,9 +83,9 @@ bool hasOwnColor(const PxCmColor& color) {
 } // namespace
 
 // The multiline's lines as its style and fields make them.
-class VstlMlineGeometry {
+class PxDbMline::Geometry {
 public:
-    explicit VstlMlineGeometry(const PxDbMline& mline)
+    explicit Geometry(const PxDbMline& mline)
         : style(styleData(mline.style_, mline.database())), shape(input(mline, style)) {}
 
     StyleData style;
@@ -244,19 +244,19 @@ PxGePoint3d PxDbMline::vertexAt(int index) const {
 PxGeVector3d PxDbMline::axisAt(int index) const {
     if (index < 0 || index >= numVertices())
         return PxGeVector3d();
-    return VstlMlineGeometry(*this).shape.axisAt(static_cast<std::size_t>(index));
+    return Geometry(*this).shape.axisAt(static_cast<std::size_t>(index));
 }
 
 PxGeVector3d PxDbMline::miterAt(int index) const {
     if (index < 0 || index >= numVertices())
         return PxGeVector3d();
-    return VstlMlineGeometry(*this).shape.miterAt(static_cast<std::size_t>(index));
+    return Geometry(*this).shape.miterAt(static_cast<std::size_t>(index));
 }
 
 Vstl::ErrorStatus PxDbMline::getParametersAt(int index, PxArray<PxDoubleArray>& params) const {
     if (index < 0 || index >= numVertices())
         return Vstl::eInvalidIndex;
-    const VstlMlineGeometry geometry(*this);
+    const Geometry geometry(*this);
     params.removeAll();
     for (std::size_t element = 0; element < geometry.style.elements.size(); ++element)
         params.append(
@@ -265,7 +265,7 @@ Vstl::ErrorStatus PxDbMline::getParametersAt(int index, PxArray<PxDoubleArray>& 
 }
 
 Vstl::ErrorStatus PxDbMline::getElementPointAt(int index, int element, PxGePoint3d& point) const {
-    const VstlMlineGeometry geometry(*this);
+    const Geometry geometry(*this);
     if (index < 0 || index >= numVertices() || element < 0 ||
         static_cast<std::size_t>(element) >= geometry.style.elements.size())
         return Vstl::eInvalidIndex;
@@ -275,7 +275,7 @@ Vstl::ErrorStatus PxDbMline::getElementPointAt(int index, int element, PxGePoint
 }
 
 bool PxDbMline::worldDraw(PxGiWorldDraw* worldDraw) {
-    const VstlMlineGeometry geometry(*this);
+    const Geometry geometry(*this);
     PxGiWorldGeometry& draw = worldDraw->geometry();
     PxGiSubEntityTraits& traits = worldDraw->subEntityTraits();
     const std::uint16_t ownColor = traits.color();
@@ -308,7 +308,7 @@ bool PxDbMline::worldDraw(PxGiWorldDraw* worldDraw) {
 }
 
 Vstl::ErrorStatus PxDbMline::getGeomExtents(PxDbExtents& extents) const {
-    const VstlMlineGeometry geometry(*this);
+    const Geometry geometry(*this);
     std::vector<PxGePoint3d> points;
     for (const VstlMlineLine& line : geometry.shape.lines(true, true)) {
         points.push_back(line.start);
@@ -369,7 +369,7 @@ Vstl::ErrorStatus PxDbMline::moveStretchPointsAt(const PxIntArray& indices,
 Vstl::ErrorStatus PxDbMline::getOsnapPoints(PxDb::OsnapMode mode, std::intptr_t, const PxGePoint3d&,
                                             const PxGePoint3d&, const PxGeMatrix3d&,
                                             PxGePoint3dArray& snapPoints, PxIntArray&) const {
-    const VstlMlineGeometry geometry(*this);
+    const Geometry geometry(*this);
     for (const VstlMlineLine& line : geometry.shape.lines(!supressStartCaps_, !supressEndCaps_)) {
         if (mode == PxDb::kOsModeMid)
             snapPoints.append(line.start + (line.end - line.start) * 0.5);
@@ -428,7 +428,7 @@ Vstl::ErrorStatus PxDbMline::intersectWith(const PxDbEntity* other, PxDb::Inters
 }
 
 Vstl::ErrorStatus PxDbMline::explode(PxArray<PxDbEntity*>& entities) const {
-    const VstlMlineGeometry geometry(*this);
+    const Geometry geometry(*this);
     for (const VstlMlineLine& line : geometry.shape.lines(!supressStartCaps_, !supressEndCaps_)) {
         auto* part = new PxDbLine(line.start, line.end);
         part->setPropertiesFrom(this);
