@@ -11,8 +11,6 @@
 #include <memory>
 #include <vector>
 
-class VstlDbMemoryFiler;
-
 class PxDbDeepCloneFiler : public PxDbDwgFiler {
     PXRX_DECLARE_MEMBERS(PxDbDeepCloneFiler)
 
@@ -98,9 +96,11 @@ class PxDbDeepCloneFiler : public PxDbDwgFiler {
     std::int64_t tell() const override;
 
 private:
+    // The bytes filed so far; defined with the members.
+    class Buffer;
     void collect(const PxDbObjectId& id, PxDb::ObjectIdKind kind);
 
-    std::unique_ptr<VstlDbMemoryFiler> buffer_;
+    std::unique_ptr<Buffer> buffer_;
     std::vector<Reference> references_;
     std::size_t nextOwned_ = 0;
     std::size_t nextHard_ = 0;

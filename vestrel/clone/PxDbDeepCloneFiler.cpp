@@ -3,10 +3,15 @@
 #include "PxRxClass.h"
 #include "db/VstlDbMemoryFiler.h"
 
+class PxDbDeepCloneFiler::Buffer : public VstlDbMemoryFiler {
+public:
+    explicit Buffer(PxDb::FilerType type) : VstlDbMemoryFiler(type) {}
+};
+
 PXRX_NO_CONS_DEFINE_MEMBERS(PxDbDeepCloneFiler, PxDbDwgFiler)
 
 PxDbDeepCloneFiler::PxDbDeepCloneFiler(PxDb::FilerType type)
-    : buffer_(std::make_unique<VstlDbMemoryFiler>(type)) {}
+    : buffer_(std::make_unique<Buffer>(type)) {}
 
 PxDbDeepCloneFiler::~PxDbDeepCloneFiler() = default;
 
