@@ -10,7 +10,6 @@
 #include <memory>
 
 class PxDbPolyline;
-class VstlOwnedVertices;
 
 namespace PxDb {
 enum Poly2dType {
@@ -94,7 +93,9 @@ private:
     // Extends the flat form with the call and moves the vertices to its new ends.
     Vstl::ErrorStatus extendAs(const std::function<Vstl::ErrorStatus(PxDbPolyline&)>& extendFlat);
 
-    std::unique_ptr<VstlOwnedVertices> vertices_;
+    // The vertices it owns; defined with the members.
+    class Vertices;
+    std::unique_ptr<Vertices> vertices_;
     PxDb::Poly2dType polyType_ = PxDb::k2dSimplePoly;
     bool closed_ = false;
     bool linetypeGeneration_ = false;

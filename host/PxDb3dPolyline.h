@@ -8,8 +8,6 @@
 
 #include <memory>
 
-class VstlOwnedVertices;
-
 namespace PxDb {
 enum Poly3dType {
     k3dSimplePoly = 0,
@@ -60,7 +58,9 @@ protected:
 private:
     std::vector<PxGePoint3d> positions() const;
 
-    std::unique_ptr<VstlOwnedVertices> vertices_;
+    // The vertices it owns; defined with the members.
+    class Vertices;
+    std::unique_ptr<Vertices> vertices_;
     PxDb::Poly3dType polyType_ = PxDb::k3dSimplePoly;
     bool closed_ = false;
     // Of the simple kind's line chain: the segment of each piece, and the segments in all.

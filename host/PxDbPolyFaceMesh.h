@@ -8,8 +8,6 @@
 #include <array>
 #include <memory>
 
-class VstlOwnedVertices;
-
 #define PXDB_POLYFACEMESHVERTEX_FIELDS(X)                                                          \
     X(PxGePoint3d, position, setPosition, PxGePoint3d::kOrigin, 10, (true))
 
@@ -132,6 +130,9 @@ private:
     std::vector<PxGePoint3d> positions() const;
     std::vector<Face> faces() const;
 
-    std::unique_ptr<VstlOwnedVertices> vertices_;
-    std::unique_ptr<VstlOwnedVertices> faces_;
+    // The vertex objects it owns (its vertices, then its face records); defined with the
+    // members.
+    class Vertices;
+    std::unique_ptr<Vertices> vertices_;
+    std::unique_ptr<Vertices> faces_;
 };

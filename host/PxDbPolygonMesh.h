@@ -7,8 +7,6 @@
 
 #include <memory>
 
-class VstlOwnedVertices;
-
 namespace PxDb {
 enum PolyMeshType {
     kSimpleMesh = 0,
@@ -143,7 +141,9 @@ private:
     Vstl::ErrorStatus fit();
     void markVertices(PxDb::Vertex3dType type);
 
-    std::unique_ptr<VstlOwnedVertices> vertices_;
+    // The vertices it owns; defined with the members.
+    class Vertices;
+    std::unique_ptr<Vertices> vertices_;
     PxDb::PolyMeshType polyMeshType_ = PxDb::kSimpleMesh;
     std::int16_t mSize_ = 2;
     std::int16_t nSize_ = 2;

@@ -13,14 +13,16 @@
 #include "db/entities/curves/VstlEcsAxis.h"
 #include "db/entities/curves/VstlOwnedVertices.h"
 
+class PxDb2dPolyline::Vertices : public VstlOwnedVertices {};
+
 PXRX_DXF_DEFINE_MEMBERS(PxDb2dPolyline, PxDbCurve, PxDb::kDwgCurrent, 0, 0, "POLYLINE", nullptr)
 
-PxDb2dPolyline::PxDb2dPolyline() : vertices_(std::make_unique<VstlOwnedVertices>()) {}
+PxDb2dPolyline::PxDb2dPolyline() : vertices_(std::make_unique<Vertices>()) {}
 
 PxDb2dPolyline::PxDb2dPolyline(PxDb::Poly2dType type, const PxGePoint3dArray& vertices,
                                double elevation, bool closed, double defStartWidth,
                                double defEndWidth, const PxGeDoubleArray* bulges)
-    : vertices_(std::make_unique<VstlOwnedVertices>()), polyType_(type), closed_(closed),
+    : vertices_(std::make_unique<Vertices>()), polyType_(type), closed_(closed),
       defaultStartWidth_(defStartWidth), defaultEndWidth_(defEndWidth), elevation_(elevation) {
     for (int i = 0; i < vertices.length(); ++i) {
         const double bulge = bulges != nullptr && i < bulges->length() ? (*bulges)[i] : 0.0;

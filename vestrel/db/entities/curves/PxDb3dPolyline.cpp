@@ -8,12 +8,14 @@
 #include "db/entities/curves/VstlCurveFactory.h"
 #include "db/entities/curves/VstlOwnedVertices.h"
 
+class PxDb3dPolyline::Vertices : public VstlOwnedVertices {};
+
 PXRX_DXF_DEFINE_MEMBERS(PxDb3dPolyline, PxDbCurve, PxDb::kDwgCurrent, 0, 0, "POLYLINE", nullptr)
 
-PxDb3dPolyline::PxDb3dPolyline() : vertices_(std::make_unique<VstlOwnedVertices>()) {}
+PxDb3dPolyline::PxDb3dPolyline() : vertices_(std::make_unique<Vertices>()) {}
 
 PxDb3dPolyline::PxDb3dPolyline(PxDb::Poly3dType type, const PxGePoint3dArray& vertices, bool closed)
-    : vertices_(std::make_unique<VstlOwnedVertices>()), polyType_(type), closed_(closed) {
+    : vertices_(std::make_unique<Vertices>()), polyType_(type), closed_(closed) {
     for (int i = 0; i < vertices.length(); ++i)
         appendVertex(new PxDb3dPolylineVertex(vertices[i]));
 }

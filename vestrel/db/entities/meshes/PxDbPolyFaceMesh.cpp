@@ -16,6 +16,8 @@
 #include <algorithm>
 #include <set>
 
+class PxDbPolyFaceMesh::Vertices : public VstlOwnedVertices {};
+
 PXRX_DXF_DEFINE_MEMBERS(PxDbPolyFaceMesh, PxDbEntity, PxDb::kDwgCurrent, 0, 0, "POLYLINE", nullptr)
 
 namespace {
@@ -52,8 +54,7 @@ const PxDbPolyFaceMeshVertex* meshVertex(const PxDbVertex& vertex) {
 } // namespace
 
 PxDbPolyFaceMesh::PxDbPolyFaceMesh()
-    : vertices_(std::make_unique<VstlOwnedVertices>()),
-      faces_(std::make_unique<VstlOwnedVertices>()) {}
+    : vertices_(std::make_unique<Vertices>()), faces_(std::make_unique<Vertices>()) {}
 
 PxDbPolyFaceMesh::~PxDbPolyFaceMesh() = default;
 

@@ -13,6 +13,8 @@
 #include "db/entities/other/VstlEntityFiling.h"
 #include "db/entities/other/VstlEntityPoints.h"
 
+class PxDbPolygonMesh::Vertices : public VstlOwnedVertices {};
+
 PXRX_DXF_DEFINE_MEMBERS(PxDbPolygonMesh, PxDbEntity, PxDb::kDwgCurrent, 0, 0, "POLYLINE", nullptr)
 
 namespace {
@@ -65,11 +67,11 @@ const char* meshTypeName(PxDb::PolyMeshType type) {
 
 } // namespace
 
-PxDbPolygonMesh::PxDbPolygonMesh() : vertices_(std::make_unique<VstlOwnedVertices>()) {}
+PxDbPolygonMesh::PxDbPolygonMesh() : vertices_(std::make_unique<Vertices>()) {}
 
 PxDbPolygonMesh::PxDbPolygonMesh(PxDb::PolyMeshType type, std::int16_t mSize, std::int16_t nSize,
                                  const PxGePoint3dArray& vertices, bool mClosed, bool nClosed)
-    : vertices_(std::make_unique<VstlOwnedVertices>()), polyMeshType_(type),
+    : vertices_(std::make_unique<Vertices>()), polyMeshType_(type),
       mSize_(std::max<std::int16_t>(mSize, 2)), nSize_(std::max<std::int16_t>(nSize, 2)),
       mClosed_(mClosed), nClosed_(nClosed) {
     for (const PxGePoint3d& point : vertices)
