@@ -7,6 +7,7 @@
 #include "PxDbCmColor.h"
 #include "PxDbDate.h"
 #include "PxDbHandle.h"
+#include "PxDbHandleTable.h"
 #include "PxDbHeaderVariables.h"
 #include "PxDbObjectId.h"
 #include "PxDbStub.h"
@@ -16,7 +17,6 @@
 #include "PxGeVector3d.h"
 #include "PxRxObject.h"
 #include "PxRxReactorList.h"
-#include "VstlHandleTable.h"
 
 #include <cstdint>
 #include <deque>
@@ -317,7 +317,7 @@ private:
     void deleteObjects();
 
     std::deque<PxDbStub> stubs_;
-    VstlHandleTable handles_;
+    PxDbHandleTable handles_;
     PxDbHandle handseed_{1};
     std::int32_t liveObjects_ = 0;
     int openObjects_ = 0;

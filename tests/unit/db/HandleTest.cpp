@@ -1,6 +1,6 @@
 #include "DbTestSupport.h"
 
-#include "VstlHandleTable.h"
+#include "PxDbHandleTable.h"
 
 namespace {
 
@@ -107,7 +107,7 @@ TEST(HandleTable, FindsEveryHandleThroughGrowthWhateverTheirSpacing) {
     // Dense handles, handles far apart and handles that differ only in their high bits.
     const std::uint64_t spacings[] = {1, 977, 1ull << 32};
     for (std::uint64_t spacing : spacings) {
-        VstlHandleTable table;
+        PxDbHandleTable table;
         const std::uintptr_t count = 5000;
         for (std::uintptr_t i = 1; i <= count; ++i)
             ASSERT_TRUE(table.insert(PxDbHandle(i * spacing), stubNumber(i)));
@@ -120,7 +120,7 @@ TEST(HandleTable, FindsEveryHandleThroughGrowthWhateverTheirSpacing) {
 }
 
 TEST(HandleTable, InsertKeepsTheFirstStubAndAssignReplacesIt) {
-    VstlHandleTable table;
+    PxDbHandleTable table;
     table.reserve(100);
     EXPECT_TRUE(table.insert(PxDbHandle(0x1E), stubNumber(1)));
     EXPECT_FALSE(table.insert(PxDbHandle(0x1E), stubNumber(2)));
@@ -133,7 +133,7 @@ TEST(HandleTable, InsertKeepsTheFirstStubAndAssignReplacesIt) {
 }
 
 TEST(HandleTable, ErasingAStubTakesOutEveryHandleThatLeadsToIt) {
-    VstlHandleTable table;
+    PxDbHandleTable table;
     for (std::uintptr_t i = 1; i <= 200; ++i)
         table.insert(PxDbHandle(i), stubNumber(i % 2 == 0 ? 1000 : i));
     table.insert(PxDbHandle(), stubNumber(1000));
@@ -149,7 +149,7 @@ TEST(HandleTable, ErasingAStubTakesOutEveryHandleThatLeadsToIt) {
 }
 
 TEST(HandleTable, TheNullHandleIsKeptApartFromTheFreeSlots) {
-    VstlHandleTable table;
+    PxDbHandleTable table;
     EXPECT_EQ(table.find(PxDbHandle()), nullptr);
     EXPECT_TRUE(table.insert(PxDbHandle(), stubNumber(1)));
     EXPECT_FALSE(table.insert(PxDbHandle(), stubNumber(2)));

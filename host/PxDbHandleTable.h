@@ -1,4 +1,4 @@
-// VstlHandleTable: the database's map from handles to stubs. One open-addressed array of
+// PxDbHandleTable: the database's map from handles to stubs. One open-addressed array of
 // (handle, stub) slots, probed linearly from a slot chosen by multiplicative hashing; 16 bytes
 // a slot, at most 80% of them full, and no memory of its own per entry.
 #pragma once
@@ -12,7 +12,7 @@
 
 class PxDbStub;
 
-class VstlHandleTable {
+class PxDbHandleTable {
 public:
     // The stub under handle, null when none.
     PxDbStub* find(const PxDbHandle& handle) const;

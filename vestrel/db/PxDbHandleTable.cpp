@@ -1,4 +1,4 @@
-#include "VstlHandleTable.h"
+#include "PxDbHandleTable.h"
 
 #include <algorithm>
 
@@ -14,14 +14,14 @@ std::size_t slotsFor(std::size_t count) {
 
 } // namespace
 
-std::size_t VstlHandleTable::home(std::uint64_t handle) const {
+std::size_t PxDbHandleTable::home(std::uint64_t handle) const {
     // Fibonacci hashing spreads neighbouring handles; the hash's high half, as a fraction of
     // one, scales it to any number of slots (fewer than 2^32).
     const std::uint64_t hash = handle * 0x9E3779B97F4A7C15ull;
     return static_cast<std::size_t>(((hash >> 32) * slots_.size()) >> 32);
 }
 
-VstlHandleTable::Slot* VstlHandleTable::slotOf(std::uint64_t handle) {
+PxDbHandleTable::Slot* PxDbHandleTable::slotOf(std::uint64_t handle) {
     if (handle == 0)
         return null_.stub != nullptr ? &null_ : nullptr;
     if (slots_.empty())
@@ -34,12 +34,12 @@ VstlHandleTable::Slot* VstlHandleTable::slotOf(std::uint64_t handle) {
     }
 }
 
-PxDbStub* VstlHandleTable::find(const PxDbHandle& handle) const {
-    const Slot* slot = const_cast<VstlHandleTable*>(this)->slotOf(handle.value());
+PxDbStub* PxDbHandleTable::find(const PxDbHandle& handle) const {
+    const Slot* slot = const_cast<PxDbHandleTable*>(this)->slotOf(handle.value());
     return slot != nullptr ? slot->stub : nullptr;
 }
 
-void VstlHandleTable::place(std::uint64_t handle, PxDbStub* stub) {
+void PxDbHandleTable::place(std::uint64_t handle, PxDbStub* stub) {
     std::size_t slot = home(handle);
     while (slots_[slot].handle != 0)
         slot = next(slot);
@@ -47,7 +47,7 @@ void VstlHandleTable::place(std::uint64_t handle, PxDbStub* stub) {
     ++size_;
 }
 
-void VstlHandleTable::growFor(std::size_t count) {
+void PxDbHandleTable::growFor(std::size_t count) {
     if (count * 5 <= slots_.size() * kMaxFullPerFive)
         return;
     std::vector<Slot> old = std::move(slots_);
@@ -59,7 +59,7 @@ void VstlHandleTable::growFor(std::size_t count) {
     }
 }
 
-bool VstlHandleTable::insert(const PxDbHandle& handle, PxDbStub* stub) {
+bool PxDbHandleTable::insert(const PxDbHandle& handle, PxDbStub* stub) {
     if (slotOf(handle.value()) != nullptr)
         return false;
     if (handle.isNull()) {
@@ -72,7 +72,7 @@ bool VstlHandleTable::insert(const PxDbHandle& handle, PxDbStub* stub) {
     return true;
 }
 
-void VstlHandleTable::assign(const PxDbHandle& handle, PxDbStub* stub) {
+void PxDbHandleTable::assign(const PxDbHandle& handle, PxDbStub* stub) {
     if (Slot* slot = slotOf(handle.value())) {
         slot->stub = stub;
         return;
@@ -80,7 +80,7 @@ void VstlHandleTable::assign(const PxDbHandle& handle, PxDbStub* stub) {
     insert(handle, stub);
 }
 
-void VstlHandleTable::eraseStub(const PxDbStub* stub) {
+void PxDbHandleTable::eraseStub(const PxDbStub* stub) {
     std::vector<Slot> old = std::move(slots_);
     slots_.assign(old.size(), Slot{});
     size_ = 0;
@@ -94,17 +94,17 @@ void VstlHandleTable::eraseStub(const PxDbStub* stub) {
     }
 }
 
-void VstlHandleTable::clear() {
+void PxDbHandleTable::clear() {
     slots_ = {};
     size_ = 0;
     null_ = {};
 }
 
-void VstlHandleTable::reserve(std::size_t count) {
+void PxDbHandleTable::reserve(std::size_t count) {
     growFor(count);
 }
 
-PxDbHandle VstlHandleTable::highest() const {
+PxDbHandle PxDbHandleTable::highest() const {
     std::uint64_t highest = 0;
     for (const Slot& slot : slots_)
         highest = std::max(highest, slot.handle);
