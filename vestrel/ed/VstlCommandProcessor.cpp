@@ -8,11 +8,11 @@
 #include "PxEditorReactor.h"
 #include "PxRxDynamicLinker.h"
 #include "PxUtPrintf.h"
-#include "ap/VstlDocManager.h"
 #include "base/VstlText.h"
-#include "ed/VstlCommandHelp.h"
 #include "db/VstlDbActiveDatabases.h"
+#include "ed/VstlCommandHelp.h"
 #include "ed/VstlCommandLine.h"
+#include "ed/VstlSession.h"
 #include "rx/VstlDynamicLinker.h"
 
 #include <new>
@@ -67,7 +67,7 @@ public:
     }
     ~CommandScope() {
         // The command may have closed its own document.
-        if (document_ == nullptr || vstlDocManager().find(document_) == nullptr)
+        if (!vstlSession().isOpen(document_))
             return;
         if (undo_ != nullptr)
             undo_->endGroup();
@@ -250,7 +250,7 @@ void VstlCommandProcessor::quit(const std::function<bool()>& mayQuit) {
     linker.sendAppMessage(PxRx::kPreQuitMsg, nullptr);
     editor->notify([](PxEditorReactor& reactor) { reactor.quitWillStart(); });
     linker.sendAppMessage(PxRx::kQuitMsg, nullptr);
-    vstlDocManager().closeAll();
+    vstlSession().closeAllDocuments();
     linker.unloadAll();
     quitting_ = true;
 }

@@ -1,21 +1,25 @@
 #include "ed/VstlCurrentSpace.h"
 
+#include "PxApDocManager.h"
 #include "PxDbBlockTableRecord.h"
 #include "PxDbDatabase.h"
 #include "PxDbHostApplicationServices.h"
 #include "PxDbMain.h"
 #include "PxDbViewport.h"
 #include "PxEdInput.h"
-#include "ap/VstlDocManager.h"
+#include "ed/VstlSession.h"
 
 namespace {
 
 constexpr int kModelTabViewport = 2;
 constexpr int kPaperSpaceViewport = 1;
 
-VstlDocument* documentOf(const PxDbDatabase* database) {
-    return database == nullptr ? nullptr
-                               : vstlDocManager().find(vstlDocManager().document(database));
+// The session's document of the drawing, or null.
+PxApDocument* documentOf(const PxDbDatabase* database) {
+    if (database == nullptr)
+        return nullptr;
+    PxApDocument* document = pxDocManagerPtr()->document(database);
+    return vstlSession().isOpen(document) ? document : nullptr;
 }
 
 // The viewport's number when the user can work in it, else 0.
@@ -35,20 +39,20 @@ int enterableNumber(const PxDbDatabase* database, PxDbObjectId id) {
 } // namespace
 
 PxDbObjectId vstlActiveViewport(const PxDbDatabase* database) {
-    VstlDocument* document = documentOf(database);
+    PxApDocument* document = documentOf(database);
     if (document == nullptr)
         return {};
-    PxDbObjectId viewport = document->activeViewport();
+    PxDbObjectId viewport = vstlSession().activeViewport(document);
     return enterableNumber(database, viewport) != 0 ? viewport : PxDbObjectId();
 }
 
 Vstl::ErrorStatus vstlSetActiveViewport(const PxDbDatabase* database, PxDbObjectId viewport) {
-    VstlDocument* document = documentOf(database);
+    PxApDocument* document = documentOf(database);
     if (document == nullptr)
         return Vstl::eNoDocument;
     if (!viewport.isNull() && enterableNumber(database, viewport) == 0)
         return Vstl::eInvalidInput;
-    document->setActiveViewport(viewport);
+    vstlSession().setActiveViewport(document, viewport);
     return Vstl::eOk;
 }
 

@@ -2,13 +2,13 @@
 
 #include "PxEdInputContext.h"
 
-#include "ap/VstlHost.h"
 #include "ed/VstlCommandLine.h"
 #include "ed/VstlCommandProcessor.h"
 #include "ed/VstlHostRequests.h"
 #include "ed/VstlInputState.h"
 #include "ed/VstlKeywordList.h"
 #include "ed/VstlObjectSnap.h"
+#include "ed/VstlSession.h"
 #include "ed/VstlSystemVariables.h"
 #include "rx/VstlDynamicLinker.h"
 
@@ -521,5 +521,5 @@ int pxedGetString(int allowSpaces, const char* prompt, char* result, size_t buff
 
 const char* pxedGetAppName() {
     const char* modulePath = vstlDynamicLinker().runningModulePath();
-    return *modulePath != '\0' ? modulePath : vstlHostExecutablePath();
+    return *modulePath != '\0' ? modulePath : vstlSession().executablePath();
 }

@@ -11,11 +11,11 @@
 #include "PxEdInput.h"
 #include "PxEditorReactor.h"
 #include "PxResBuf.h"
-#include "ap/VstlLayoutManager.h"
 #include "base/VstlText.h"
 #include "ed/VstlCommandProcessor.h"
 #include "ed/VstlCurrentSpace.h"
 #include "ed/VstlInputState.h"
+#include "ed/VstlSession.h"
 #include "ed/VstlSystemVariables.h"
 
 #include <algorithm>
@@ -407,7 +407,7 @@ int pxedSetVar(const char* name, const PxResBuf* value) {
     const bool wasModel = tilemode && database->tilemode();
     bool success = variable->set(*value);
     if (success && tilemode && database->tilemode() != wasModel)
-        vstlLayoutManager().tilemodeChanged(database);
+        vstlSession().tilemodeChanged(database);
     editor->notify(
         [&](PxEditorReactor& reactor) { reactor.sysVarChanged(upper.c_str(), success); });
     return success ? PxEd::kNormal : PxEd::kError;

@@ -12,14 +12,6 @@ const std::vector<IncludeException>& knownIncludeExceptions() {
         {"vestrel/rx/VstlHostClasses.cpp", "db/"},
         {"vestrel/rx/VstlHostClasses.cpp", "ed/"},
         {"vestrel/rx/VstlHostClasses.cpp", "gi/"},
-        // Host: the command line reaches the session's documents.
-        {"vestrel/ed/VstlCommandProcessor.cpp", "ap/"},
-        {"vestrel/ed/VstlCurrentSpace.cpp", "ap/"},
-        {"vestrel/ed/VstlInput.cpp", "ap/"},
-        {"vestrel/ed/VstlSystemVariables.cpp", "ap/"},
-        {"vestrel/ed/commands/VstlFileCommands.cpp", "ap/"},
-        {"vestrel/ed/commands/VstlUndoCommands.cpp", "ap/"},
-        {"vestrel/ed/commands/VstlViewCommands.cpp", "ap/"},
     };
     return exceptions;
 }

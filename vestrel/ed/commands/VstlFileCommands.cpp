@@ -11,12 +11,12 @@
 #include "PxEditorReactor.h"
 #include "PxResBuf.h"
 #include "PxUtPrintf.h"
-#include "ap/VstlDocManager.h"
 #include "base/VstlText.h"
 #include "db/VstlFieldCheck.h"
 #include "ed/VstlCommandProcessor.h"
 #include "ed/VstlCurrentSpace.h"
 #include "ed/VstlPicker.h"
+#include "ed/VstlSession.h"
 #include "ed/VstlViewportContent.h"
 #include "ed/commands/VstlCommandSupport.h"
 #include "gi/VstlDisplayList.h"
@@ -94,8 +94,7 @@ Vstl::ErrorStatus openDrawing(const std::string& path) {
         return es;
     PxDbDatabase* database = vstlCurrentDatabase();
     if (!isWritable(path)) {
-        if (VstlDocument* own = vstlDocManager().find(pxDocManagerPtr()->curDocument()))
-            own->setReadOnly(true);
+        vstlSession().setReadOnly(pxDocManagerPtr()->curDocument(), true);
         pxutPrintf("\nThe drawing \"%s\" is read-only.", path.c_str());
     }
     // Reading the file has sent "file opened"; the open ends here.
@@ -108,7 +107,7 @@ Vstl::ErrorStatus readDxfDrawing(const std::string& path) {
     auto database = std::make_unique<PxDbDatabase>(false, false);
     if (Vstl::ErrorStatus es = database->dxfIn(path.c_str()); es != Vstl::eOk)
         return es;
-    vstlDocManager().addDocument(std::move(database), "");
+    vstlSession().addDocument(std::move(database), "");
     return Vstl::eOk;
 }
 
@@ -127,8 +126,7 @@ void recoverDrawing(const std::string& path) {
     const std::size_t count = check.problems().size();
     pxutPrintf("\nRecovered \"%s\": %zu problem%s found and mended.", path.c_str(), count,
                count == 1 ? "" : "s");
-    if (VstlDocument* own = vstlDocManager().find(pxDocManagerPtr()->curDocument()))
-        own->setModified(count > 0);
+    vstlSession().setModified(pxDocManagerPtr()->curDocument(), count > 0);
 }
 
 // A drawing refused for values out of range: says which, and offers to recover it.
@@ -191,11 +189,10 @@ bool saveTo(PxApDocument* document, const std::string& path) {
                    vstlErrorStatusText(es));
         return false;
     }
-    if (VstlDocument* own = vstlDocManager().find(document)) {
-        own->setFileName(path);
-        own->setModified(false);
-        own->setReadOnly(false);
-    }
+    VstlSession& session = vstlSession();
+    session.setFileName(document, path);
+    session.setModified(document, false);
+    session.setReadOnly(document, false);
     return true;
 }
 
@@ -305,8 +302,7 @@ const VstlHostCommandEntry kFileCommands[] = {
 } // namespace
 
 bool vstlOfferToSave(PxApDocument* document) {
-    VstlDocument* own = vstlDocManager().find(document);
-    if (own == nullptr || !own->isModified())
+    if (!vstlSession().isModified(document))
         return true;
     pxedInitGet(0, "Yes No");
     char answer[16] = "";

@@ -8,8 +8,8 @@
 #include "PxEdInput.h"
 #include "PxEditorReactor.h"
 #include "PxUtPrintf.h"
-#include "ap/VstlLayoutManager.h"
 #include "base/VstlText.h"
+#include "ed/VstlSession.h"
 #include "ed/commands/VstlCommandSupport.h"
 
 #include <iterator>
@@ -44,7 +44,7 @@ bool undoOne(PxDbUndoController& undo) {
     const char* latest = inside ? undo.nestedUndoGroupName() : undo.undoGroupName();
     std::string name = latest == nullptr ? "" : latest;
     Vstl::ErrorStatus es = undo.undo();
-    vstlLayoutManager().ensurePaperSpace(vstlCurrentDatabase());
+    vstlSession().ensurePaperSpace(vstlCurrentDatabase());
     if (es != Vstl::eOk) {
         pxutPrintf("\nThe last operation cannot be undone: %s.", vstlErrorStatusText(es));
         return false;
@@ -225,7 +225,7 @@ void redoCommand() {
         return;
     }
     Vstl::ErrorStatus es = undo->redo();
-    vstlLayoutManager().ensurePaperSpace(vstlCurrentDatabase());
+    vstlSession().ensurePaperSpace(vstlCurrentDatabase());
     if (es != Vstl::eOk)
         pxutPrintf("\nThe operation cannot be redone: %s.", vstlErrorStatusText(es));
 }

@@ -1,6 +1,7 @@
 // The commands on what the drawing window shows: ZOOM, VIEW and UCS.
 #include "ed/commands/VstlEditorCommands.h"
 
+#include "PxApDocManager.h"
 #include "PxDbBlockTableRecord.h"
 #include "PxDbDatabase.h"
 #include "PxDbEntity.h"
@@ -13,9 +14,9 @@
 #include "PxGeMatrix3d.h"
 #include "PxGsView.h"
 #include "PxUtPrintf.h"
-#include "ap/VstlDocManager.h"
 #include "ed/VstlCurrentSpace.h"
 #include "ed/VstlPicker.h"
+#include "ed/VstlSession.h"
 #include "ed/VstlSpatialIndex.h"
 #include "ed/VstlUcs.h"
 #include "ed/VstlView.h"
@@ -45,10 +46,9 @@ PxGeBoundBlock3d drawingExtents(PxDbDatabase* database) {
 
 // The document's graphics view follows the drawing window (its reactors hear of it).
 void showInGraphicsView(const PxDbDatabase* database, const VstlView& view) {
-    VstlDocument* document = vstlDocManager().find(vstlDocManager().document(database));
-    if (document == nullptr || document->gsView() == nullptr)
+    PxGsView* shown = vstlSession().graphicsView(pxDocManagerPtr()->document(database));
+    if (shown == nullptr)
         return;
-    PxGsView* shown = document->gsView();
     const int width = static_cast<int>(VstlView::kPixelHeight * VstlView::kAspect);
     const int height = static_cast<int>(VstlView::kPixelHeight);
     if (shown->pixelWidth() != width || shown->pixelHeight() != height)
