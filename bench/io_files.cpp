@@ -1,17 +1,26 @@
 // Saving and reading drawings of N lines as drawing files and as DXF: the rate, and what the
 // memory says: resident bytes per line after reading, and the peak while reading or writing
-// over what the drawing holds.
+// over what the drawing holds. The same reading for a mixed drawing of N entities of seven
+// kinds in turn.
 #include "BenchMemory.h"
 #include "BenchSizes.h"
+#include "PxDbArc.h"
 #include "PxDbBlockTableRecord.h"
+#include "PxDbCircle.h"
 #include "PxDbDatabase.h"
+#include "PxDbEllipse.h"
 #include "PxDbLine.h"
 #include "PxDbMain.h"
+#include "PxDbPoint.h"
+#include "PxDbPolyline.h"
+#include "PxDbText.h"
 
 #include <benchmark/benchmark.h>
 
+#include <cmath>
 #include <cstdio>
 #include <filesystem>
+#include <functional>
 #include <malloc.h>
 #include <memory>
 #include <string>
@@ -33,6 +42,51 @@ std::unique_ptr<PxDbDatabase> drawingOf(std::int64_t count) {
     space->close();
     return db;
 }
+
+// The entity number i of a mixed drawing: a line, a circle, an arc, a point, a text, a
+// lightweight polyline of four vertices with one bulge and an ellipse, in turn.
+PxDbEntity* mixedEntity(std::int64_t i) {
+    const double x = static_cast<double>(i) * 0.25;
+    const PxGePoint3d at(x, x / 7, 0);
+    switch (i % 7) {
+    case 0:
+        return new PxDbLine(at, PxGePoint3d(x + 2, 1.0 / 3.0, 0));
+    case 1:
+        return new PxDbCircle(at, PxGeVector3d::kZAxis, 1.5);
+    case 2:
+        return new PxDbArc(at, 2.0, 0.25, 2.5);
+    case 3:
+        return new PxDbPoint(at);
+    case 4:
+        return new PxDbText(at, "Room 101");
+    case 5: {
+        auto* polyline = new PxDbPolyline(4);
+        polyline->addVertexAt(0, PxGePoint2d(x, 0));
+        polyline->addVertexAt(1, PxGePoint2d(x + 3, 0), 0.5);
+        polyline->addVertexAt(2, PxGePoint2d(x + 3, 2));
+        polyline->addVertexAt(3, PxGePoint2d(x, 2));
+        return polyline;
+    }
+    default:
+        return new PxDbEllipse(at, PxGeVector3d::kZAxis, PxGeVector3d(3, 1, 0), 0.5, 0.0, 2 * M_PI);
+    }
+}
+
+std::unique_ptr<PxDbDatabase> mixedDrawingOf(std::int64_t count) {
+    auto db = std::make_unique<PxDbDatabase>(true, true);
+    PxDbBlockTableRecord* space = nullptr;
+    pxdbOpenObject(space, db->modelSpaceId(), PxDb::kForWrite);
+    for (std::int64_t i = 0; i < count; ++i) {
+        PxDbEntity* entity = mixedEntity(i);
+        entity->setDatabaseDefaults(db.get());
+        space->appendPxDbEntity(entity);
+        entity->close();
+    }
+    space->close();
+    return db;
+}
+
+using DrawingMaker = std::function<std::unique_ptr<PxDbDatabase>(std::int64_t)>;
 
 std::string scratchFile(const char* extension) {
     return "/tmp/vstl-bench-" + std::to_string(getpid()) + extension;
@@ -67,10 +121,11 @@ void save(benchmark::State& state, const char* extension, bool dxf) {
     std::remove(file.c_str());
 }
 
-void read(benchmark::State& state, const char* extension, bool dxf) {
+void read(benchmark::State& state, const char* extension, bool dxf,
+          const DrawingMaker& make = drawingOf) {
     const std::string file = scratchFile(extension);
     {
-        std::unique_ptr<PxDbDatabase> db = drawingOf(state.range(0));
+        std::unique_ptr<PxDbDatabase> db = make(state.range(0));
         if (dxf)
             db->dxfOut(file.c_str());
         else
@@ -107,6 +162,9 @@ void saveDrawing(benchmark::State& state) {
 void readDrawing(benchmark::State& state) {
     read(state, ".dwg", false);
 }
+void readMixedDrawing(benchmark::State& state) {
+    read(state, ".dwg", false, mixedDrawingOf);
+}
 void dxfOut(benchmark::State& state) {
     save(state, ".dxf", true);
 }
@@ -118,5 +176,6 @@ void dxfIn(benchmark::State& state) {
 
 BENCHMARK(saveDrawing)->Apply(overDrawingSizes)->UseRealTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(readDrawing)->Apply(overDrawingSizes)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(readMixedDrawing)->Apply(overDrawingSizes)->UseRealTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(dxfOut)->Apply(overDrawingSizes)->UseRealTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(dxfIn)->Apply(overDrawingSizes)->UseRealTime()->Unit(benchmark::kMillisecond);
