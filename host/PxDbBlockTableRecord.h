@@ -69,10 +69,10 @@ class PxDbBlockTableRecord : public PxDbSymbolTableRecord {
                                      bool isPrimary) const override;
 
     const std::vector<PxDbObjectId>& entityIds() const { return entities_; }
+    // Host use: the host's own access to the block's internals, defined inside the host.
+    class Access;
 
 private:
-    friend class VstlDbAudit;
-    friend class VstlCloneSession;
     void takeDatabaseRecords(PxDbEntity* entity) const;
 
     PXDB_BLOCK_FIELDS(PXDB_FIELD_MEMBER)

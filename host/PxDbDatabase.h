@@ -281,6 +281,8 @@ class PxDbDatabase : public PxRxObject {
     void getObjectIds(PxArray<PxDbObjectId>& ids) const;
     // Host use: the stub of a handle in use, null when none.
     PxDbStub* stubOf(const PxDbHandle& handle) const;
+    // Host use: the host's own access to the database's internals, defined inside the host.
+    class Access;
 
 private:
     enum Table {
@@ -295,11 +297,6 @@ private:
         kDimStyleTable,
         kTableCount
     };
-    friend class VstlDbDefaultDrawing;
-    friend class VstlDbObjectState;
-    friend class VstlDbFilePart;
-    friend class VstlCloneSession;
-    friend class VstlDbAudit;
 
     template <typename T>
     Vstl::ErrorStatus openTable(Table which, T*& table, PxDb::OpenMode mode) const;

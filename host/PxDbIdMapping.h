@@ -14,7 +14,6 @@
 #include <vector>
 
 class PxDbDatabase;
-class VstlCloneSession;
 
 // One (source id, destination id) pair of a mapping.
 class PxDbIdPair {
@@ -90,10 +89,11 @@ class PxDbIdMapping : public PxRxObject {
     }
     bool isDeepCloneContextChosen() const { return contextChosen_; }
     void setDuplicateRecordCloning(PxDb::DuplicateRecordCloning drc) { drc_ = drc; }
+    // Host use: the clone operation in progress on a mapping, defined inside the host.
+    class Session;
 
 private:
     friend class PxDbIdMappingIter;
-    friend class VstlCloneSession;
 
     struct Slot {
         PxDbIdPair pair;
@@ -110,7 +110,7 @@ private:
     bool contextChosen_ = false;
     PxDb::DuplicateRecordCloning drc_ = PxDb::kDrcNotApplicable;
     // The clone operation in progress on this mapping (kept between deferred clones).
-    std::unique_ptr<VstlCloneSession> session_;
+    std::unique_ptr<Session> session_;
 };
 
 // Walks the pairs of a mapping in the order they were added. Pairs added while walking are

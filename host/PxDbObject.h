@@ -181,6 +181,9 @@ class PxDbObject : public PxGiDrawable {
     // Sends modifiedGraphics at close; entities set it when their geometry changes.
     void recordGraphicsModified(bool modified = true);
 
+    // Host use: the host's own access to the object's internal state, defined inside the host.
+    class Access;
+
 protected:
     // Called at close of a write open after the modification notifications.
     virtual void subClose() {}
@@ -193,8 +196,6 @@ protected:
     void tidyReactors();
 
 private:
-    friend class VstlDbObjectState;
-
     // What few objects have (xdata, an extension dictionary, reactors, the state a cancel goes
     // back to), kept apart so that the many objects without any of it stay small.
     struct Extras;

@@ -13,7 +13,7 @@ class PxDbDatabase;
 class PxDbIdMapping;
 class PxRxObject;
 
-class VstlCloneOperation {
+class __attribute__((visibility("hidden"))) VstlCloneOperation {
 public:
     VstlCloneOperation(PxDbIdMapping& map, PxDbDatabase* origin, PxDbDatabase* destination,
                        VstlCloneSession::Kind kind)

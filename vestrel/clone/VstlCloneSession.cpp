@@ -8,6 +8,7 @@
 #include "PxDbObject.h"
 #include "PxDbStub.h"
 #include "clone/VstlCloneXlateFiler.h"
+#include "db/PxDbDatabaseAccess.h"
 #include "db/VstlDbMemoryFiler.h"
 #include "db/VstlDbObjectState.h"
 
@@ -30,14 +31,14 @@ private:
     VstlCloneSession& session_;
 };
 
-VstlCloneSession::VstlCloneSession(PxDbIdMapping& map, PxDbDatabase* origin,
-                                   PxDbDatabase* destination, Kind kind)
+VstlCloneSession::Session(PxDbIdMapping& map, PxDbDatabase* origin, PxDbDatabase* destination,
+                          Kind kind)
     : map_(map), origin_(origin), destination_(destination), kind_(kind),
       watcher_(std::make_unique<Watcher>(*this)) {
     destination_->addReactor(watcher_.get());
 }
 
-VstlCloneSession::~VstlCloneSession() {
+VstlCloneSession::~Session() {
     destination_->removeReactor(watcher_.get());
 }
 
@@ -99,7 +100,7 @@ void VstlCloneSession::noteOpenedForModify(const PxDbObject* object) {
     object->dwgOutFields(&filer);
     Saved saved{filer.takeBytes(), object->isErased(), std::nullopt};
     if (block != nullptr)
-        saved.entityCount = block->entities_.size();
+        saved.entityCount = PxDbBlockTableRecord::Access::entities(*block).size();
     saved_.emplace(id, std::move(saved));
     savedOrder_.push_back(id);
 }
@@ -213,7 +214,7 @@ void VstlCloneSession::restoreSaved() {
 }
 
 void VstlCloneSession::dropEntitiesAfter(PxDbBlockTableRecord& block, std::size_t count) {
-    std::vector<PxDbObjectId>& entities = block.entities_;
+    std::vector<PxDbObjectId>& entities = PxDbBlockTableRecord::Access::entities(block);
     if (count < entities.size())
         entities.erase(entities.begin() + static_cast<std::ptrdiff_t>(count), entities.end());
 }
@@ -229,7 +230,7 @@ void VstlCloneSession::removeAppended() {
             VstlDbObjectState::releaseOneOpen(object);
         VstlDbObjectState::sendGoodbye(object);
         stub->object = nullptr;
-        --stub->database->liveObjects_;
+        --PxDbDatabase::Access::liveObjects(*stub->database);
         delete object;
     }
 }

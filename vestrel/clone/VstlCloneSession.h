@@ -5,6 +5,7 @@
 #pragma once
 
 #include "PxDb.h"
+#include "PxDbIdMapping.h"
 #include "PxDbObjectId.h"
 #include "PxStatus.h"
 
@@ -17,10 +18,9 @@
 
 class PxDbBlockTableRecord;
 class PxDbDatabase;
-class PxDbIdMapping;
 class PxDbObject;
 
-class VstlCloneSession {
+class __attribute__((visibility("hidden"))) PxDbIdMapping::Session {
 public:
     // deepClone: the destination is the source database (or, for a clone that a deep clone
     // makes into another database, the owner's database); wblock: another database whose
@@ -29,15 +29,15 @@ public:
 
     // The session of the mapping, starting one when there is none. Null when the mapping
     // has a session of another kind or other databases.
-    static VstlCloneSession* begin(PxDbIdMapping& map, PxDbDatabase* origin,
-                                   PxDbDatabase* destination, Kind kind, bool& started);
-    static VstlCloneSession* of(const PxDbIdMapping& map);
+    static Session* begin(PxDbIdMapping& map, PxDbDatabase* origin, PxDbDatabase* destination,
+                          Kind kind, bool& started);
+    static Session* of(const PxDbIdMapping& map);
     // Ends the mapping's session (after its translation or its abort).
     static void end(PxDbIdMapping& map);
 
-    ~VstlCloneSession();
-    VstlCloneSession(const VstlCloneSession&) = delete;
-    VstlCloneSession& operator=(const VstlCloneSession&) = delete;
+    ~Session();
+    Session(const Session&) = delete;
+    Session& operator=(const Session&) = delete;
 
     Kind kind() const { return kind_; }
     PxDbDatabase* origin() const { return origin_; }
@@ -77,8 +77,7 @@ private:
         std::optional<std::size_t> entityCount;
     };
 
-    VstlCloneSession(PxDbIdMapping& map, PxDbDatabase* origin, PxDbDatabase* destination,
-                     Kind kind);
+    Session(PxDbIdMapping& map, PxDbDatabase* origin, PxDbDatabase* destination, Kind kind);
     Vstl::ErrorStatus translateObject(PxDbObjectId id);
     void restoreSaved();
     static void dropEntitiesAfter(PxDbBlockTableRecord& block, std::size_t count);
@@ -96,3 +95,6 @@ private:
     std::unordered_map<PxDbObjectId, Saved> saved_;
     std::vector<PxDbObjectId> savedOrder_;
 };
+
+// The name the host's own code knows it by.
+using VstlCloneSession = PxDbIdMapping::Session;

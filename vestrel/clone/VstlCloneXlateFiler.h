@@ -4,9 +4,9 @@
 
 #include "db/VstlDbMemoryFiler.h"
 
-class VstlCloneSession;
+#include "clone/VstlCloneSession.h"
 
-class VstlCloneXlateFiler : public VstlDbMemoryFiler {
+class __attribute__((visibility("hidden"))) VstlCloneXlateFiler : public VstlDbMemoryFiler {
 public:
     explicit VstlCloneXlateFiler(const VstlCloneSession& session)
         : VstlDbMemoryFiler(PxDb::kIdXlateFiler), session_(session) {}

@@ -10,6 +10,7 @@
 #include "PxDbUndoController.h"
 #include "PxResBuf.h"
 #include "PxRxClass.h"
+#include "db/PxDbDatabaseAccess.h"
 #include "db/VstlDbFields.h"
 #include "db/VstlDbMemoryFiler.h"
 #include "db/VstlDbObjectExtras.h"
@@ -163,7 +164,7 @@ Vstl::ErrorStatus VstlDbObjectState::open(PxDbObject* object, PxDb::OpenMode mod
 
 void VstlDbObjectState::countOpen(PxDbObject* object, int change) {
     if (object->stub_ != nullptr)
-        object->stub_->database->openObjects_ += change;
+        PxDbDatabase::Access::openObjects(*object->stub_->database) += change;
 }
 
 Vstl::ErrorStatus VstlDbObjectState::openOnce(PxDbObject* object, PxDb::OpenMode mode) {

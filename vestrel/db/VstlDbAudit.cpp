@@ -474,7 +474,7 @@ bool VstlDbAudit::giveNewHandle(PxDbDatabase* database, PxDbStub* stub, PxDbStub
 
 bool VstlDbAudit::dropBlockEntryOf(PxDbObjectId block, PxDbObjectId entry) {
     return changeObject<PxDbBlockTableRecord>(block, [entry](PxDbBlockTableRecord* record) {
-        auto& entities = record->entities_;
+        auto& entities = PxDbBlockTableRecord::Access::entities(*record);
         entities.erase(std::remove(entities.begin(), entities.end(), entry), entities.end());
         return true;
     });
@@ -482,7 +482,7 @@ bool VstlDbAudit::dropBlockEntryOf(PxDbObjectId block, PxDbObjectId entry) {
 
 bool VstlDbAudit::appendToBlockOf(PxDbObjectId block, PxDbObjectId entity) {
     return changeObject<PxDbBlockTableRecord>(block, [entity](PxDbBlockTableRecord* record) {
-        record->entities_.push_back(entity);
+        PxDbBlockTableRecord::Access::entities(*record).push_back(entity);
         return true;
     });
 }

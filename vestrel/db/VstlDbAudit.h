@@ -5,6 +5,7 @@
 #pragma once
 
 #include "PxDbObjectId.h"
+#include "db/PxDbDatabaseAccess.h"
 
 #include <functional>
 #include <string>
@@ -22,7 +23,7 @@ struct VstlAuditFinding {
     std::function<bool(std::string& mend)> fix;
 };
 
-class VstlDbAudit {
+class __attribute__((visibility("hidden"))) PxDbDatabase::Access::Audit {
 public:
     // Every finding in the database, in the order they are best fixed.
     static std::vector<VstlAuditFinding> audit(PxDbDatabase* database);
@@ -37,3 +38,6 @@ private:
     // The later of two stubs under one handle gets a new one; the earlier keeps the handle.
     static bool giveNewHandle(PxDbDatabase* database, PxDbStub* stub, PxDbStub* keeper);
 };
+
+// The name the host's own code knows it by.
+using VstlDbAudit = PxDbDatabase::Access::Audit;

@@ -3,9 +3,9 @@
 // name them.
 #pragma once
 
-class PxDbDatabase;
+#include "db/PxDbDatabaseAccess.h"
 
-class VstlDbDefaultDrawing {
+class __attribute__((visibility("hidden"))) PxDbDatabase::Access::DefaultDrawing {
 public:
     static constexpr const char* kGroupDictionary = "VSTL_GROUP";
     static constexpr const char* kMlineStyleDictionary = "VSTL_MLINESTYLE";
@@ -16,3 +16,6 @@ public:
 
     static void build(PxDbDatabase& database);
 };
+
+// The name the host's own code knows it by.
+using VstlDbDefaultDrawing = PxDbDatabase::Access::DefaultDrawing;

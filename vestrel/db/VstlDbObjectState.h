@@ -9,7 +9,7 @@
 #include <functional>
 #include <vector>
 
-class VstlDbObjectState {
+class __attribute__((visibility("hidden"))) PxDbObject::Access {
 public:
     static PxDbStub* stub(const PxDbObject* object) { return object->stub_; }
     // Makes a new object resident: its stub, its state right after the append.
@@ -55,3 +55,6 @@ private:
     static Vstl::ErrorStatus openOnce(PxDbObject* object, PxDb::OpenMode mode);
     static void releaseOnce(PxDbObject* object);
 };
+
+// The name the host's own code knows it by.
+using VstlDbObjectState = PxDbObject::Access;

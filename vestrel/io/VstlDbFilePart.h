@@ -6,8 +6,9 @@
 
 #include "PxDbDatabase.h"
 #include "PxDbDwgFiler.h"
+#include "db/PxDbDatabaseAccess.h"
 
-class VstlDbFilePart {
+class __attribute__((visibility("hidden"))) PxDbDatabase::Access::FilePart {
 public:
     static void write(const PxDbDatabase& database, PxDbDwgFiler& filer,
                       const PxDbDatabase::FileHistory& history);
@@ -38,8 +39,11 @@ private:
     static bool undoEnabled(const PxDbDatabase& database);
 };
 
+// The name the host's own code knows it by.
+using VstlDbFilePart = PxDbDatabase::Access::FilePart;
+
 template <typename Read>
-Vstl::ErrorStatus VstlDbFilePart::withoutUndo(PxDbDatabase& database, Read read) {
+Vstl::ErrorStatus PxDbDatabase::Access::FilePart::withoutUndo(PxDbDatabase& database, Read read) {
     const bool enabled = undoEnabled(database);
     setUndoEnabled(database, false);
     const Vstl::ErrorStatus es = read();
