@@ -2,7 +2,7 @@
 
 #include "PxRxClass.h"
 #include "PxRxDictionary.h"
-#include "rx/VstlHostClasses.h"
+#include "rx/VstlRuntimeClasses.h"
 
 PxRxObject::~PxRxObject() = default;
 

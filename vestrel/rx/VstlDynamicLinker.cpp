@@ -6,10 +6,9 @@
 #include "PxRxService.h"
 #include "PxUtPrintf.h"
 #include "base/VstlText.h"
-#include "ed/VstlCommandStack.h"
-#include "io/VstlProxyObjects.h"
 #include "rx/VstlModuleFile.h"
 #include "rx/VstlRuntime.h"
+#include "rx/VstlRuntimeHooks.h"
 
 #include <algorithm>
 #include <climits>
@@ -58,6 +57,24 @@ std::string moduleNameOf(const std::string& path) {
 
 std::string withExtension(const std::string& name) {
     return fs::path(name).has_extension() ? name : name + kModuleExtension;
+}
+
+void moduleInitialised(const char* moduleName) {
+    if (vstlRuntimeHooks().moduleInitialised != nullptr)
+        vstlRuntimeHooks().moduleInitialised(moduleName);
+}
+
+// What the hooks do with the module's objects once it has agreed to go; nothing without them.
+std::function<void()> moduleAboutToUnload(const void* appId) {
+    if (vstlRuntimeHooks().moduleAboutToUnload == nullptr)
+        return [] {};
+    return vstlRuntimeHooks().moduleAboutToUnload(appId);
+}
+
+int removeCommandsOf(void* appId) {
+    if (vstlRuntimeHooks().removeCommandsOf == nullptr)
+        return 0;
+    return vstlRuntimeHooks().removeCommandsOf(appId);
 }
 
 } // namespace
@@ -185,7 +202,7 @@ bool VstlDynamicLinker::loadModule(const char* fileName, bool printIt) {
         modules_.pop_back();
         return abort();
     }
-    VstlProxyObjects::resurrect(name.c_str());
+    moduleInitialised(name.c_str());
     if (moduleInitialised_)
         moduleInitialised_(loaded);
     notifyReactors([&](PxRxDLinkerReactor& reactor) { reactor.rxAppLoaded(name.c_str()); });
@@ -211,10 +228,10 @@ bool VstlDynamicLinker::unloadModule(const char* moduleName, bool printIt) {
     if (module->locked)
         return abort("is locked and cannot be unloaded");
     // The module's objects are noted while their classes can still name them.
-    const std::vector<VstlProxyObjects::Noted> objects = VstlProxyObjects::objectsOf(module);
+    const std::function<void()> unloadAgreed = moduleAboutToUnload(module);
     if (sendAppMessage(module, PxRx::kUnloadAppMsg, nullptr) != PxRx::kRetOK)
         return abort("refused to be unloaded");
-    VstlProxyObjects::makeProxies(objects);
+    unloadAgreed();
     removeLeftovers(*module);
     auto found = std::find_if(modules_.begin(), modules_.end(),
                               [&](const auto& candidate) { return candidate.get() == module; });
@@ -232,9 +249,9 @@ void VstlDynamicLinker::unloadAll() {
         std::string name = module->name;
         notifyReactors(
             [&](PxRxDLinkerReactor& reactor) { reactor.rxAppWillBeUnloaded(name.c_str()); });
-        const std::vector<VstlProxyObjects::Noted> objects = VstlProxyObjects::objectsOf(module);
+        const std::function<void()> unloadAgreed = moduleAboutToUnload(module);
         sendAppMessage(module, PxRx::kUnloadAppMsg, nullptr);
-        VstlProxyObjects::makeProxies(objects);
+        unloadAgreed();
         removeLeftovers(*module);
         closeModule(modules_.back());
         modules_.pop_back();
@@ -245,12 +262,9 @@ void VstlDynamicLinker::unloadAll() {
 // No command, class or service may keep pointing into a module's code once it is gone.
 void VstlDynamicLinker::removeLeftovers(Module& module) {
     void* appId = &module;
-    if (auto* commands = dynamic_cast<VstlCommandStack*>(pxedRegCmds())) {
-        if (int count = commands->removeCommandsOf(appId); count > 0) {
-            pxutPrintf("\nWarning: module \"%s\" left %d command(s) registered; they were "
-                       "removed.",
-                       module.name.c_str(), count);
-        }
+    if (int count = removeCommandsOf(appId); count > 0) {
+        pxutPrintf("\nWarning: module \"%s\" left %d command(s) registered; they were removed.",
+                   module.name.c_str(), count);
     }
     std::vector<PxRxClass*> classes;
     std::unique_ptr<PxRxDictionaryIterator> iter(pxrxClassDictionary()->newIterator());

@@ -2,7 +2,7 @@
 
 #include "PxRxClass.h"
 #include "PxRxDictionary.h"
-#include "rx/VstlHostClasses.h"
+#include "rx/VstlRuntimeClasses.h"
 
 #include <memory>
 #include <string>
@@ -34,8 +34,8 @@ void VstlRuntime::createRegistry() {
     services_ = new PxRxDictionary();
     registry_->atPut("ClassDictionary", classes_);
     registry_->atPut("ServiceDictionary", services_);
-    vstlRegisterHostClasses();
-    vstlCreateHostServices(*registry_);
+    vstlRegisterRuntimeClasses();
+    vstlCreateRuntimeServices(*registry_);
 }
 
 void VstlRuntime::shutdown() {
@@ -52,7 +52,7 @@ void VstlRuntime::shutdown() {
     iter.reset();
     for (const std::string& key : serviceKeys)
         delete registry_->remove(key.c_str());
-    vstlUnregisterHostClasses();
+    vstlUnregisterRuntimeClasses();
     delete registry_;
     registry_ = nullptr;
     classes_ = nullptr;

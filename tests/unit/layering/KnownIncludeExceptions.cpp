@@ -4,14 +4,6 @@
 #include "KnownIncludeExceptions.h"
 
 const std::vector<IncludeException>& knownIncludeExceptions() {
-    static const std::vector<IncludeException> exceptions = {
-        // Host: the runtime's start-up wiring (the dynamic linker, the host class tree) reaches
-        // up into the folders it brings up.
-        {"vestrel/rx/VstlDynamicLinker.cpp", "ed/"},
-        {"vestrel/rx/VstlDynamicLinker.cpp", "io/"},
-        {"vestrel/rx/VstlHostClasses.cpp", "db/"},
-        {"vestrel/rx/VstlHostClasses.cpp", "ed/"},
-        {"vestrel/rx/VstlHostClasses.cpp", "gi/"},
-    };
+    static const std::vector<IncludeException> exceptions = {};
     return exceptions;
 }
