@@ -3,6 +3,7 @@
 // setting and the comparison, so a field the filing drops or a value the DXF text rounds shows
 // up by the field's name.
 #include "DbTestSupport.h"
+#include "FieldAwayFromDefault.h"
 
 #include "PxDbBlockTableRecord.h"
 #include "PxDbDimStyleTableRecord.h"
@@ -14,45 +15,7 @@
 #include "db/VstlDbMemoryFiler.h"
 #include "io/VstlDxfItemFiler.h"
 
-#include <type_traits>
-
 namespace {
-
-// Values unlike every table default, tried in turn until the field's setter takes one.
-template <typename T> std::vector<T> candidates(const T& byDefault, PxDbDatabase* db) {
-    if constexpr (std::is_enum_v<T>)
-        return {static_cast<T>(static_cast<int>(byDefault) + 1),
-                static_cast<T>(static_cast<int>(byDefault) + 2)};
-    else if constexpr (std::is_same_v<T, bool>)
-        return {!byDefault};
-    else if constexpr (std::is_same_v<T, char>)
-        return {',', '.'};
-    else if constexpr (std::is_same_v<T, double>)
-        return {2.5, 0.75};
-    else if constexpr (std::is_integral_v<T>)
-        return {7, 1, 2};
-    else if constexpr (std::is_same_v<T, CString>)
-        return {CString("field text")};
-    else if constexpr (std::is_same_v<T, PxCmColor>)
-        return {PxCmColor(5)};
-    else if constexpr (std::is_same_v<T, PxGePoint2d>)
-        return {PxGePoint2d(1.25, -2.5)};
-    else if constexpr (std::is_same_v<T, PxGePoint3d>)
-        return {PxGePoint3d(1.25, -2.5, 3.75)};
-    else if constexpr (std::is_same_v<T, PxGeVector3d>)
-        return {PxGeVector3d(0.0, 0.6, 0.8)};
-    else
-        return {db->textstyle()};
-}
-
-template <typename T, typename Set, typename Get>
-bool setAwayFromDefault(const T& byDefault, PxDbDatabase* db, Set set, Get get) {
-    for (const T& value : candidates(byDefault, db)) {
-        if (set(value) == Vstl::eOk && !(get() == byDefault))
-            return true;
-    }
-    return false;
-}
 
 #define SET_AWAY_FROM_DEFAULT(TYPE, GET, SET, DEFAULT, CHECK)                                      \
     EXPECT_TRUE(setAwayFromDefault(                                                                \
